@@ -1,0 +1,99 @@
+#pragma once
+// Stored preferences: a persistent key-value store of 32-bit integers and
+// strings. The game only sees `Prefs`; `SqlitePrefs` keeps the values on disk
+// and `MemoryPrefs` serves fast tests and the no-disk fallback.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// A stored value as it is in the store: absent, an integer or a string.
+using PrefValue = std::variant<std::monostate, int, std::string>;
+
+// Each key holds one value; writing a key with the other type replaces it.
+// Reading a key with the type it does not hold gives the absent value.
+class Prefs {
+public:
+    virtual ~Prefs() = default;
+    virtual int getInt(std::string_view key) const = 0;            // 0 when absent
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual std::string getString(std::string_view key) const = 0; // "" when absent
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual PrefValue lookup(std::string_view key) const = 0;      // for scripts and tests
+};
+
+class MemoryPrefs final : public Prefs {
+public:
+    int getInt(std::string_view key) const override;
+    void setInt(std::string_view key, int value) override;
+    std::string getString(std::string_view key) const override;
+    void setString(std::string_view key, std::string_view value) override;
+    PrefValue lookup(std::string_view key) const override;
+
+private:
+    std::map<std::string, PrefValue, std::less<>> values_;
+};
+
+// Every write is committed (WAL, synchronous=FULL) before the call returns.
+// Reads are served from memory: the whole store is loaded once at open.
+//
+// A write that cannot be committed (disk full, read-only medium) is logged
+// with one line naming the key, and the new value stays readable for the rest
+// of the run so the game stays consistent with what it showed the player.
+// The unsaved keys are written again with the next write, so they reach the
+// disk as soon as it accepts writes again; unsavedCount() tells how many are
+// still only in memory.
+class SqlitePrefs final : public Prefs {
+public:
+    // Opens (or creates) the database at path. A file that is not a usable
+    // preferences database is moved aside (never overwritten), with one log
+    // line, and a fresh store is created in its place. Returns nullptr only
+    // when no working database can be had at path (then nothing was changed
+    // on disk beyond what the log line says).
+    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path);
+
+    ~SqlitePrefs() override;
+    SqlitePrefs(const SqlitePrefs&) = delete;
+    SqlitePrefs& operator=(const SqlitePrefs&) = delete;
+
+    int getInt(std::string_view key) const override;
+    void setInt(std::string_view key, int value) override;
+    std::string getString(std::string_view key) const override;
+    void setString(std::string_view key, std::string_view value) override;
+    PrefValue lookup(std::string_view key) const override;
+
+    std::size_t unsavedCount() const { return unsaved_.size(); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    SqlitePrefs(std::filesystem::path path, sqlite3* db, MemoryPrefs values);
+    void save(std::string_view key);
+    bool writeUnsaved();
+    bool step(sqlite3_stmt* statement);
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    MemoryPrefs values_;
+    std::set<std::string, std::less<>> unsaved_;
+    std::string lastError_;
+};
+
+// The store the game runs on: the database at path, or, when none can be had
+// there, an in-memory store (logged) so the game still runs.
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path);
+
+} // namespace engine
