@@ -1,0 +1,44 @@
+#pragma once
+// What the game asks of the device: open a link, the app's identity, the
+// local time, focus changes and one vibration pulse.
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AppServices {
+public:
+    std::string packageId = "com.velmorastudio.styleduel";
+    std::string version = "1.0";
+
+    // Opens a link in the system browser (never through a shell). Headless
+    // runs only log it. Every request is recorded for tests and scripts.
+    void openUrl(const std::string& url);
+    void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+    const std::vector<std::string>& openedUrls() const { return opened_; }
+
+    void vibrate();
+    int vibrations() const { return vibrations_; }
+
+    // Local wall-clock time; tests can pin it.
+    std::tm localTime() const;
+    void setTimeSource(std::function<std::time_t()> source) { timeSource_ = std::move(source); }
+    std::time_t now() const;
+
+    using FocusListener = std::function<void(bool focused)>;
+    int addFocusListener(FocusListener listener);
+    void removeFocusListener(int id);
+    void notifyFocus(bool focused);
+
+private:
+    std::function<bool(const std::string&)> opener_;
+    std::vector<std::string> opened_;
+    int vibrations_ = 0;
+    std::function<std::time_t()> timeSource_;
+    std::vector<std::pair<int, FocusListener>> focusListeners_;
+    int nextListener_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The device backends, behind factories so the game loop does not care
+// which exist: an SDL window with the hardware renderer, the software
+// renderer for screenshots (no display needed), and SDL_mixer audio.
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/renderer.h"
+
+namespace engine {
+
+class Engine;
+
+class Window {
+public:
+    virtual ~Window() = default;
+    // Handles pending window, pointer and focus events (pointer positions go
+    // to engine.input() in viewport pixels, focus to engine.app()); returns
+    // false once the window was closed.
+    virtual bool pumpEvents(Engine& engine) = 0;
+    virtual Renderer& renderer() = 0;
+};
+
+// Opens a portrait window (letterboxed to 9:16); nullptr with a log line
+// when no display is available.
+std::unique_ptr<Window> openWindow(int width, int height, const std::string& title);
+// Draws offscreen into a 1080 x 1920 surface and writes PNG screenshots.
+std::unique_ptr<Renderer> makeScreenshotRenderer();
+// SDL_mixer when a device opens (SDL's dummy driver counts), else silent.
+std::unique_ptr<AudioDevice> makeAudioDevice();
+
+} // namespace engine

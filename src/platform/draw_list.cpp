@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/layout_math.h"
+#include "platform/log.h"
+#include "platform/particles.h"
+#include "platform/renderer.h"
+#include "platform/widgets.h"
+
+namespace engine {
+
+namespace {
+
+void addUi(SceneObject& o, std::optional<Rect> clip, DrawList& out) {
+    if (!o.activeSelf()) return;
+    Affine m = o.worldMatrix();
+    Rect r{m.apply({0, 0}), {o.size().x * m.scaleX(), o.size().y * m.scaleY()}};
+    // A negative projected scale (a card turned past 90 degrees) shows mirrored.
+    bool mirrorX = m.a * m.d - m.b * m.c < 0;
+    if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->sprite && img->color().a > 0) {
+        DrawItem d;
+        d.sprite = img->sprite;
+        d.center = r.center;
+        d.size = r.size;
+        if (img->preserveAspect && img->sprite->height > 0) {
+            float aspect = float(img->sprite->width) / img->sprite->height;
+            if (d.size.x / d.size.y > aspect) d.size.x = d.size.y * aspect;
+            else d.size.y = d.size.x / aspect;
+        }
+        d.rotation = m.rotationDegrees();
+        d.flipX = mirrorX;
+        d.color = img->color();
+        d.fillMethod = img->fillMethod;
+        d.fillAmount = img->fillAmount();
+        d.fillFromEnd = img->fillFromEnd;
+        d.clip = clip;
+        out.items.push_back(d);
+    } else if (img && img->enabled() && !img->sprite && img->color().a > 0) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Rect;
+        d.center = r.center;
+        d.size = r.size;
+        d.color = img->color();
+        d.fillMethod = img->fillMethod;
+        d.fillAmount = img->fillAmount();
+        d.fillFromEnd = img->fillFromEnd;
+        d.clip = clip;
+        out.items.push_back(d);
+    }
+    if (auto* t = o.getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->color().a > 0) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.center = r.center;
+        d.size = r.size;
+        d.rotation = m.rotationDegrees();
+        d.color = t->color();
+        d.text = t->text;
+        d.fontSize = t->fontSize * m.scaleY();
+        d.bold = t->bold;
+        d.align = t->align;
+        d.outline = t->outline;
+        d.clip = clip;
+        out.items.push_back(d);
+    }
+    if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) p->appendDrawItems(out, nullptr, clip);
+    std::optional<Rect> childClip = clip;
+    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) childClip = clip ? r.intersect(*clip) : r;
+    for (auto& c : o.children()) addUi(*c, childClip, out);
+}
+
+struct WorldEntry {
+    int order;
+    size_t treeIndex;
+    DrawItem item;
+};
+
+void addWorld(SceneObject& o, const Camera& cam, std::vector<WorldEntry>& out, size_t& index) {
+    if (!o.activeSelf() || o.getComponent<Canvas>()) return;
+    float k = cam.canvasUnitsPerWorldUnit();
+    if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite && sr->color().a > 0) {
+        Affine m = o.worldMatrix();
+        DrawItem d;
+        d.sprite = sr->sprite;
+        d.center = cam.worldToCanvas(o.position());
+        d.size = {sr->sprite->worldWidth() * m.scaleX() * k, sr->sprite->worldHeight() * m.scaleY() * k};
+        d.rotation = m.rotationDegrees();
+        bool mirror = m.a * m.d - m.b * m.c < 0;
+        d.flipX = sr->flipX != mirror;
+        d.flipY = sr->flipY;
+        d.color = sr->color();
+        out.push_back({sr->sortingOrder, index, d});
+    }
+    if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) {
+        DrawList tmp;
+        p->appendDrawItems(tmp, &cam, std::nullopt);
+        for (auto& d : tmp.items) out.push_back({p->sortingOrder, index, d});
+    }
+    ++index;
+    for (auto& c : o.children()) addWorld(*c, cam, out, index);
+}
+
+} // namespace
+
+DrawList buildDrawList(Engine& engine) {
+    DrawList list;
+    Camera* cam = mainCamera(engine);
+    if (cam) list.clear = cam->background;
+    auto canvases = canvasesInDrawOrder(engine);
+    auto behind = std::partition_point(canvases.begin(), canvases.end(), [](SceneObject* c) {
+        return c->getComponent<Canvas>()->sortingOrder < 0;
+    });
+    for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, std::nullopt, list);
+    if (cam) {
+        std::vector<WorldEntry> world;
+        size_t index = 0;
+        for (auto* r : engine.rootsInOrder()) addWorld(*r, *cam, world, index);
+        std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
+        });
+        for (auto& w : world) list.items.push_back(std::move(w.item));
+    }
+    for (auto it = behind; it != canvases.end(); ++it) addUi(**it, std::nullopt, list);
+    return list;
+}
+
+bool NullRenderer::screenshot(const std::filesystem::path& file) {
+    Log::write("screenshot: the null renderer draws nothing; " + file.generic_string() + " not written");
+    return false;
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+// The engine context: every platform service the game reaches, passed in
+// (never fetched from a global), and the frame loop that drives them.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app_services.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/routine.h"
+#include "platform/scene_manager.h"
+#include "platform/scene_object.h"
+#include "platform/screen.h"
+#include "platform/tween.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path assetsDir = "assets";  // scenes/ and config/
+    std::filesystem::path artDir = "art";        // the art and sound pack
+    uint64_t seed = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config, std::unique_ptr<Prefs> prefs = nullptr,
+                    std::unique_ptr<AudioDevice> audio = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineConfig& config() const { return config_; }
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Random& random() { return random_; }
+    Prefs& prefs() { return *prefs_; }
+    Resources& resources() { return resources_; }
+    AudioDevice& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<AudioDevice> audio) { audio_ = std::move(audio); }
+    TweenManager& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+    AppServices& app() { return app_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // ---- objects ----
+    // A new empty object, under parent or as a root of the current scene.
+    SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+    // A copy of original (its subtree and components), under parent or as a root.
+    SceneObject& instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    // Detaches at once (handles read empty from now on); frees at frame end.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+    void markSurvivesLoads(SceneObject& object);
+
+    // First active object of that name in tree order (current scene first,
+    // then the objects that survive loads), or a slash path from a root.
+    SceneObject* find(std::string_view nameOrPath) const;
+    // As find, but a missing object throws MissingObject naming it.
+    SceneObject& require(std::string_view nameOrPath) const;
+    // Any state, by name or path (scripts and the loader use it).
+    SceneObject* findAny(std::string_view nameOrPath) const;
+    template <class T>
+    T* findInstance() const;  // the single instance of a component type
+    template <class T>
+    std::vector<T*> findAll() const;
+    // Visits every object in tree order: scene roots, then survivors.
+    void forEachObject(const std::function<void(SceneObject&)>& visit, bool activeOnly = false) const;
+    const std::vector<std::unique_ptr<SceneObject>>& sceneRoots() const { return roots_; }
+    const std::vector<std::unique_ptr<SceneObject>>& survivorRoots() const { return survivors_; }
+    std::vector<SceneObject*> rootsInOrder() const;
+
+    // ---- the frame ----
+    // One frame: input, start, update, routines, tweens, hooks, audio,
+    // deferred destruction, then any requested scene load.
+    void step(double dt);
+    // Systems outside the tree that want a call every frame (ad SDKs).
+    void addFrameHook(std::function<void(double dt)> hook) { frameHooks_.push_back(std::move(hook)); }
+    void requestQuit(int exitCode) { quit_ = true; exitCode_ = exitCode; }
+    bool quitRequested() const { return quit_; }
+    int exitCode() const { return exitCode_; }
+
+    // ---- engine internals ----
+    void componentAttached(Component& c);
+    void objectActivated(SceneObject& o);
+    void wakeSubtree(SceneObject& o);
+    // While a scene builds, its components wait aside; a failed build drops them.
+    void beginLoading() { loading_ = true; staged_.clear(); }
+    void commitLoading();
+    void discardLoading() { loading_ = false; staged_.clear(); }
+    std::vector<std::unique_ptr<SceneObject>>& mutableRoots() { return roots_; }
+    std::unique_ptr<SceneObject> takeRoot(SceneObject& root);
+    void destroySceneRoots();
+
+private:
+    void markSubtreeDestroyed(SceneObject& o);
+    void startPending();
+    void updateComponents(float dt);
+    void flushDestroyed();
+
+    EngineConfig config_;
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<Prefs> prefs_;
+    Resources resources_;
+    std::unique_ptr<AudioDevice> audio_;
+    TweenManager tweens_;
+    RoutineScheduler routines_;
+    Input input_;
+    SceneManager scenes_;
+    AppServices app_;
+    Screen screen_;
+
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<std::unique_ptr<SceneObject>> survivors_;
+    std::vector<std::unique_ptr<SceneObject>> graveyard_;
+    std::vector<Component*> components_;  // live components, in creation order
+    std::vector<Component*> staged_;
+    std::vector<std::function<void(double)>> frameHooks_;
+    bool loading_ = false;
+    bool destroyedSinceFlush_ = false;
+    bool quit_ = false;
+    int exitCode_ = 0;
+};
+
+template <class T>
+T* Engine::findInstance() const {
+    for (auto* c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::findAll() const {
+    std::vector<T*> out;
+    for (auto* c : components_)
+        if (!c->destroyed())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Where things are on screen, shared by drawing and hit testing so that
+// what is seen is exactly what can be tapped.
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Camera;
+
+// The rect of a UI object in canvas units (rotation ignored).
+Rect uiRect(const SceneObject& o);
+// Active top-level canvases: by sorting order, then tree order.
+std::vector<SceneObject*> canvasesInDrawOrder(const Engine& engine);
+// The main camera: the first active camera in tree order.
+Camera* mainCamera(const Engine& engine);
+// The screen rect of NAME's centre for taps: UI rect centre, or a world
+// object's collider/sprite centre through the camera. Empty when unplaceable.
+std::optional<Vec2> screenCentre(const Engine& engine, const SceneObject& o);
+
+} // namespace engine

@@ -1,0 +1,346 @@
+#include "platform/scene_loader.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/errors.h"
+#include "platform/log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+json readJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw DataError(file.generic_string() + ": cannot be read");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::string text = buffer.str();
+    try {
+        return json::parse(text);
+    } catch (const json::parse_error& e) {
+        size_t line = 1, col = 1;
+        for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
+            if (text[i] == '\n') { ++line; col = 1; } else { ++col; }
+        }
+        throw DataError(file.generic_string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
+                        ": not valid JSON");
+    }
+}
+
+namespace {
+
+const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale", "size", "components", "children", "if"};
+const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "vars", "sets", "if"};
+
+// Replaces ${n} and ${var} in every string of a template copy.
+json substitute(const json& j, const std::map<std::string, std::string>& vars, int n) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (s == "${n}") return n;
+        for (auto& [k, v] : vars) {
+            std::string token = "${" + k + "}";
+            for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + v.size()))
+                s.replace(at, token.size(), v);
+        }
+        return s;
+    }
+    if (j.is_array()) {
+        json out = json::array();
+        for (auto& e : j) out.push_back(substitute(e, vars, n));
+        return out;
+    }
+    if (j.is_object()) {
+        json out = json::object();
+        for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, n);
+        return out;
+    }
+    return j;
+}
+
+class Loader final : public LoadContext {
+public:
+    Loader(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+
+    LoadedScene run(const json& doc) {
+        if (!doc.is_object()) failAt("top level", "expected an object");
+        for (auto& [k, v] : doc.items())
+            if (k != "templates" && k != "objects") failAt("top level", "unknown key '" + k + "'");
+        if (doc.contains("templates")) {
+            if (!doc["templates"].is_object()) failAt("templates", "expected an object");
+            templates_ = &doc["templates"];
+        }
+        if (!doc.contains("objects") || !doc["objects"].is_array()) failAt("top level", "'objects' must be a list");
+        LoadedScene scene;
+        const json& objects = doc["objects"];
+        for (size_t i = 0; i < objects.size(); ++i)
+            buildEntries(objects[i], nullptr, "objects[" + std::to_string(i) + "]", {}, scene.roots);
+        for (auto& d : deferred_) d();
+        return scene;
+    }
+
+    const Sprite* sprite(const std::string& path) override { return engine_.resources().sprite(path); }
+    const AudioClip* clip(const std::string& path) override { return engine_.resources().clip(path); }
+
+    void deferObject(const std::string& path, const std::string& place,
+                     std::function<void(SceneObject&)> assign) override {
+        deferred_.push_back([this, path, place, assign] {
+            SceneObject* o = resolve(path);
+            if (!o) LoadContext::fail(place, "no object '" + path + "' in the scene");
+            assign(*o);
+        });
+    }
+
+    void deferEvent(const json& entry, const std::string& place, Event& event) override {
+        std::string typeName, handlerName, targetPath;
+        json arg;
+        if (entry.is_string()) {
+            auto s = entry.get<std::string>();
+            auto dot = s.find('.');
+            if (dot == std::string::npos) LoadContext::fail(place, "expected \"Component.Handler\", found \"" + s + "\"");
+            typeName = s.substr(0, dot);
+            handlerName = s.substr(dot + 1);
+        } else if (entry.is_object()) {
+            for (auto& [k, v] : entry.items()) {
+                if (k == "component" && v.is_string()) typeName = v.get<std::string>();
+                else if (k == "handler" && v.is_string()) handlerName = v.get<std::string>();
+                else if (k == "target" && v.is_string()) targetPath = v.get<std::string>();
+                else if (k == "arg") arg = v;
+                else LoadContext::fail(place, "unknown or mistyped key '" + k + "'");
+            }
+        } else {
+            LoadContext::fail(place, "expected a handler, found " + jsonTypeName(entry));
+        }
+        const ComponentType* type = ComponentRegistry::global().find(typeName);
+        if (!type) LoadContext::fail(place, "unknown component type '" + typeName + "'");
+        const ComponentType::Handler* handler = type->handler(handlerName);
+        if (!handler) LoadContext::fail(place, "unknown handler '" + handlerName + "' of " + typeName);
+        deferred_.push_back([this, type, handler, targetPath, arg, place, &event, typeName, handlerName] {
+            Component* c = targetPath.empty() ? instanceOf(*type) : componentOn(resolve(targetPath), *type);
+            if (!c) LoadContext::fail(place, "no " + typeName + (targetPath.empty() ? " in the scene" : " on '" + targetPath + "'"));
+            auto call = handler->call;
+            Handle<Component> h(c, c->token(), typeName);
+            event.addListener([h, call, arg] { call(*h, arg); }, c->token(), typeName + "." + handlerName);
+        });
+    }
+
+private:
+    // Places inside the loader are relative; the file name goes in front.
+    [[noreturn]] void failAt(const std::string& place, const std::string& message) const {
+        throw DataError(file_ + ": " + place + ": " + message);
+    }
+
+    SceneObject* resolve(const std::string& path) const {
+        // Staged objects first, then what survives from earlier scenes.
+        if (path.find('/') != std::string::npos) {
+            auto slash = path.find('/');
+            std::string rootName = path.substr(0, slash), rest = path.substr(slash + 1);
+            for (auto* r : staged_)
+                if (r->name() == rootName)
+                    if (auto* o = walk(*r, rest)) return o;
+            return engine_.findAny(path);
+        }
+        for (auto* r : staged_) {
+            if (r->name() == path) return r;
+            if (auto* o = r->findDescendant(path)) return o;
+        }
+        return engine_.findAny(path);
+    }
+
+    static SceneObject* walk(SceneObject& from, const std::string& rest) {
+        SceneObject* at = &from;
+        std::stringstream parts(rest);
+        std::string part;
+        while (at && std::getline(parts, part, '/')) at = at->findChild(part);
+        return at;
+    }
+
+    Component* componentOn(SceneObject* o, const ComponentType& type) const {
+        if (!o) return nullptr;
+        for (auto& c : o->components())
+            if (std::type_index(typeid(*c)) == type.type) return c.get();
+        return nullptr;
+    }
+
+    Component* instanceOf(const ComponentType& type) const {
+        for (auto* c : stagedComponents_)
+            if (std::type_index(typeid(*c)) == type.type) return c;
+        Component* found = nullptr;
+        engine_.forEachObject([&](SceneObject& o) {
+            if (!found) found = componentOn(&o, type);
+        });
+        return found;
+    }
+
+    // Builds one entry of a children list: an object or a repeat of a template.
+    void buildEntries(const json& j, SceneObject* parent, const std::string& place,
+                      const std::map<std::string, std::string>& vars,
+                      std::vector<std::unique_ptr<SceneObject>>& roots) {
+        if (!j.is_object()) failAt(place, "expected an object");
+        if (!included(j, vars, place)) return;
+        if (!j.contains("use")) {
+            buildObject(j, parent, place, roots);
+            return;
+        }
+        for (auto& [k, v] : j.items())
+            if (!kRepeatKeys.count(k)) failAt(place, "unknown key '" + k + "'");
+        auto templateName = j["use"].is_string() ? j["use"].get<std::string>() : "";
+        if (!templates_ || !templates_->contains(templateName)) failAt(place, "unknown template '" + templateName + "'");
+        std::vector<int> numbers;
+        if (j.contains("numbers")) {
+            if (!j["numbers"].is_array()) failAt(place + ".numbers", "expected a list of numbers");
+            for (auto& n : j["numbers"]) {
+                if (!n.is_number_integer()) failAt(place + ".numbers", "expected a whole number");
+                numbers.push_back(n.get<int>());
+            }
+        } else {
+            int count = 1, first = 1;
+            if (j.contains("count")) FieldCodec<int>::read(j["count"], count, *this, file_ + ": " + place + ".count");
+            if (j.contains("first")) FieldCodec<int>::read(j["first"], first, *this, file_ + ": " + place + ".first");
+            if (count < 0 || count > 10000) failAt(place + ".count", "count out of range");
+            for (int i = 0; i < count; ++i) numbers.push_back(first + i);
+        }
+        std::map<std::string, std::string> baseVars = vars;
+        if (j.contains("vars")) {
+            if (!j["vars"].is_object()) failAt(place + ".vars", "expected an object");
+            for (auto& [k, v] : j["vars"].items()) {
+                if (!v.is_string() && !v.is_number()) failAt(place + ".vars." + k, "expected a string or number");
+                baseVars[k] = v.is_string() ? v.get<std::string>() : v.dump();
+            }
+        }
+        std::map<std::string, std::set<int>> sets;
+        if (j.contains("sets")) {
+            if (!j["sets"].is_object()) failAt(place + ".sets", "expected an object");
+            for (auto& [k, v] : j["sets"].items()) {
+                if (!v.is_array()) failAt(place + ".sets." + k, "expected a list of numbers");
+                for (auto& n : v) {
+                    if (!n.is_number_integer()) failAt(place + ".sets." + k, "expected a whole number");
+                    sets[k].insert(n.get<int>());
+                }
+            }
+        }
+        const json& tmpl = (*templates_)[templateName];
+        for (int n : numbers) {
+            auto instanceVars = baseVars;
+            instanceVars["n"] = std::to_string(n);
+            for (auto& [k, members] : sets) instanceVars[k] = members.count(n) ? "1" : "0";
+            json instance = substitute(tmpl, instanceVars, n);
+            std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
+            if (!included(instance, instanceVars, at)) continue;
+            buildObjectWithVars(instance, parent, at, instanceVars, roots);
+        }
+    }
+
+    bool included(const json& j, const std::map<std::string, std::string>& vars, const std::string& place) const {
+        if (!j.contains("if")) return true;
+        if (!j["if"].is_string()) failAt(place + ".if", "expected a variable name");
+        std::string cond = j["if"].get<std::string>();
+        bool negate = !cond.empty() && cond[0] == '!';
+        if (negate) cond = cond.substr(1);
+        auto it = vars.find(cond);
+        if (it == vars.end()) failAt(place + ".if", "unknown variable '" + cond + "'");
+        bool on = it->second == "1" || it->second == "true";
+        return negate ? !on : on;
+    }
+
+    void buildObject(const json& j, SceneObject* parent, const std::string& place,
+                     std::vector<std::unique_ptr<SceneObject>>& roots) {
+        buildObjectWithVars(j, parent, place, {}, roots);
+    }
+
+    void buildObjectWithVars(const json& j, SceneObject* parent, const std::string& placeIn,
+                             const std::map<std::string, std::string>& vars,
+                             std::vector<std::unique_ptr<SceneObject>>& roots) {
+        for (auto& [k, v] : j.items())
+            if (!kObjectKeys.count(k)) failAt(placeIn, "unknown key '" + k + "'");
+        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            failAt(placeIn, "every object needs a \"name\"");
+        std::string name = j["name"].get<std::string>();
+        std::string place = placeIn + " '" + name + "'";
+        std::string fplace = file_ + ": " + place;
+
+        auto owned = std::make_unique<SceneObject>(engine_, name);
+        SceneObject* o = owned.get();
+        if (parent) {
+            parent->addChild(std::move(owned));
+        } else {
+            staged_.push_back(o);
+            roots.push_back(std::move(owned));
+        }
+        if (j.contains("active")) {
+            bool active = true;
+            FieldCodec<bool>::read(j["active"], active, *this, fplace + ".active");
+            o->setActive(active);
+        }
+        if (j.contains("pos")) {
+            Vec3 p;
+            FieldCodec<Vec3>::read(j["pos"], p, *this, fplace + ".pos");
+            o->setLocalPosition(p);
+        }
+        if (j.contains("rot")) {
+            Vec3 r;
+            if (j["rot"].is_number()) r.z = j["rot"].get<float>();
+            else FieldCodec<Vec3>::read(j["rot"], r, *this, fplace + ".rot");
+            o->setLocalEuler(r);
+        }
+        if (j.contains("scale")) {
+            Vec3 s{1, 1, 1};
+            if (j["scale"].is_number()) { float k = j["scale"].get<float>(); s = {k, k, k}; }
+            else FieldCodec<Vec3>::read(j["scale"], s, *this, fplace + ".scale");
+            o->setLocalScale(s);
+        }
+        if (j.contains("size")) {
+            Vec2 s;
+            FieldCodec<Vec2>::read(j["size"], s, *this, fplace + ".size");
+            o->setSize(s);
+        }
+        if (j.contains("components")) {
+            const json& comps = j["components"];
+            if (!comps.is_array()) failAt(place + ".components", "expected a list");
+            for (size_t i = 0; i < comps.size(); ++i) buildComponent(comps[i], *o, place + ".components[" + std::to_string(i) + "]");
+        }
+        if (j.contains("children")) {
+            const json& children = j["children"];
+            if (!children.is_array()) failAt(place + ".children", "expected a list");
+            for (size_t i = 0; i < children.size(); ++i)
+                buildEntries(children[i], o, place + ".children[" + std::to_string(i) + "]", vars, roots);
+        }
+    }
+
+    void buildComponent(const json& j, SceneObject& o, const std::string& place) {
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            failAt(place, "a component needs a \"type\"");
+        std::string typeName = j["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::global().find(typeName);
+        if (!type) failAt(place, "unknown component type '" + typeName + "'");
+        Component& c = o.attach(type->create());
+        stagedComponents_.push_back(&c);
+        for (auto& [key, value] : j.items()) {
+            if (key == "type") continue;
+            const ComponentType::Field* field = type->field(key);
+            if (!field) failAt(place + " " + typeName, "unknown key '" + key + "'");
+            field->read(c, value, *this, file_ + ": " + place + " " + typeName + "." + key);
+        }
+    }
+
+    Engine& engine_;
+    std::string file_;
+    const json* templates_ = nullptr;
+    std::vector<SceneObject*> staged_;
+    std::vector<Component*> stagedComponents_;
+    std::vector<std::function<void()>> deferred_;
+};
+
+} // namespace
+
+LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
+    json doc = readJsonFile(file);
+    Loader loader(engine, file.generic_string());
+    return loader.run(doc);
+}
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Builds a scene from its data file. Everything is validated before the
+// scene replaces the current one: an unknown key, a missing reference, a
+// wrong type or an unknown handler refuses the load with a DataError naming
+// the file and the place in it.
+//
+// Format (JSON):
+//   { "templates": { "Item": { object } },
+//     "objects": [ object, ... ] }
+//   object: { "name", "active", "pos", "rot", "scale", "size",
+//             "components": [ { "type": "Image", <field>: <value>, ... } ],
+//             "children": [ object | repeat ] , "if": "var" | "!var" }
+//   repeat: { "use": "Item", "count": 40, "first": 1 | "numbers": [..],
+//             "vars": { "k": "v" }, "sets": { "locked": [1, 4] } }
+// In a template, "${n}" is the item number and "${k}" a var; a string that
+// is exactly "${n}" becomes the number itself.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+
+struct LoadedScene {
+    std::vector<std::unique_ptr<SceneObject>> roots;
+};
+
+// Parses and builds the file's objects without touching the current scene.
+// Throws DataError.
+LoadedScene buildScene(Engine& engine, const std::filesystem::path& file);
+// Reads a JSON file; a parse error becomes a DataError with line and column.
+nlohmann::json readJsonFile(const std::filesystem::path& file);
+
+} // namespace engine

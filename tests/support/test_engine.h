@@ -1,0 +1,54 @@
+#pragma once
+// A headless engine for tests: silent audio, in-memory prefs, the source
+// tree's assets and the build's art pack, and helpers to advance time.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace testing_support {
+
+std::filesystem::path sourceAssets();
+std::filesystem::path buildArt();
+
+// Captures every log line written while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& fragment) const;
+    size_t count(const std::string& fragment) const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// A fresh directory under the system temp folder, removed afterwards.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestEngine {
+    explicit TestEngine(std::filesystem::path assets = sourceAssets(), uint64_t seed = 1);
+    engine::Engine& operator*() { return *engine; }
+    engine::Engine* operator->() { return engine.get(); }
+    // Advances game time frame by frame at the fixed 1/60 s step.
+    void run(double seconds);
+    void frames(int count);
+    std::unique_ptr<engine::Engine> engine;
+};
+
+// Writes a scene file named NAME.json into DIR/scenes and returns DIR.
+std::filesystem::path writeScene(const TempDir& dir, const std::string& name, const std::string& json);
+
+} // namespace testing_support
