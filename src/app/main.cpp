@@ -1,1 +1,79 @@
-int main() { return 0; }
+// styleduel: the game. Without --headless it opens the window at the splash
+// screen; with --script it plays a script and exits 0 when every line held.
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/script_runner.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr double kDefaultHeadlessSeconds = 60;
+constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) is not a time jump
+
+int runWithoutScript(GameSession& session, const Options& options) {
+    engine::Engine& e = session.engine();
+    if (!session.windowed()) {
+        double limit = options.quitAfter.value_or(kDefaultHeadlessSeconds);
+        while (e.clock().now + 1e-9 < limit)
+            if (!session.frame(engine::kFixedStep)) break;
+        return e.exitCode();
+    }
+    auto last = std::chrono::steady_clock::now();
+    while (!options.quitAfter || e.clock().now < *options.quitAfter) {
+        auto now = std::chrono::steady_clock::now();
+        double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - last).count());
+        last = now;
+        if (!session.frame(dt)) break;
+    }
+    return e.exitCode();
+}
+
+int runScript(GameSession& session, const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cout << path << ":0: cannot read the script" << std::endl;
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ScriptRunner runner(session, path);
+    return runner.run(parseScript(text.str()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "styleduel: " << parsed.error << "\n" << usageText();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (options.headless) {
+        // No display and no sound device are needed for a headless run.
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    std::string error;
+    auto session = GameSession::create(options, error);
+    if (!session) {
+        std::cerr << "styleduel: " << error << std::endl;
+        return 2;
+    }
+    int code = options.scriptPath.empty() ? runWithoutScript(*session, options) : runScript(*session, options.scriptPath);
+    if (!options.screenshotPath.empty() && !session->screenshot(options.screenshotPath) && code == 0) code = 1;
+    return code;
+}

@@ -223,15 +223,20 @@ void Engine::objectActivated(SceneObject& o) {
 
 void Engine::wakeSubtree(SceneObject& o) {
     if (!o.activeSelf() || o.destroyed()) return;
-    // Index loops: a wake may add components or children.
-    for (size_t i = 0; i < o.components().size(); ++i) {
+    // A wake may add components, or move or destroy objects (a singleton
+    // that survives loads, a duplicate that removes itself): index loops
+    // over the components and handles to the children.
+    for (size_t i = 0; i < o.components().size() && !o.destroyed(); ++i) {
         Component* c = o.components()[i].get();
         if (!c->woken && !c->destroyed()) {
             c->woken = true;
             c->wake();
         }
     }
-    for (size_t i = 0; i < o.childCount(); ++i) wakeSubtree(*o.children()[i]);
+    std::vector<Handle<SceneObject>> children;
+    for (auto& ch : o.children()) children.push_back(ch->handle());
+    for (auto& ch : children)
+        if (auto* c = ch.get()) wakeSubtree(*c);
 }
 
 void Engine::startPending() {

@@ -3,6 +3,7 @@
 // (never fetched from a global), and the frame loop that drives them.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ struct EngineConfig {
     std::filesystem::path assetsDir = "assets";  // scenes/ and config/
     std::filesystem::path artDir = "art";        // the art and sound pack
     uint64_t seed = 0;
+    // Settings of this run given on the command line (e.g. "adServer").
+    std::map<std::string, std::string> settings;
 };
 
 class Engine {

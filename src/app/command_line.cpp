@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool parseUnsigned(const std::string& s, uint64_t& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseSeconds(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out) && out >= 0;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string usageText() {
+    return "usage: styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]\n"
+           "                 [--script FILE] [--screenshot PATH] [--ad-server URL]\n"
+           "                 [--assets DIR] [--art DIR]\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seed") {
+            uint64_t seed = 0;
+            if (!value(v)) break;
+            if (!parseUnsigned(v, seed)) { r.error = "--seed takes a whole number, not '" + v + "'"; break; }
+            o.seed = seed;
+        } else if (a == "--quit-after") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!parseSeconds(v, s)) { r.error = "--quit-after takes seconds, not '" + v + "'"; break; }
+            o.quitAfter = s;
+        } else if (a == "--prefs") {
+            if (!value(o.prefsPath)) break;
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) break;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath)) break;
+        } else if (a == "--ad-server") {
+            if (!value(o.adServer)) break;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) break;
+        } else if (a == "--art") {
+            if (!value(o.artDir)) break;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            break;
+        }
+    }
+    return r;
+}

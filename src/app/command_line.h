@@ -1,0 +1,29 @@
+#pragma once
+// styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]
+//           [--script FILE] [--screenshot PATH] [--ad-server URL]
+//           [--assets DIR] [--art DIR]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    std::optional<uint64_t> seed;
+    std::string prefsPath;      // empty: the user's data folder
+    std::optional<double> quitAfter;
+    std::string scriptPath;
+    std::string screenshotPath;
+    std::string adServer;       // replaces the ad configuration's server base for this run
+    std::string assetsDir;      // empty: next to the executable
+    std::string artDir;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usageText();

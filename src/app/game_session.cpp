@@ -1,0 +1,82 @@
+#include "app/game_session.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/log.h"
+#include "platform/renderer.h"
+
+using namespace engine;
+
+std::filesystem::path defaultDataDir() {
+    char* base = SDL_GetBasePath();
+    std::filesystem::path dir = base ? base : ".";
+    SDL_free(base);
+    return dir;
+}
+
+std::filesystem::path defaultPrefsPath() {
+    char* pref = SDL_GetPrefPath("VelmoraStudio", "StyleDuel");
+    std::filesystem::path dir = pref ? pref : ".";
+    SDL_free(pref);
+    return dir / "prefs.db";
+}
+
+std::unique_ptr<GameSession> GameSession::create(const Options& options, std::string& error) {
+    auto session = std::unique_ptr<GameSession>(new GameSession());
+    std::filesystem::path data = defaultDataDir();
+    EngineConfig cfg;
+    cfg.assetsDir = options.assetsDir.empty() ? data / "assets" : std::filesystem::path(options.assetsDir);
+    cfg.artDir = options.artDir.empty() ? data / "art" : std::filesystem::path(options.artDir);
+    cfg.seed = options.seed ? *options.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (!options.adServer.empty()) cfg.settings["adServer"] = options.adServer;
+    if (!std::filesystem::exists(cfg.assetsDir / "scenes" / "build.json")) {
+        error = "no game data at " + cfg.assetsDir.generic_string() + " (use --assets DIR)";
+        return nullptr;
+    }
+
+    auto prefs = openPrefs(options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath));
+    session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), makeAudioDevice());
+    Engine& e = *session->engine_;
+    if (!options.headless) {
+        session->window_ = openWindow(540, 960, "Style Duel");
+        if (!session->window_) {
+            error = "cannot open a window here; run with --headless";
+            return nullptr;
+        }
+    }
+    session->screenshots_ = makeScreenshotRenderer();
+    e.app().setUrlOpener([headless = options.headless](const std::string& url) {
+        if (headless) return false;  // logged only
+        return SDL_OpenURL(url.c_str()) == 0;
+    });
+
+    e.scenes().readBuildOrder();
+    if (e.scenes().buildOrder().empty()) {
+        error = "no scenes in the build order";
+        return nullptr;
+    }
+    if (!e.scenes().loadNow(e.scenes().buildOrder().front())) {
+        error = "the first scene did not load";
+        return nullptr;
+    }
+    return session;
+}
+
+bool GameSession::frame(double dt) {
+    if (window_ && !window_->pumpEvents(*engine_)) return false;
+    engine_->step(dt);
+    if (window_) window_->renderer().draw(buildDrawList(*engine_));
+    return !engine_->quitRequested();
+}
+
+bool GameSession::screenshot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    screenshots_->draw(buildDrawList(*engine_));
+    return screenshots_->screenshot(file);
+}

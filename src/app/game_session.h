@@ -1,0 +1,34 @@
+#pragma once
+// One run of the game: the engine with its stored preferences and devices,
+// the window when there is one, and the frame that ties them together.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/backends.h"
+#include "platform/engine.h"
+
+class GameSession {
+public:
+    // Builds everything and loads the first scene; nullptr (error set) when
+    // the game cannot start.
+    static std::unique_ptr<GameSession> create(const Options& options, std::string& error);
+
+    engine::Engine& engine() { return *engine_; }
+    bool windowed() const { return window_ != nullptr; }
+    // One frame of dt seconds: window events, the step, and drawing when a
+    // window shows it. False once the window is closed or the game quits.
+    bool frame(double dt);
+    // Writes a PNG of the current frame through the software renderer.
+    bool screenshot(const std::filesystem::path& file);
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::Renderer> screenshots_;
+};
+
+// Where things are found by default: next to the executable.
+std::filesystem::path defaultDataDir();
+std::filesystem::path defaultPrefsPath();

@@ -1,0 +1,12 @@
+#pragma once
+// The menu music object "BG_Sound": survives scene loads and follows the
+// stored music switch when a scene with it starts.
+#include "platform/binder_fwd.h"
+#include "platform/component.h"
+
+class BgSoundScript : public engine::Component {
+public:
+    void wake() override;
+    void start() override;
+    static void describe(engine::Binder<BgSoundScript>&) {}
+};

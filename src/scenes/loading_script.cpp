@@ -1,0 +1,55 @@
+#include "scenes/loading_script.h"
+
+#include <array>
+
+#include "frontend/sounds_on_off_script.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "scenes/ad_requests.h"
+#include "state/game_manager.h"
+#include "state/stored_keys.h"
+
+using namespace engine;
+
+std::optional<LoadingDestination> loadingDestination(std::string_view sceneChange) {
+    static const std::array<std::pair<std::string_view, LoadingDestination>, 4> table{{
+        {"Home", {0, "MainMenu"}},
+        {"PlayerScene", {1, "PlayerSelection"}},
+        {"VS_Scene", {2, "VS_Scene"}},
+        {"ScreenShotScene", {3, "ScreenShotScene"}},
+    }};
+    for (auto& [code, destination] : table)
+        if (code == sceneChange) return destination;
+    return std::nullopt;
+}
+
+void Loading_Script::describe(Binder<Loading_Script>& b) {
+    b.field("fillImage", &Loading_Script::fillImage).field("time", &Loading_Script::time);
+}
+REGISTER_COMPONENT(Loading_Script)
+
+void Loading_Script::start() { startRoutine(routine()); }
+
+Routine Loading_Script::routine() {
+    AdRequests::showMediumRectangle(engine());
+    engine().input().setMultiTouch(false);
+    if (auto* switches = engine().findInstance<SoundsOnOff_Script>()) switches->Call_fun();
+    engine().require("ObjBg").child(0).setActive(true);
+    if (engine().prefs().getString(StoredKeys::MusicState) == "on") {
+        auto& music = engine().require("BG_Sound").component<AudioSource>();
+        if (!music.isPlaying()) music.play();
+    }
+    co_await wait(0.15);
+
+    engine().tweens().fill(*fillImage, 1, time);
+    co_await wait(time + 0.2);
+
+    auto destination = loadingDestination(GameManager::Instance().SceneChange);
+    if (destination) AdRequests::showInterstitial(engine(), destination->adSceneIndex);
+    co_await wait(0.2);
+
+    // An unknown destination leaves the hub on screen with no banner.
+    if (destination) engine().scenes().load(destination->scene);
+    AdRequests::destroyMediumRectangle(engine());
+}

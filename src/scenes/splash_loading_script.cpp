@@ -1,0 +1,43 @@
+#include "scenes/splash_loading_script.h"
+
+#include "frontend/sounds_on_off_script.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "scenes/ad_requests.h"
+#include "state/stored_keys.h"
+
+using namespace engine;
+
+void SplashLoading_Script::describe(Binder<SplashLoading_Script>& b) {
+    b.field("fillImage", &SplashLoading_Script::fillImage).field("time", &SplashLoading_Script::time);
+}
+REGISTER_COMPONENT(SplashLoading_Script)
+
+void writeFirstRunDefaults(Engine& engine) {
+    auto& p = engine.prefs();
+    if (p.getInt(StoredKeys::StartVal) != 0) return;
+    p.setInt(StoredKeys::StartVal, 1);
+    p.setInt(StoredKeys::Sound, 1);
+    p.setInt(StoredKeys::Vibartion, 1);
+    p.setInt(StoredKeys::Music, 1);
+    p.setString(StoredKeys::MusicState, "on");
+    p.setString(StoredKeys::SoundState, "on");
+    p.setString(StoredKeys::VibrationState, "on");
+}
+
+void SplashLoading_Script::start() {
+    writeFirstRunDefaults(engine());
+    if (auto* switches = engine().findInstance<SoundsOnOff_Script>()) switches->Call_fun();
+    startRoutine(routine());
+}
+
+Routine SplashLoading_Script::routine() {
+    engine().input().setMultiTouch(false);
+    engine().tweens().fill(*fillImage, 1, time);
+    co_await wait(0.2);
+    AdRequests::loadRewardedVideo(engine());
+    co_await wait(time + 0.2);
+    engine().scenes().load("MainMenu");
+    AdRequests::showAppOpenIfReady(engine());
+}

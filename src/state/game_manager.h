@@ -1,0 +1,50 @@
+#pragma once
+// The shared state record: carries one contest from player selection to the
+// results screen. Created on first use, never saved.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class GameManager {
+public:
+    static GameManager& Instance();
+
+    std::string SceneChange;
+    std::string UserName;
+    std::string SkinTone;
+    std::string RandomChar;
+    std::string RandomName;
+    std::string Theme_Selection;
+    std::string Dress_Save;
+    std::string PromDress_Back;
+    std::string Dress_Wing;
+    std::string Shoes_Save;
+    std::string Bag_Save;
+    std::string Bands_Save;
+    std::string Mask_Save;
+    std::string Hair_Save;
+    std::string Lipstick_Save;
+    std::string EyeShadow_Save;
+    std::string BlushOn_Save;
+    std::string Lense_Save;
+    std::string Mascara_Save;
+    std::string Eyebrow_Save;
+    std::string Necklace_Save;
+    std::string Earing_Save;
+    int Char1_Score = 0;
+    int Char2_Score = 0;
+
+    // Fields by name, for scripts and tests ("expect record Dress_Save == ...").
+    using Field = std::variant<std::string GameManager::*, int GameManager::*>;
+    static const std::vector<std::pair<std::string_view, Field>>& fields();
+    // The look fields, Dress_Save through Earing_Save, in declaration order.
+    static const std::vector<std::string GameManager::*>& lookFields();
+
+    // Tests only: a new process starts with a fresh record.
+    static void ResetForTests();
+
+private:
+    static std::unique_ptr<GameManager> instance;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The no-repeat draw: a uniform whole number from a range, drawn again until
+// it differs from the number the previous draw stored under the key, then
+// stored. The stored value persists, so two contests in a row never repeat
+// a value, even across a restart.
+#include <string_view>
+
+#include "state/stored_keys.h"
+
+namespace engine {
+class Random;
+class Prefs;
+}
+
+// Both ends inclusive. A range of one value cannot differ from itself: it
+// gives that value rather than drawing for ever.
+int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, std::string_view key, int first, int last);
+int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, const StoredKeys::DrawRange& range);
