@@ -1,0 +1,19 @@
+#pragma once
+// Runs the real game binary headless on a script, as a player's run would.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+// Writes the script into dir and runs `styleduel --headless --prefs PREFS
+// --script FILE` plus extra arguments.
+GameRun runGameScript(const std::filesystem::path& dir, const std::string& script,
+                      const std::filesystem::path& prefs, const std::vector<std::string>& extra = {});
+
+} // namespace testing_support
