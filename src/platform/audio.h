@@ -48,7 +48,7 @@ private:
     bool paused_ = false;
 };
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
 public:
     const AudioClip* clip = nullptr;
     bool loop = false;

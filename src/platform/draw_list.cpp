@@ -13,9 +13,10 @@ namespace engine {
 
 namespace {
 
-void addUi(SceneObject& o, std::optional<Rect> clip, DrawList& out) {
+// Matrices are carried down the tree, so each object's is one multiply.
+void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawList& out) {
     if (!o.activeSelf()) return;
-    Affine m = o.worldMatrix();
+    Affine m = parent * o.localMatrix();
     Rect r{m.apply({0, 0}), {o.size().x * m.scaleX(), o.size().y * m.scaleY()}};
     // A negative projected scale (a card turned past 90 degrees) shows mirrored.
     bool mirrorX = m.a * m.d - m.b * m.c < 0;
@@ -67,8 +68,10 @@ void addUi(SceneObject& o, std::optional<Rect> clip, DrawList& out) {
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) p->appendDrawItems(out, nullptr, clip);
     std::optional<Rect> childClip = clip;
     if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) childClip = clip ? r.intersect(*clip) : r;
-    for (auto& c : o.children()) addUi(*c, childClip, out);
+    for (auto& c : o.children()) addUi(*c, m, childClip, out);
 }
+
+Affine parentMatrix(const SceneObject& o) { return o.parent() ? o.parent()->worldMatrix() : Affine{}; }
 
 struct WorldEntry {
     int order;
@@ -76,14 +79,15 @@ struct WorldEntry {
     DrawItem item;
 };
 
-void addWorld(SceneObject& o, const Camera& cam, std::vector<WorldEntry>& out, size_t& index) {
+void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, std::vector<WorldEntry>& out, size_t& index) {
     if (!o.activeSelf() || o.getComponent<Canvas>()) return;
     float k = cam.canvasUnitsPerWorldUnit();
+    Affine m = parent * o.localMatrix();
     if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite && sr->color().a > 0) {
-        Affine m = o.worldMatrix();
         DrawItem d;
         d.sprite = sr->sprite;
-        d.center = cam.worldToCanvas(o.position());
+        Vec2 p = m.apply({0, 0});
+        d.center = cam.worldToCanvas({p.x, p.y, 0});
         d.size = {sr->sprite->worldWidth() * m.scaleX() * k, sr->sprite->worldHeight() * m.scaleY() * k};
         d.rotation = m.rotationDegrees();
         bool mirror = m.a * m.d - m.b * m.c < 0;
@@ -98,30 +102,32 @@ void addWorld(SceneObject& o, const Camera& cam, std::vector<WorldEntry>& out, s
         for (auto& d : tmp.items) out.push_back({p->sortingOrder, index, d});
     }
     ++index;
-    for (auto& c : o.children()) addWorld(*c, cam, out, index);
+    for (auto& c : o.children()) addWorld(*c, m, cam, out, index);
 }
 
 } // namespace
 
 DrawList buildDrawList(Engine& engine) {
     DrawList list;
+    list.items.reserve(2048);
     Camera* cam = mainCamera(engine);
     if (cam) list.clear = cam->background;
     auto canvases = canvasesInDrawOrder(engine);
     auto behind = std::partition_point(canvases.begin(), canvases.end(), [](SceneObject* c) {
         return c->getComponent<Canvas>()->sortingOrder < 0;
     });
-    for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, std::nullopt, list);
+    const Affine identity;
+    for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
     if (cam) {
         std::vector<WorldEntry> world;
         size_t index = 0;
-        for (auto* r : engine.rootsInOrder()) addWorld(*r, *cam, world, index);
+        for (auto* r : engine.rootsInOrder()) addWorld(*r, identity, *cam, world, index);
         std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
             return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
         });
         for (auto& w : world) list.items.push_back(std::move(w.item));
     }
-    for (auto it = behind; it != canvases.end(); ++it) addUi(**it, std::nullopt, list);
+    for (auto it = behind; it != canvases.end(); ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
     return list;
 }
 

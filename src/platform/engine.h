@@ -136,11 +136,19 @@ private:
     int exitCode_ = 0;
 };
 
+namespace detail {
+template <class T>
+T* asType(Component* c) {
+    if constexpr (std::is_final_v<T>) return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+}
+} // namespace detail
+
 template <class T>
 T* Engine::findInstance() const {
     for (auto* c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = detail::asType<T>(c)) return t;
     return nullptr;
 }
 
@@ -149,7 +157,7 @@ std::vector<T*> Engine::findAll() const {
     std::vector<T*> out;
     for (auto* c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = detail::asType<T>(c)) out.push_back(t);
     return out;
 }
 

@@ -26,7 +26,7 @@ protected:
     Color color_;
 };
 
-class SpriteRenderer : public Graphic {
+class SpriteRenderer final : public Graphic {
 public:
     const Sprite* sprite = nullptr;
     int sortingOrder = 0;
@@ -38,7 +38,7 @@ public:
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 const std::vector<std::pair<std::string_view, FillMethod>>& enumEntries(FillMethod*);
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     const Sprite* sprite = nullptr;
     bool raycastTarget = true;  // blocks taps to what lies below
@@ -57,7 +57,7 @@ private:
 enum class TextAlign { Left, Center, Right };
 const std::vector<std::pair<std::string_view, TextAlign>>& enumEntries(TextAlign*);
 
-class Text : public Graphic {
+class Text final : public Graphic {
 public:
     std::string text;
     float fontSize = 48;
@@ -70,13 +70,13 @@ public:
 // Marks a root whose subtree is UI, drawn on the 1080 x 1920 reference
 // canvas. Canvases draw in order of sortingOrder, then tree order; one with
 // a negative order is drawn behind the world.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     int sortingOrder = 0;
     static void describe(Binder<Canvas>& b);
 };
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     float orthographicSize = 9.6f;  // half the view height in world units
     Color background{0.1f, 0.08f, 0.12f, 1};

@@ -19,7 +19,7 @@ class SpriteRenderer;
 class Camera;
 struct Sprite;
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
 public:
     const Sprite* sprite = nullptr;
     int burst = 20;            // particles at each play

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -127,9 +128,17 @@ T& SceneObject::addComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::getComponent() const {
-    for (auto& c : components_)
-        if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    for (auto& c : components_) {
+        if (c->destroyed()) continue;
+        // A final type matches exactly: one pointer compare instead of a
+        // cast (this runs for every object drawn or hit-tested). The game is
+        // one executable, so each type has one type_info object.
+        if constexpr (std::is_final_v<T>) {
+            if (&typeid(*c) == &typeid(T)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+            return t;
+        }
+    }
     return nullptr;
 }
 

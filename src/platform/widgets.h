@@ -16,7 +16,7 @@ template <class C>
 class Binder;
 class SceneObject;
 
-class Button : public Component {
+class Button final : public Component {
 public:
     bool interactable = true;
     Event onClick;
@@ -27,7 +27,7 @@ public:
 
 // A hit area: on a world object in world units, on a UI object in canvas
 // units; centred on the object unless center is set.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
 public:
     Vec2 center;
     Vec2 size{1, 1};
@@ -36,7 +36,7 @@ public:
 
 // Clips its content to its own rect and scrolls it by dragging. Normalised
 // positions run 0 (left / bottom) to 1 (right / top).
-class ScrollView : public Component {
+class ScrollView final : public Component {
 public:
     Handle<SceneObject> content;
     bool horizontal = true;
@@ -70,7 +70,7 @@ const std::vector<std::pair<std::string_view, LayoutAxis>>& enumEntries(LayoutAx
 
 // Lines up the active children (by their sizes) from the start edge and
 // sizes this object to fit them, so a scroll view knows its content size.
-class LayoutGroup : public Component {
+class LayoutGroup final : public Component {
 public:
     LayoutAxis axis = LayoutAxis::Horizontal;
     float spacing = 20;
