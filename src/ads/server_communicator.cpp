@@ -1,0 +1,46 @@
+#include "ads/server_communicator.h"
+
+#include "ads/bounded_http.h"
+#include "platform/log.h"
+
+namespace VelmoraStudio {
+
+std::string ServerCommunicator::LINK_BASE;
+
+namespace {
+const HttpLimits kLimits{ServerCommunicator::SERVER_REQUEST_TIME_OUT, ServerCommunicator::MAX_REPLY_BYTES};
+
+std::optional<BaseUrl> serverBase() {
+    auto base = parseBaseUrl(ServerCommunicator::LINK_BASE);
+    if (!base) engine::Log::write("ERROR: Couldn't download the json. Invalid server address \"" +
+                                  ServerCommunicator::LINK_BASE + "\"");
+    return base;
+}
+} // namespace
+
+std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId, const std::string& platform) {
+    const auto base = serverBase();
+    if (!base) return "";
+    const auto outcome = boundedGet(*base, "api/fetch-app-data.php?b_id=" + urlEncode(bundleId) +
+                                               "&platform=" + urlEncode(platform), kLimits);
+    if (outcome.kind == HttpOutcome::Kind::TimedOut) engine::Log::write("========== TIME OUT FETCHING JSON ==========");
+    if (!outcome.ok()) {
+        engine::Log::write("ERROR: Couldn't download the json. " + outcome.error);
+        return "";
+    }
+    engine::Log::write(outcome.body);
+    return outcome.body;
+}
+
+std::string ServerCommunicator::SyncAppWithServer(const std::string& appDataJson) {
+    const auto base = serverBase();
+    if (!base) return "";
+    const auto outcome = boundedPostForm(*base, "api/push-app-data.php", {{"data", appDataJson}}, kLimits);
+    if (!outcome.ok()) {
+        engine::Log::write("ERROR: Couldn't push the app data. " + outcome.error);
+        return "";
+    }
+    return outcome.body;
+}
+
+} // namespace VelmoraStudio
