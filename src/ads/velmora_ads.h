@@ -1,0 +1,90 @@
+#pragma once
+// The one door to advertising: scenes ask for banners, interstitials and
+// rewarded videos by ad scene index, and the facade picks the network from
+// its placement table by priority or round robin, with one fail-over network
+// per ad kind.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "ads/ad_network_base.h"
+#include "ads/ads_configuration.h"
+#include "ads/multicast_event.h"
+#include "platform/adsdk/ad_sdk_hub.h"
+
+namespace VelmoraStudio {
+
+class VelmoraAds : public AdsConfiguration {
+public:
+    static const std::string CURRENT_VERSION;
+    static MulticastEvent OnInterstitialAdShown;
+    static MulticastEvent OnRewardedAdShown;
+    static MulticastEvent OnRewardedVideoComplete;
+
+    std::vector<std::unique_ptr<AdNetworkBase>> adNetworks;
+    int roundRobinInterstitialAdIndex = 0;
+    int roundRobinRewardedVideoAdIndex = 0;
+    // Settings beside the facade's own: the test units the first network uses
+    // in test mode, and the version the remote ad switch can single out.
+    TestAdUnits testAdUnits;
+    std::string appVersion = STYLEDUEL_VERSION;
+
+    VelmoraAds() = default;
+    VelmoraAds(const VelmoraAds&) = delete;
+    VelmoraAds& operator=(const VelmoraAds&) = delete;
+
+    // Start-up, once: fetch the server's configuration, build the registry,
+    // hand out ids and settings, and start the networks one second apart.
+    void StartUp(adsdk::AdSdkHub& hub);
+    bool started() const { return hub_ != nullptr; }
+
+    void ShowBanner(int sceneIndex);
+    void ShowBanner(SceneName name);
+    void HideBanner(int sceneIndex);
+    void HideBanner(SceneName name);
+    void DestroyBanner(int sceneIndex);
+    void DestroyBanner(SceneName name);
+    void LoadInterstitial();
+    void ShowInterstitial(int sceneIndex);
+    void ShowInterstitial(SceneName name);
+    bool IsInterstitialLoaded(int sceneIndex);
+    bool IsInterstitialLoaded(SceneName name);
+    void LoadRewardedVideo();
+    void ShowRewardedVideo(int sceneIndex, std::function<void()> _onRewarded);
+    void ShowRewardedVideo(SceneName name, std::function<void()> _onRewarded);
+    bool IsRewardedVideoLoaded(int sceneIndex);
+    bool IsRewardedVideoLoaded(SceneName name);
+    void HideAllAds();
+    std::string SyncApp();
+
+    void LoadIdsFromServer();
+    void CacheAllAdNetworks();
+    void CacheAdNetwork(BannerAdNetwork network);
+    void CacheAdNetwork(InterstitialAdNetwork network);
+    void CacheAdNetwork(RewardedVideoAdNetwork network);
+    void InsertAdNetworkToAdNetworksList(std::unique_ptr<AdNetworkBase> network);
+    void AssignIdsToEachNetwork();
+    void ApplySettingsToEachNetwork();
+    void InitializeAdNetworks();
+    AdNetworkBase* FindAdnetworkFromNetworksList(const std::type_info& type);
+    AdNetworkBase* FindBannerAdNetwork(BannerAdNetwork network);
+    AdNetworkBase* FindInterstitialAdNetwork(InterstitialAdNetwork network);
+    AdNetworkBase* FindRewardedAdNetwork(RewardedVideoAdNetwork network);
+    std::string GenerateAppDataJson() const;
+
+private:
+    template <typename Kind> void showFullScreen(int sceneIndex, std::function<void()> onRewarded);
+    template <typename Kind> bool anyReady(int sceneIndex);
+    bool sceneInTable(int sceneIndex) const;
+    void bannerCall(int sceneIndex, const char* message,
+                    const std::function<void(AdNetworkBase&, const Scene&)>& call);
+    int indexOf(SceneName name) const;
+    void initializeFrom(size_t next);
+
+    adsdk::AdSdkHub* hub_ = nullptr;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+} // namespace VelmoraStudio
