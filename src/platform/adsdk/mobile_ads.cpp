@@ -43,11 +43,11 @@ void BannerView::loadAd(const AdRequest&) {
         if (alive.expired() || slot_ == 0) return;
         if (!adUnitId_.empty() && hub_.roll(hub_.network(kNetwork).fillRate)) {
             if (auto* slot = hub_.banner(slot_)) slot->loaded = true;
-            if (onBannerAdLoaded) onBannerAdLoaded();
+            if (auto handler = onBannerAdLoaded) handler();
             return;
         }
         const auto kind = adUnitId_.empty() ? std::string("InvalidRequest") : hub_.nextLoadFailureKind(kNetwork);
-        if (onBannerAdLoadFailed) onBannerAdLoadFailed(AdError{kind, "Banner failed to load: " + kind});
+        if (auto handler = onBannerAdLoadFailed) handler(AdError{kind, "Banner failed to load: " + kind});
     });
 }
 
@@ -79,8 +79,9 @@ void FullScreenAdBase::present(FullScreenKind kind, std::weak_ptr<FullScreenAdBa
                                std::function<void(ViewerChoice)> ended) {
     auto fail = [this, self](std::string kindName, std::string message) {
         hub_.post(0, [self, kindName, message] {
-            if (auto ad = self.lock(); ad && ad->onAdFullScreenContentFailed)
-                ad->onAdFullScreenContentFailed(AdError{kindName, message});
+            // Handlers are copied before they run: a handler may replace itself.
+            if (auto ad = self.lock())
+                if (auto handler = ad->onAdFullScreenContentFailed) handler(AdError{kindName, message});
         });
     };
     if (!canShowAd()) return fail("AdReused", "The ad has already been shown or destroyed");
@@ -90,12 +91,13 @@ void FullScreenAdBase::present(FullScreenKind kind, std::weak_ptr<FullScreenAdBa
         auto ad = self.lock();
         if (!ad) return;
         if (ended) ended(c);
-        if (ad->onAdFullScreenContentClosed) ad->onAdFullScreenContentClosed();
+        if (auto handler = ad->onAdFullScreenContentClosed) handler();
     });
     if (!presented) return fail("AlreadyShowing", "Another full-screen ad is showing");
     shown_ = true;
     hub_.post(0, [self] {
-        if (auto ad = self.lock(); ad && ad->onAdFullScreenContentOpened) ad->onAdFullScreenContentOpened();
+        if (auto ad = self.lock())
+            if (auto handler = ad->onAdFullScreenContentOpened) handler();
     });
 }
 

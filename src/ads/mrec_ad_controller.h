@@ -1,0 +1,35 @@
+#pragma once
+// The one medium-rectangle banner the loading screens show while they run,
+// outside the facade's scene table.
+#include <memory>
+#include <string>
+
+#include "ads/ad_types.h"
+#include "platform/adsdk/mobile_ads.h"
+
+namespace VelmoraStudio {
+
+class VelmoraAds;
+
+class MrecAdController {
+public:
+    std::string bannerId;
+    adsdk::BannerPosition adPosition = adsdk::BannerPosition::Bottom;
+    adsdk::BannerSize adSize = adsdk::BannerSize::MediumRectangle;
+    std::unique_ptr<adsdk::admob::BannerView> bannerView;
+
+    // The network and the facade whose ad switch it obeys.
+    void attach(adsdk::AdSdkHub& hub, const VelmoraAds& ads);
+
+    void ShowBanner();
+    void ShowBanner(BannerAdSize size, BannerAdPosition position);
+    void LoadAndShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+
+private:
+    adsdk::AdSdkHub* hub_ = nullptr;
+    const VelmoraAds* ads_ = nullptr;
+};
+
+} // namespace VelmoraStudio
