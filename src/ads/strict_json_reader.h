@@ -53,7 +53,7 @@ public:
         if (!v.is_string()) throw JsonConfigError(where, "expected a " + std::string(EnumNames<E>::type) + " name");
         const auto parsed = enumFromExactName<E>(v.get_ref<const std::string&>());
         if (!parsed)
-            throw JsonConfigError(where, "\"" + v.get<std::string>() + "\" is not a " +
+            throw JsonConfigError(where, "\"" + v.get<std::string>() + "\" is not a valid " +
                                              std::string(EnumNames<E>::type));
         return *parsed;
     }
