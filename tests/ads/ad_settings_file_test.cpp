@@ -74,7 +74,7 @@ TEST(AdSettingsFile, RefusesWhatItDoesNotExpect) {
 
 TEST(AdSettingsFile, ARefusedFileTurnsAdsOffWithOneLine) {
     testing_support::TempDir dir;
-    for (const std::string text : {std::string("{ not json"), std::string(5000, '[')}) {
+    for (const std::string& text : {std::string("{ not json"), std::string(5000, '[')}) {
         adtest::LogCapture log;
         const auto settings = loadAdLayerSettings(write(dir, text));
         EXPECT_TRUE(settings.facade.stopShowingAds);

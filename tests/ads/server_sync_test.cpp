@@ -236,7 +236,9 @@ TEST_P(AdServerFailure, KeepsTheConfigurationAndTheDeadline) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took.count(), 4.5);
     EXPECT_EQ(config, gameLikeConfiguration());
-    if (*GetParam().expectedLine) EXPECT_TRUE(log.hasContaining(GetParam().expectedLine)) << GetParam().expectedLine;
+    if (*GetParam().expectedLine) {
+        EXPECT_TRUE(log.hasContaining(GetParam().expectedLine)) << GetParam().expectedLine;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, AdServerFailure, ::testing::ValuesIn(kFailingServers),
