@@ -57,24 +57,39 @@ TEST(FirstRun, ACoveredButtonCannotBeTapped) {
     EXPECT_NE(run.output.find("lands on 'Canvas/PolicyPanel'"), std::string::npos) << run.output;
 }
 
+// A misspelt key, a reference to a missing object and an unknown handler in
+// the menu's scene file: each ends the run with one error line, no crash.
 TEST(FirstRun, ABrokenSceneFileEndsTheRunWithOneErrorLineAndNoCrash) {
-    TempDir dir;
-    std::filesystem::copy(sourceAssets(), dir.path() / "assets", std::filesystem::copy_options::recursive);
-    auto scene = dir.path() / "assets" / "scenes" / "MainMenu.json";
-    std::ifstream in(scene);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string json = text.str();
-    json.replace(json.find("\"raycastTarget\": false"), 22, "\"raycastTarget\": \"no\"");
-    std::ofstream(scene) << json;
-    GameRun run = runGameScript(dir.path(), "tap Accept\nuntil scene MainMenu within 30\n", dir.path() / "p.db",
-                                {"--assets", (dir.path() / "assets").string()});
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_LT(run.exitCode, 128) << "crashed";
-    size_t first = run.output.find("scene load failed: ");
-    ASSERT_NE(first, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("scene load failed: ", first + 1), std::string::npos);
-    EXPECT_NE(run.output.find("MainMenu.json: objects[1] 'Canvas'"), std::string::npos) << run.output;
+    const struct { std::string from, to, place; } faults[] = {
+        {"\"raycastTarget\": false", "\"raycastTarjet\": false", "unknown key 'raycastTarjet'"},
+        {"\"type\": \"Button\" }", "\"type\": \"Button\", \"onClick\": \"SoundsOnOff_Script.Play_Btn\" }",
+         "unknown handler 'Play_Btn'"},
+        {"\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 },",
+         "\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 }, { \"type\": \"ParticleSystem\", \"shape\": \"Canvas/Nowhere\" },",
+         "no object 'Canvas/Nowhere'"},
+    };
+    for (auto& f : faults) {
+        TempDir dir;
+        std::filesystem::copy(sourceAssets(), dir.path() / "assets", std::filesystem::copy_options::recursive);
+        auto scene = dir.path() / "assets" / "scenes" / "MainMenu.json";
+        std::ifstream in(scene);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string json = text.str();
+        auto at = json.find(f.from);
+        ASSERT_NE(at, std::string::npos) << f.from;
+        json.replace(at, f.from.size(), f.to);
+        std::ofstream(scene) << json;
+        GameRun run = runGameScript(dir.path(), "tap Accept\nuntil scene MainMenu within 30\n", dir.path() / "p.db",
+                                    {"--assets", (dir.path() / "assets").string()});
+        EXPECT_NE(run.exitCode, 0) << f.place;
+        EXPECT_LT(run.exitCode, 128) << "crashed: " << f.place;
+        size_t first = run.output.find("scene load failed: ");
+        ASSERT_NE(first, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("scene load failed: ", first + 1), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("MainMenu.json: objects["), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(f.place), std::string::npos) << run.output;
+    }
 }
 
 } // namespace
