@@ -1,0 +1,202 @@
+#include "platform/sdl/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/graphics.h"
+#include "platform/resources.h"
+#include "platform/sdl/fill_geometry.h"
+
+namespace engine::sdl {
+
+namespace {
+
+Uint8 toByte(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+SDL_RendererFlip flipOf(bool x, bool y) {
+    return SDL_RendererFlip((x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0));
+}
+
+TextTextures::Align alignOf(TextAlign a) {
+    switch (a) {
+    case TextAlign::Left: return TextTextures::Align::Left;
+    case TextAlign::Right: return TextTextures::Align::Right;
+    default: return TextTextures::Align::Center;
+    }
+}
+
+PixelRect intersect(PixelRect a, PixelRect b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+} // namespace
+
+Rasterizer::Rasterizer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
+
+void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
+    viewport_ = viewport;
+    mapping_ = CanvasMapping(viewport);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
+    SDL_RenderSetViewport(renderer_, &vp);
+    SDL_Color bg = toSdl(list.clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) {
+        if (!setClip(item.clip)) continue;
+        switch (item.kind) {
+        case DrawItem::Kind::Sprite: drawSprite(item); break;
+        case DrawItem::Kind::Rect: drawRect(item); break;
+        case DrawItem::Kind::Text: drawText(item); break;
+        }
+    }
+    texts_.endFrame();
+}
+
+// SDL turns clipping off for an empty clip rect, so an item clipped away
+// entirely is skipped instead (false).
+bool Rasterizer::setClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clip_.reset();
+        return true;
+    }
+    PixelRect p = intersect(mapping_.toPixels(*clip), {0, 0, viewport_.w, viewport_.h});
+    if (p.w <= 0 || p.h <= 0) return false;
+    if (clip_ != p) {
+        SDL_Rect r{p.x, p.y, p.w, p.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+        clip_ = p;
+    }
+    return true;
+}
+
+Rasterizer::Frame Rasterizer::frameOf(const DrawItem& item) const {
+    return {mapping_.toPixels(item.center), std::fabs(item.size.x) * mapping_.scale,
+            std::fabs(item.size.y) * mapping_.scale, item.rotation, item.flipX, item.flipY};
+}
+
+void Rasterizer::drawSprite(const DrawItem& item) {
+    if (!item.sprite) return;
+    Frame f = frameOf(item);
+    if (f.w <= 0 || f.h <= 0) return;
+    SDL_Texture* texture = sprites_.get(*item.sprite);
+    if (!texture) return;
+    SDL_Color c = toSdl(item.color);
+    if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        drawFan(texture, radialFillFan(item.fillAmount, item.fillFromEnd), f, c);
+        return;
+    }
+    auto span = linearFill(item.fillMethod, item.fillAmount, item.fillFromEnd);
+    if (!span) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // The source rect in texture pixels (y down); a flipped image shows its
+    // far side first, so the span mirrors there.
+    float u0 = item.flipX ? 1 - span->x1 : span->x0, u1 = item.flipX ? 1 - span->x0 : span->x1;
+    float v0 = item.flipY ? span->y0 : 1 - span->y1, v1 = item.flipY ? span->y1 : 1 - span->y0;
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
+    src.w = int(std::lround(u1 * tw)) - src.x;
+    src.h = int(std::lround(v1 * th)) - src.y;
+    if (src.w <= 0 || src.h <= 0) return;
+    // The drawn part covers the same fraction of the item as the whole
+    // texture pixels taken from the source do of the texture.
+    float su0 = float(src.x) / tw, su1 = float(src.x + src.w) / tw;
+    float sv0 = float(src.y) / th, sv1 = float(src.y + src.h) / th;
+    float x0 = item.flipX ? 1 - su1 : su0, x1 = item.flipX ? 1 - su0 : su1;
+    float y0 = item.flipY ? sv0 : 1 - sv1, y1 = item.flipY ? sv1 : 1 - sv0;
+    float left = f.center.x - f.w * 0.5f, top = f.center.y - f.h * 0.5f;
+    SDL_FRect dst{left + x0 * f.w, top + (1 - y1) * f.h, (x1 - x0) * f.w, (y1 - y0) * f.h};
+    SDL_FPoint pivot{f.center.x - dst.x, f.center.y - dst.y};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, -item.rotation, &pivot, flipOf(item.flipX, item.flipY));
+}
+
+void Rasterizer::drawRect(const DrawItem& item) {
+    Frame f = frameOf(item);
+    if (f.w <= 0 || f.h <= 0) return;
+    SDL_Color c = toSdl(item.color);
+    if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
+        drawFan(nullptr, radialFillFan(item.fillAmount, item.fillFromEnd), f, c);
+        return;
+    }
+    auto span = linearFill(item.fillMethod, item.fillAmount, item.fillFromEnd);
+    if (!span) return;
+    if (item.rotation != 0) {
+        drawFan(nullptr, spanFan(*span), f, c);
+        return;
+    }
+    float left = f.center.x - f.w * 0.5f, top = f.center.y - f.h * 0.5f;
+    SDL_FRect r{left + span->x0 * f.w, top + (1 - span->y1) * f.h, (span->x1 - span->x0) * f.w,
+                (span->y1 - span->y0) * f.h};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Rasterizer::drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, const Frame& f, SDL_Color color) {
+    if (fan.size() < 3) return;
+    double rad = f.rotation * std::numbers::pi / 180.0;
+    float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+    vertices_.clear();
+    indices_.clear();
+    for (Vec2 p : fan) {
+        float lx = (p.x - 0.5f) * f.w, ly = (p.y - 0.5f) * f.h;
+        SDL_Vertex v;
+        v.position = {f.center.x + lx * cs - ly * sn, f.center.y - (lx * sn + ly * cs)};
+        v.color = color;
+        v.tex_coord = {f.flipX ? 1 - p.x : p.x, f.flipY ? p.y : 1 - p.y};
+        vertices_.push_back(v);
+    }
+    for (int i = 1; i + 1 < int(fan.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void Rasterizer::drawText(const DrawItem& item) {
+    int pixelSize = int(std::lround(item.fontSize * mapping_.scale));
+    if (pixelSize < 1) return;
+    Frame f = frameOf(item);
+    int wrap = f.w >= 1 ? int(std::lround(f.w)) : 0;
+    const auto* label = texts_.get(item.text, pixelSize, item.bold, wrap, alignOf(item.align));
+    if (!label) return;
+    float x = f.center.x - label->w * 0.5f;
+    if (f.w >= 1 && item.align == TextAlign::Left) x = f.center.x - f.w * 0.5f;
+    if (f.w >= 1 && item.align == TextAlign::Right) x = f.center.x + f.w * 0.5f - label->w;
+    SDL_FRect dst{x, f.center.y - label->h * 0.5f, float(label->w), float(label->h)};
+    SDL_FPoint pivot{f.center.x - dst.x, f.center.y - dst.y};
+    SDL_Color c = toSdl(item.color);
+    if (item.outline.a > 0) {
+        // The outline is the label itself in the outline colour, stamped
+        // around the glyphs; it fades with the label.
+        SDL_Color o = toSdl(item.outline);
+        SDL_SetTextureColorMod(label->texture, o.r, o.g, o.b);
+        SDL_SetTextureAlphaMod(label->texture, toByte(item.outline.a * item.color.a));
+        float k = std::max(1.0f, std::round(pixelSize / 20.0f));
+        static constexpr int dirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        for (auto& d : dirs) {
+            SDL_FRect r{dst.x + d[0] * k, dst.y + d[1] * k, dst.w, dst.h};
+            SDL_FPoint p{pivot.x - d[0] * k, pivot.y - d[1] * k};
+            SDL_RenderCopyExF(renderer_, label->texture, nullptr, &r, -item.rotation, &p, SDL_FLIP_NONE);
+        }
+    }
+    SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(label->texture, c.a);
+    SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+} // namespace engine::sdl

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "backend_fixtures.h"
+#include "platform/backends.h"
+#include "platform/sdl/mixer_audio.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using namespace backend_fixtures;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+using testing_support::TestEngine;
+
+namespace {
+
+std::unique_ptr<sdl::MixerAudioDevice> openMixer() {
+    auto device = makeAudioDevice();
+    auto* mixer = dynamic_cast<sdl::MixerAudioDevice*>(device.get());
+    if (mixer) device.release();
+    return std::unique_ptr<sdl::MixerAudioDevice>(mixer);
+}
+
+// The sound names of the pack: every WAV in its Sounds folder.
+std::vector<std::string> packSounds() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(testing_support::buildArt() / "Sounds", ec))
+        if (e.path().extension() == ".wav") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The dummy driver plays in real time, so a sound may already have ended by
+// the time it is checked; it must then have had the time to.
+void expectPlayingUnlessOver(sdl::MixerAudioDevice& mixer, int voice, double seconds,
+                             std::chrono::steady_clock::time_point started, const std::string& name) {
+    bool playing = mixer.playing(voice);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_TRUE(playing || elapsed >= seconds) << name << " stopped after " << elapsed << " s of " << seconds;
+}
+
+TEST(MixerAudio, PlaysEveryNamedSoundOfThePackOnce) {
+    auto names = packSounds();
+    if (names.empty()) GTEST_SKIP() << "the art pack has no Sounds folder in this build";
+    auto mixer = openMixer();
+    ASSERT_TRUE(mixer) << "SDL_mixer did not open the dummy driver";
+    Resources resources(testing_support::buildArt());
+    for (const auto& name : names) {
+        const AudioClip* clip = resources.clip("Sounds/" + name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->seconds, 0) << name;
+        // What SDL_mixer decodes lasts as long as the file says.
+        EXPECT_NEAR(mixer->decodedSeconds(*clip), clip->seconds, 0.01 + clip->seconds * 0.01) << name;
+        auto started = std::chrono::steady_clock::now();
+        int voice = mixer->play(*clip, false, 1, false);
+        ASSERT_GE(voice, 0) << name;
+        expectPlayingUnlessOver(*mixer, voice, clip->seconds, started, name);
+        mixer->stop(voice);
+        EXPECT_FALSE(mixer->playing(voice)) << name;
+    }
+}
+
+struct MixerSourcesTest : ::testing::Test {
+    TempDir dir;
+    AudioClip music = makeTone(dir.path(), "MenuMusic", 1.0);
+    AudioClip click = makeTone(dir.path(), "Click", 0.2);
+    TestEngine t;
+    sdl::MixerAudioDevice* mixer = nullptr;
+
+    void SetUp() override {
+        auto device = openMixer();
+        ASSERT_TRUE(device) << "SDL_mixer did not open the dummy driver";
+        mixer = device.get();
+        t->setAudio(std::move(device));
+    }
+    AudioSource& source(const std::string& name, const AudioClip& clip, bool loop) {
+        auto& s = t->createObject(name).addComponent<AudioSource>();
+        s.clip = &clip;
+        s.loop = loop;
+        return s;
+    }
+};
+
+TEST_F(MixerSourcesTest, MusicHoldsForTheListenerPauseUnlessItIgnoresIt) {
+    auto& menuMusic = source("MenuMusic", music, true);
+    auto& settingsMusic = source("SettingsMusic", music, true);
+    settingsMusic.setIgnoreListenerPause(true);
+    menuMusic.play();
+    settingsMusic.play();
+    t.frames(2);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+
+    t->audio().setListenerPaused(true);
+    t.frames(2);
+    EXPECT_EQ(Mix_Paused(-1), 1) << "only the source that does not ignore the pause holds";
+    EXPECT_TRUE(menuMusic.isPlaying()) << "a paused source still counts as playing";
+    EXPECT_TRUE(settingsMusic.isPlaying());
+
+    // Turning the ignore flag over while paused takes effect at once.
+    settingsMusic.setIgnoreListenerPause(false);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    menuMusic.setIgnoreListenerPause(true);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    menuMusic.setIgnoreListenerPause(false);
+
+    // A source started during the pause starts held.
+    auto& late = source("Late", click, false);
+    late.play();
+    EXPECT_EQ(Mix_Paused(-1), 3);
+    EXPECT_TRUE(late.isPlaying());
+
+    t->audio().setListenerPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(menuMusic.isPlaying());
+    EXPECT_TRUE(settingsMusic.isPlaying());
+}
+
+TEST_F(MixerSourcesTest, StopAndRestartAndDestroyEndTheSound) {
+    auto& menuMusic = source("MenuMusic", music, true);
+    menuMusic.play();
+    menuMusic.play();  // a restart, not a second voice
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    menuMusic.stop();
+    EXPECT_FALSE(menuMusic.isPlaying());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    menuMusic.play();
+    t->destroy(menuMusic.object());
+    t.frames(1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(MixerSourcesTest, ManyVoicesAtOnceGetChannelsOfTheirOwn) {
+    std::vector<int> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(mixer->play(music, true, 0.5f, false));
+    for (int v : voices) EXPECT_TRUE(mixer->playing(v));
+    // Channels freed by stopped voices go to new ones; the old ids stay silent.
+    mixer->stop(voices[0]);
+    int fresh = mixer->play(click, false, 1, false);
+    EXPECT_FALSE(mixer->playing(voices[0]));
+    EXPECT_GE(fresh, 0);
+}
+
+TEST_F(MixerSourcesTest, AnUndecodableClipPlaysNothingAndIsLoggedOnce) {
+    LogCapture log;
+    AudioClip broken;
+    broken.path = "Sounds/Broken";
+    broken.file = dir.path() / "Broken.wav";
+    broken.seconds = 1;
+    std::ofstream(broken.file) << "RIFF nonsense";
+    EXPECT_EQ(mixer->play(broken, false, 1, false), -1);
+    EXPECT_EQ(mixer->play(broken, false, 1, false), -1);
+    EXPECT_EQ(log.count("Sounds/Broken"), 1u);
+}
+
+TEST_F(MixerSourcesTest, ASecondEngineGetsTheSilentDevice) {
+    LogCapture log;
+    auto second = makeAudioDevice();
+    EXPECT_NE(dynamic_cast<SilentAudioDevice*>(second.get()), nullptr);
+    EXPECT_TRUE(log.contains("already in use"));
+}
+
+} // namespace

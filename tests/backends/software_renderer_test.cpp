@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "backend_fixtures.h"
+#include "platform/backends.h"
+#include "platform/graphics.h"
+#include "platform/sdl/software_renderer.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using namespace backend_fixtures;
+using engine::sdl::pixelAt;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+namespace {
+
+constexpr Color kBackground{0.2f, 0.2f, 0.2f, 1};
+constexpr SDL_Color kBackgroundPixel{51, 51, 51, 255};
+
+struct SoftwareRendererTest : ::testing::Test {
+    TempDir dir;
+    Sprite quadrants = makeQuadrants(dir.path());
+    Sprite white = makeSprite(dir.path(), "White", 64, 64, {{{0, 0, 64, 64}, kWhite}});
+    std::unique_ptr<sdl::SoftwareRenderer> renderer = sdl::SoftwareRenderer::create();
+
+    DrawList list() const {
+        DrawList l;
+        l.clear = kBackground;
+        return l;
+    }
+    static DrawItem sprite(const Sprite& s, Vec2 center, Vec2 size) {
+        DrawItem d;
+        d.sprite = &s;
+        d.center = center;
+        d.size = size;
+        return d;
+    }
+    static DrawItem rect(Vec2 center, Vec2 size, Color color) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Rect;
+        d.center = center;
+        d.size = size;
+        d.color = color;
+        return d;
+    }
+    // Canvas units to surface pixels: the surface is the canvas at scale 1.
+    SDL_Color at(Vec2 canvas) const {
+        return pixelAt(renderer->surface(), int(canvas.x + 540), int(960 - canvas.y));
+    }
+    // The centres of the four quadrants of a 400 x 400 item at the origin.
+    std::array<SDL_Color, 4> quadrantPixels() const {
+        return {at({-100, 100}), at({100, 100}), at({-100, -100}), at({100, -100})};
+    }
+    // Bounding box (surface pixels) of pixels brighter than the background.
+    SDL_Rect brightBox() const {
+        const SDL_Surface& s = renderer->surface();
+        int x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x)
+                if (pixelAt(s, x, y).r > 150) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+};
+
+TEST_F(SoftwareRendererTest, ClearsToTheCameraBackgroundAndTintsSpritesByColourAndAlpha) {
+    ASSERT_TRUE(renderer);
+    auto l = list();
+    DrawItem tinted = sprite(white, {-300, 0}, {200, 200});
+    tinted.color = {1, 0.5f, 0, 1};
+    DrawItem faded = sprite(white, {300, 0}, {200, 200});
+    faded.color = {1, 1, 1, 0.5f};
+    l.items = {tinted, faded};
+    renderer->draw(l);
+    EXPECT_TRUE(near(at({0, 600}), kBackgroundPixel));
+    EXPECT_TRUE(near(at({-300, 0}), {255, 128, 0, 255})) << str(at({-300, 0}));
+    // Half of white over the grey background.
+    EXPECT_TRUE(near(at({300, 0}), {153, 153, 153, 255})) << str(at({300, 0}));
+}
+
+struct Orientation {
+    const char* name;
+    bool flipX, flipY;
+    float rotation;
+    std::array<SDL_Color, 4> expected;  // top left, top right, bottom left, bottom right
+};
+
+TEST_F(SoftwareRendererTest, FlipsAndRotatesAboutTheItemCentre) {
+    const Orientation cases[] = {
+        {"plain", false, false, 0, {kRed, kGreen, kBlue, kYellow}},
+        {"flip x", true, false, 0, {kGreen, kRed, kYellow, kBlue}},
+        {"flip y", false, true, 0, {kBlue, kYellow, kRed, kGreen}},
+        {"both", true, true, 0, {kYellow, kBlue, kGreen, kRed}},
+        {"quarter turn anticlockwise", false, false, 90, {kGreen, kYellow, kRed, kBlue}},
+        {"half turn", false, false, 180, {kYellow, kBlue, kGreen, kRed}},
+    };
+    for (const auto& c : cases) {
+        auto l = list();
+        DrawItem d = sprite(quadrants, {0, 0}, {400, 400});
+        d.flipX = c.flipX;
+        d.flipY = c.flipY;
+        d.rotation = c.rotation;
+        l.items = {d};
+        renderer->draw(l);
+        auto got = quadrantPixels();
+        for (int q = 0; q < 4; ++q) EXPECT_TRUE(near(got[q], c.expected[q])) << c.name << " quadrant " << q << " " << str(got[q]);
+    }
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    float amount;
+    bool fromEnd;
+    bool flipX;
+    std::array<bool, 4> filled;  // top left, top right, bottom left, bottom right
+};
+
+// Both images and plain colour rects draw only their filled part.
+TEST_F(SoftwareRendererTest, DrawsOnlyTheFilledPart) {
+    const FillCase cases[] = {
+        {"horizontal half", FillMethod::Horizontal, 0.5f, false, false, {true, false, true, false}},
+        {"horizontal half from the right", FillMethod::Horizontal, 0.5f, true, false, {false, true, false, true}},
+        {"horizontal half of a mirrored image", FillMethod::Horizontal, 0.5f, false, true, {true, false, true, false}},
+        {"vertical half", FillMethod::Vertical, 0.5f, false, false, {false, false, true, true}},
+        {"vertical half from the top", FillMethod::Vertical, 0.5f, true, false, {true, true, false, false}},
+        {"radial quarter", FillMethod::Radial, 0.25f, false, false, {false, true, false, false}},
+        {"radial three quarters", FillMethod::Radial, 0.75f, false, false, {false, true, true, true}},
+        {"radial quarter anticlockwise", FillMethod::Radial, 0.25f, true, false, {true, false, false, false}},
+        {"empty", FillMethod::Horizontal, 0, false, false, {false, false, false, false}},
+        {"no fill method ignores the amount", FillMethod::None, 0, false, false, {true, true, true, true}},
+    };
+    for (const auto& c : cases) {
+        for (bool asRect : {false, true}) {
+            if (asRect && c.flipX) continue;
+            auto l = list();
+            DrawItem d = asRect ? rect({0, 0}, {400, 400}, {1, 1, 1, 1}) : sprite(quadrants, {0, 0}, {400, 400});
+            d.fillMethod = c.method;
+            d.fillAmount = c.amount;
+            d.fillFromEnd = c.fromEnd;
+            d.flipX = c.flipX;
+            l.items = {d};
+            renderer->draw(l);
+            auto got = quadrantPixels();
+            for (int q = 0; q < 4; ++q)
+                EXPECT_EQ(!near(got[q], kBackgroundPixel), c.filled[q])
+                    << c.name << (asRect ? " (rect)" : " (image)") << " quadrant " << q << " " << str(got[q]);
+        }
+    }
+    // A mirrored image's left half shows the right half of the texture.
+    auto l = list();
+    DrawItem d = sprite(quadrants, {0, 0}, {400, 400});
+    d.fillMethod = FillMethod::Horizontal;
+    d.fillAmount = 0.5f;
+    d.flipX = true;
+    l.items = {d};
+    renderer->draw(l);
+    EXPECT_TRUE(near(quadrantPixels()[0], kGreen));
+    EXPECT_TRUE(near(quadrantPixels()[2], kYellow));
+}
+
+TEST_F(SoftwareRendererTest, ClipRectsHideWhatLiesOutside) {
+    auto l = list();
+    DrawItem left = rect({0, 300}, {800, 400}, {1, 1, 1, 1});
+    left.clip = Rect{{-200, 300}, {400, 400}};
+    // An empty clip (a scroll view squeezed to nothing) hides everything:
+    // SDL would read an empty clip rect as no clipping at all.
+    DrawItem squeezed = sprite(quadrants, {0, -300}, {400, 400});
+    squeezed.clip = Rect{{0, -300}, {0, 400}};
+    DrawItem offCanvas = sprite(quadrants, {0, -700}, {400, 400});
+    offCanvas.clip = Rect{{2000, 0}, {100, 100}};
+    l.items = {left, squeezed, offCanvas};
+    renderer->draw(l);
+    EXPECT_TRUE(near(at({-200, 300}), kWhite));
+    EXPECT_TRUE(near(at({200, 300}), kBackgroundPixel));
+    EXPECT_TRUE(near(at({-100, -200}), kBackgroundPixel));
+    EXPECT_TRUE(near(at({-100, -600}), kBackgroundPixel));
+}
+
+TEST_F(SoftwareRendererTest, LabelsSitInsideTheirRectByAlignment) {
+    struct Case { TextAlign align; const char* name; };
+    const Case cases[] = {{TextAlign::Left, "left"}, {TextAlign::Center, "centre"}, {TextAlign::Right, "right"}};
+    for (auto c : cases) {
+        auto l = list();
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = "Style 42";
+        t.center = {0, 500};
+        t.size = {800, 200};
+        t.fontSize = 80;
+        t.bold = true;
+        t.align = c.align;
+        l.items = {t};
+        renderer->draw(l);
+        SDL_Rect box = brightBox();
+        ASSERT_GT(box.w, 150) << c.name << ": no text drawn";
+        EXPECT_GT(box.h, 40) << c.name;
+        EXPECT_LT(box.w, 800) << c.name;
+        // The label's rect spans x 140..940 and y 360..560 on the surface.
+        EXPECT_GE(box.y, 360) << c.name;
+        EXPECT_LE(box.y + box.h, 560) << c.name;
+        int expected = c.align == TextAlign::Left ? 140 : c.align == TextAlign::Right ? 940 - box.w : 540 - box.w / 2;
+        EXPECT_NEAR(box.x, expected, 20) << c.name;
+    }
+}
+
+TEST_F(SoftwareRendererTest, LongLabelsWrapInsideTheirWidthAndOutlinesDarkenAroundGlyphs) {
+    auto l = list();
+    DrawItem t;
+    t.kind = DrawItem::Kind::Text;
+    t.text = "Pick the dress that wins the crowd";
+    t.center = {0, 0};
+    t.size = {400, 600};
+    t.fontSize = 60;
+    t.outline = {0, 0, 0, 1};
+    l.items = {t};
+    renderer->draw(l);
+    SDL_Rect box = brightBox();
+    EXPECT_GE(box.x, 340);
+    EXPECT_LE(box.x + box.w, 740);
+    EXPECT_GT(box.h, 150) << "several lines";
+    int dark = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) dark += pixelAt(renderer->surface(), x, y).r < 20 ? 1 : 0;
+    EXPECT_GT(dark, 200);
+}
+
+TEST_F(SoftwareRendererTest, ScreenshotWritesThePngOfTheLastFrame) {
+    LogCapture log;
+    TempDir out;
+    EXPECT_FALSE(renderer->screenshot(out.path() / "early.png"));
+    EXPECT_TRUE(log.contains("nothing drawn yet"));
+    auto l = list();
+    l.items = {sprite(quadrants, {0, 0}, {400, 400})};
+    renderer->draw(l);
+    ASSERT_TRUE(renderer->screenshot(out.path() / "shot.png"));
+    SDL_Surface* png = IMG_Load((out.path() / "shot.png").c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(argb->w, 1080);
+    EXPECT_EQ(argb->h, 1920);
+    EXPECT_TRUE(near(pixelAt(*argb, 440, 860), kRed));
+    EXPECT_TRUE(near(pixelAt(*argb, 640, 1060), kYellow));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(renderer->screenshot(out.path() / "no-such-folder" / "shot.png"));
+    EXPECT_TRUE(log.contains("cannot write"));
+}
+
+TEST_F(SoftwareRendererTest, AnUndecodableSpriteIsLoggedOnceAndDrawsNothing) {
+    LogCapture log;
+    Sprite broken;
+    broken.path = "Test/Broken";
+    broken.file = dir.path() / "Broken.png";
+    std::ofstream(broken.file) << "not a png";
+    auto l = list();
+    l.items = {sprite(broken, {0, 0}, {400, 400})};
+    for (int i = 0; i < 3; ++i) renderer->draw(l);
+    EXPECT_EQ(log.count("Test/Broken"), 1u);
+    EXPECT_TRUE(near(at({0, 0}), kBackgroundPixel));
+}
+
+TEST(ScreenshotRendererFactory, WorksWithNoDisplay) {
+    auto r = makeScreenshotRenderer();
+    EXPECT_NE(dynamic_cast<sdl::SoftwareRenderer*>(r.get()), nullptr);
+    EXPECT_FALSE(r->drawsEveryFrame());
+}
+
+} // namespace
