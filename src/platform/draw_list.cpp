@@ -20,29 +20,20 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
     Rect r{m.apply({0, 0}), {o.size().x * m.scaleX(), o.size().y * m.scaleY()}};
     // A negative projected scale (a card turned past 90 degrees) shows mirrored.
     bool mirrorX = m.a * m.d - m.b * m.c < 0;
-    if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->sprite && img->color().a > 0) {
+    // An image without a sprite is a plain colour rect (dimmers, flashes).
+    if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->color().a > 0) {
         DrawItem d;
+        d.kind = img->sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Rect;
         d.sprite = img->sprite;
         d.center = r.center;
         d.size = r.size;
-        if (img->preserveAspect && img->sprite->height > 0) {
+        if (img->sprite && img->preserveAspect && img->sprite->height > 0) {
             float aspect = float(img->sprite->width) / img->sprite->height;
             if (d.size.x / d.size.y > aspect) d.size.x = d.size.y * aspect;
             else d.size.y = d.size.x / aspect;
         }
         d.rotation = m.rotationDegrees();
         d.flipX = mirrorX;
-        d.color = img->color();
-        d.fillMethod = img->fillMethod;
-        d.fillAmount = img->fillAmount();
-        d.fillFromEnd = img->fillFromEnd;
-        d.clip = clip;
-        out.items.push_back(d);
-    } else if (img && img->enabled() && !img->sprite && img->color().a > 0) {
-        DrawItem d;
-        d.kind = DrawItem::Kind::Rect;
-        d.center = r.center;
-        d.size = r.size;
         d.color = img->color();
         d.fillMethod = img->fillMethod;
         d.fillAmount = img->fillAmount();

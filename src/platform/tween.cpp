@@ -68,110 +68,74 @@ void TweenManager::tick(double dt, long long frame) {
 }
 
 namespace {
-std::function<void(float)> lerpVec(Vec3 from, Vec3 to, std::function<void(Vec3)> set) {
-    return [=](float k) { set(lerp(from, to, k)); };
+
+// A tween of one value read through get when it starts and written through set.
+template <class V>
+TweenRef valueTween(TweenManager& m, std::weak_ptr<bool> target, V to, double d, TweenOptions opt,
+                    std::function<V()> get, std::function<void(V)> set) {
+    return m.add(std::move(target), d, std::move(opt), [to, get = std::move(get), set = std::move(set)] {
+        V from = get();
+        return std::function<void(float)>([from, to, set](float k) { set(lerp(from, to, k)); });
+    });
 }
+
+Vec3 withX(Vec3 v, float x) { v.x = x; return v; }
+Vec3 withY(Vec3 v, float y) { v.y = y; return v; }
+
 } // namespace
 
 TweenRef TweenManager::moveLocal(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, to] {
-        return lerpVec(obj->localPosition(), to, [obj](Vec3 v) { obj->setLocalPosition(v); });
-    });
+    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.localPosition(); },
+                            [&o](Vec3 v) { o.setLocalPosition(v); });
 }
 TweenRef TweenManager::moveLocalX(SceneObject& o, float x, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, x] {
-        float from = obj->localPosition().x;
-        return std::function<void(float)>([obj, from, x](float k) {
-            Vec3 p = obj->localPosition(); p.x = lerp(from, x, k); obj->setLocalPosition(p);
-        });
-    });
+    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.localPosition().x; },
+                             [&o](float v) { o.setLocalPosition(withX(o.localPosition(), v)); });
 }
 TweenRef TweenManager::moveLocalY(SceneObject& o, float y, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, y] {
-        float from = obj->localPosition().y;
-        return std::function<void(float)>([obj, from, y](float k) {
-            Vec3 p = obj->localPosition(); p.y = lerp(from, y, k); obj->setLocalPosition(p);
-        });
-    });
+    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.localPosition().y; },
+                             [&o](float v) { o.setLocalPosition(withY(o.localPosition(), v)); });
 }
 TweenRef TweenManager::move(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, to] {
-        return lerpVec(obj->position(), to, [obj](Vec3 v) { obj->setPosition(v); });
-    });
+    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.position(); },
+                            [&o](Vec3 v) { o.setPosition(v); });
 }
 TweenRef TweenManager::moveX(SceneObject& o, float x, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, x] {
-        float from = obj->position().x;
-        return std::function<void(float)>([obj, from, x](float k) {
-            Vec3 p = obj->position(); p.x = lerp(from, x, k); obj->setPosition(p);
-        });
-    });
+    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.position().x; },
+                             [&o](float v) { o.setPosition(withX(o.position(), v)); });
 }
 TweenRef TweenManager::moveY(SceneObject& o, float y, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, y] {
-        float from = obj->position().y;
-        return std::function<void(float)>([obj, from, y](float k) {
-            Vec3 p = obj->position(); p.y = lerp(from, y, k); obj->setPosition(p);
-        });
-    });
+    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.position().y; },
+                             [&o](float v) { o.setPosition(withY(o.position(), v)); });
 }
 TweenRef TweenManager::scale(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, to] {
-        return lerpVec(obj->localScale(), to, [obj](Vec3 v) { obj->setLocalScale(v); });
-    });
+    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.localScale(); },
+                            [&o](Vec3 v) { o.setLocalScale(v); });
 }
 TweenRef TweenManager::scaleX(SceneObject& o, float x, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, x] {
-        float from = obj->localScale().x;
-        return std::function<void(float)>([obj, from, x](float k) {
-            Vec3 s = obj->localScale(); s.x = lerp(from, x, k); obj->setLocalScale(s);
-        });
-    });
+    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.localScale().x; },
+                             [&o](float v) { o.setLocalScale(withX(o.localScale(), v)); });
 }
 TweenRef TweenManager::scaleY(SceneObject& o, float y, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, y] {
-        float from = obj->localScale().y;
-        return std::function<void(float)>([obj, from, y](float k) {
-            Vec3 s = obj->localScale(); s.y = lerp(from, y, k); obj->setLocalScale(s);
-        });
-    });
+    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.localScale().y; },
+                             [&o](float v) { o.setLocalScale(withY(o.localScale(), v)); });
 }
 TweenRef TweenManager::rotateLocal(SceneObject& o, Vec3 euler, double d, TweenOptions opt) {
-    auto* obj = &o;
-    return add(o.token(), d, std::move(opt), [obj, euler] {
-        return lerpVec(obj->localEuler(), euler, [obj](Vec3 v) { obj->setLocalEuler(v); });
-    });
+    return valueTween<Vec3>(*this, o.token(), euler, d, std::move(opt), [&o] { return o.localEuler(); },
+                            [&o](Vec3 v) { o.setLocalEuler(v); });
 }
 TweenRef TweenManager::fade(Graphic& g, float alpha, double d, TweenOptions opt) {
-    auto* gr = &g;
-    return add(g.token(), d, std::move(opt), [gr, alpha] {
-        float from = gr->color().a;
-        return std::function<void(float)>([gr, from, alpha](float k) {
-            Color c = gr->color(); c.a = lerp(from, alpha, k); gr->setColor(c);
-        });
-    });
+    return valueTween<float>(*this, g.token(), alpha, d, std::move(opt), [&g] { return g.color().a; },
+                             [&g](float a) { g.setAlpha(a); });
 }
 TweenRef TweenManager::fill(Image& image, float amount, double d, TweenOptions opt) {
-    auto* im = &image;
-    return add(image.token(), d, std::move(opt), [im, amount] {
-        float from = im->fillAmount();
-        return std::function<void(float)>([im, from, amount](float k) { im->setFillAmount(lerp(from, amount, k)); });
-    });
+    return valueTween<float>(*this, image.token(), amount, d, std::move(opt), [&image] { return image.fillAmount(); },
+                             [&image](float f) { image.setFillAmount(f); });
 }
 TweenRef TweenManager::value(std::weak_ptr<bool> target, float from, float to, double d,
                              std::function<void(float)> setter, TweenOptions opt) {
-    return add(std::move(target), d, std::move(opt), [from, to, setter] {
-        return std::function<void(float)>([=](float k) { setter(lerp(from, to, k)); });
-    });
+    return valueTween<float>(*this, std::move(target), to, d, std::move(opt), [from] { return from; },
+                             std::move(setter));
 }
 
 } // namespace engine
