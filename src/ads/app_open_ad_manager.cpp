@@ -13,6 +13,26 @@ AppOpenAdManager::~AppOpenAdManager() {
     detachHandlers();
 }
 
+void AppOpenAdManager::wake() {
+    PersistentSingleton<AppOpenAdManager>::wake();
+    if (destroyed()) return;
+    VelmoraAds* ads = VelmoraAds::Instance(engine());
+    const auto& settings = ads->layerSettings();
+    AD_UNIT_ID = settings.appOpen.AD_UNIT_ID;
+    appOpenAdScene = settings.appOpen.appOpenAdScene;
+    purchasingStarted = settings.appOpen.purchasingStarted;
+    testAdUnitId = settings.testAdUnits.appOpen;
+    if (ads->hub()) attach(*ads->hub(), *ads);
+    OnEnable();
+    focusToken_ = engine().app().addFocusListener([this](bool focused) { OnApplicationFocus(focused); });
+}
+
+void AppOpenAdManager::onDestroy() {
+    OnDisable();
+    if (focusToken_) engine().app().removeFocusListener(focusToken_);
+    focusToken_ = 0;
+}
+
 void AppOpenAdManager::attach(adsdk::AdSdkHub& hub, VelmoraAds& ads) {
     hub_ = &hub;
     ads_ = &ads;

@@ -7,12 +7,13 @@
 
 #include "ads/ad_types.h"
 #include "platform/adsdk/mobile_ads.h"
+#include "scenes/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
 class VelmoraAds;
 
-class AppOpenAdManager {
+class AppOpenAdManager : public PersistentSingleton<AppOpenAdManager> {
 public:
     std::string AD_UNIT_ID;
     SceneName appOpenAdScene = SceneName::openad;
@@ -29,6 +30,11 @@ public:
     ~AppOpenAdManager();
     AppOpenAdManager(const AppOpenAdManager&) = delete;
     AppOpenAdManager& operator=(const AppOpenAdManager&) = delete;
+
+    // In a running game: the facade's network and settings, and the app's focus.
+    void wake() override;
+    void start() override { Start(); }
+    void onDestroy() override;
 
     void attach(adsdk::AdSdkHub& hub, VelmoraAds& ads);
     void OnEnable();
@@ -50,6 +56,7 @@ private:
     VelmoraAds* ads_ = nullptr;
     int interstitialToken_ = 0;
     int rewardedToken_ = 0;
+    int focusToken_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -8,6 +8,17 @@ namespace VelmoraStudio {
 
 using engine::Log;
 
+void MrecAdController::wake() {
+    PersistentSingleton<MrecAdController>::wake();
+    if (destroyed()) return;
+    VelmoraAds* ads = VelmoraAds::Instance(engine());
+    const auto& settings = ads->layerSettings().mrec;
+    bannerId = settings.bannerId;
+    adSize = toSdkSize(settings.adSize);
+    adPosition = toSdkPosition(settings.adPosition);
+    if (ads->hub()) attach(*ads->hub(), *ads);
+}
+
 void MrecAdController::attach(adsdk::AdSdkHub& hub, const VelmoraAds& ads) {
     hub_ = &hub;
     ads_ = &ads;

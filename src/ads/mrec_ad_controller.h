@@ -6,17 +6,21 @@
 
 #include "ads/ad_types.h"
 #include "platform/adsdk/mobile_ads.h"
+#include "scenes/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
 class VelmoraAds;
 
-class MrecAdController {
+class MrecAdController : public PersistentSingleton<MrecAdController> {
 public:
     std::string bannerId;
     adsdk::BannerPosition adPosition = adsdk::BannerPosition::Bottom;
     adsdk::BannerSize adSize = adsdk::BannerSize::MediumRectangle;
     std::unique_ptr<adsdk::admob::BannerView> bannerView;
+
+    // In a running game: its settings and the facade's network.
+    void wake() override;
 
     // The network and the facade whose ad switch it obeys.
     void attach(adsdk::AdSdkHub& hub, const VelmoraAds& ads);

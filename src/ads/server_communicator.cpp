@@ -18,6 +18,17 @@ std::optional<BaseUrl> serverBase() {
 }
 } // namespace
 
+bool overrideLinkBase(const std::string& url) {
+    const auto base = parseBaseUrl(url);
+    if (!base) {
+        engine::Log::write("--ad-server: \"" + url + "\" is not an http or https address; keeping " +
+                           ServerCommunicator::LINK_BASE);
+        return false;
+    }
+    ServerCommunicator::LINK_BASE = base->scheme + "://" + base->host + ":" + std::to_string(base->port) + base->path;
+    return true;
+}
+
 std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId, const std::string& platform) {
     const auto base = serverBase();
     if (!base) return "";

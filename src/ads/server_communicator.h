@@ -19,4 +19,9 @@ public:
     static std::string SyncAppWithServer(const std::string& appDataJson);
 };
 
+// Points the ad layer at another server for this run (`--ad-server URL`).
+// Anything but an http or https address is refused with a log line and the
+// configured server is kept.
+bool overrideLinkBase(const std::string& url);
+
 } // namespace VelmoraStudio

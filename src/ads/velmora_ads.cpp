@@ -2,7 +2,11 @@
 
 #include <exception>
 
+#include "ads/ad_settings_file.h"
 #include "ads/admob_ads_controller.h"
+#include "ads/server_communicator.h"
+#include "platform/adsdk/ad_sdk_host.h"
+#include "platform/adsdk/display.h"
 #include "ads/server_sync.h"
 #include "ads/unity_ads_controller.h"
 #include "platform/log.h"
@@ -65,6 +69,32 @@ struct RewardedKind {
 enum class Attempt { Shown, Failed, Threw };
 
 } // namespace
+
+void VelmoraAds::wake() {
+    PersistentSingleton<VelmoraAds>::wake();
+    if (destroyed()) return;  // a later copy: the first facade keeps serving
+    configureFromFiles();
+}
+
+void VelmoraAds::configureFromFiles() {
+    auto& e = engine();
+    const auto dir = e.config().assetsDir / "config";
+    layerSettings_ = loadAdLayerSettings(dir / "ads.json");
+    static_cast<AdsConfiguration&>(*this) = layerSettings_.facade;
+    if (bundleIdentifier.empty()) bundleIdentifier = e.app().packageId;
+    testAdUnits = layerSettings_.testAdUnits;
+    appVersion = e.app().version;
+    ServerCommunicator::LINK_BASE = layerSettings_.linkBase;
+    if (auto it = e.config().settings.find("adServer"); it != e.config().settings.end())
+        overrideLinkBase(it->second);
+
+    auto profile = loadBehaviourProfile(dir / "ads-sdk.json");
+    // Deterministic under --seed, and different from one seed to the next.
+    profile.seed = profile.seed * 1000003u + e.config().seed;
+    // Someone at a window taps the overlay's buttons; elsewhere the profile's viewer acts.
+    if (adsdk::hasInteractiveDisplay()) profile.viewer = adsdk::ViewerAction::Person;
+    StartUp(adsdk::installAdSdk(e, profile));
+}
 
 void VelmoraAds::StartUp(adsdk::AdSdkHub& hub) {
     if (hub_) return;

@@ -13,10 +13,11 @@
 #include "ads/ads_configuration.h"
 #include "ads/multicast_event.h"
 #include "platform/adsdk/ad_sdk_hub.h"
+#include "scenes/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
-class VelmoraAds : public AdsConfiguration {
+class VelmoraAds : public PersistentSingleton<VelmoraAds>, public AdsConfiguration {
 public:
     static const std::string CURRENT_VERSION;
     static MulticastEvent OnInterstitialAdShown;
@@ -34,6 +35,13 @@ public:
     VelmoraAds() = default;
     VelmoraAds(const VelmoraAds&) = delete;
     VelmoraAds& operator=(const VelmoraAds&) = delete;
+
+    // In a running game the facade configures itself from the ad settings
+    // files and starts up as soon as it wakes, so a request made in the same
+    // frame that created it already finds the networks.
+    void wake() override;
+    const AdLayerSettings& layerSettings() const { return layerSettings_; }
+    adsdk::AdSdkHub* hub() const { return hub_; }
 
     // Start-up, once: fetch the server's configuration, build the registry,
     // hand out ids and settings, and start the networks one second apart.
@@ -83,6 +91,8 @@ private:
     int indexOf(SceneName name) const;
     void initializeFrom(size_t next);
 
+    void configureFromFiles();
+    AdLayerSettings layerSettings_;
     adsdk::AdSdkHub* hub_ = nullptr;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,11 +1,39 @@
 #include "scenes/ad_requests.h"
 
-// The ad layer answers these calls; until it is part of the build they ask
-// for nothing, and the scene flow never waits on an ad either way.
+#include "ads/ad_layer.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/mrec_ad_controller.h"
+#include "ads/velmora_ads.h"
+
+// Each request goes to the ad layer's singletons, which come to life on the
+// first one; the scene flow never waits on an ad.
 namespace AdRequests {
-void loadRewardedVideo(engine::Engine&) {}
-void showAppOpenIfReady(engine::Engine&) {}
-void showInterstitial(engine::Engine&, int) {}
-void showMediumRectangle(engine::Engine&) {}
-void destroyMediumRectangle(engine::Engine&) {}
+
+using namespace VelmoraStudio;
+
+void loadRewardedVideo(engine::Engine& engine) {
+    ensureAdLayer(engine);
+    VelmoraAds::Instance(engine)->LoadRewardedVideo();
+}
+
+void showAppOpenIfReady(engine::Engine& engine) {
+    ensureAdLayer(engine);
+    AppOpenAdManager::Instance(engine)->ShowAdIfAvailable();
+}
+
+void showInterstitial(engine::Engine& engine, int adSceneIndex) {
+    ensureAdLayer(engine);
+    VelmoraAds::Instance(engine)->ShowInterstitial(adSceneIndex);
+}
+
+void showMediumRectangle(engine::Engine& engine) {
+    ensureAdLayer(engine);
+    MrecAdController::Instance(engine)->ShowBanner();
+}
+
+void destroyMediumRectangle(engine::Engine& engine) {
+    ensureAdLayer(engine);
+    MrecAdController::Instance(engine)->DestroyBanner();
+}
+
 } // namespace AdRequests

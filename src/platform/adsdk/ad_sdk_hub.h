@@ -84,6 +84,10 @@ public:
     void removeBanner(int handle);
     const std::map<int, BannerSlot>& banners() const { return banners_; }
 
+    // Expires with the hub, so objects that may outlive it (a banner view
+    // torn down after the engine) can tell.
+    std::weak_ptr<int> lifetime() const { return lifetime_; }
+
     // The app's focus as the ad networks change it (an ad in front takes it).
     void setFocusListener(std::function<void(bool hasFocus)> listener);
 
@@ -104,6 +108,7 @@ private:
     std::map<int, BannerSlot> banners_;
     int nextBanner_ = 1;
     std::function<void(bool)> focusListener_;
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 } // namespace adsdk

@@ -32,7 +32,7 @@ void MobileAds::initialize(std::function<void()> onComplete) {
 }
 
 BannerView::BannerView(AdSdkHub& hub, std::string adUnitId, BannerSize size, BannerPosition position)
-    : hub_(hub), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+    : hub_(hub), adUnitId_(std::move(adUnitId)), size_(size), position_(position), hubLifetime_(hub.lifetime()) {}
 
 BannerView::~BannerView() { destroy(); }
 
@@ -60,7 +60,7 @@ void BannerView::hide() {
 }
 
 void BannerView::destroy() {
-    if (slot_ != 0) hub_.removeBanner(slot_);
+    if (slot_ != 0 && !hubLifetime_.expired()) hub_.removeBanner(slot_);
     slot_ = 0;
     alive_ = std::make_shared<int>(0);  // drops the events of loads still in flight
 }

@@ -66,6 +66,7 @@ private:
     BannerSize size_;
     BannerPosition position_;
     int slot_ = 0;
+    std::weak_ptr<int> hubLifetime_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
