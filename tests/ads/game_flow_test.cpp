@@ -1,0 +1,111 @@
+// The ad layer in the game's own scene chain: the loading hub's medium
+// rectangle and its interstitial by destination, the app-open ad after
+// launch, and the ad-id server reached through --ad-server.
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "ads/loopback_server.h"
+#include "platform/graphics.h"
+#include "state/game_manager.h"
+#include "state/stored_keys.h"
+#include "support/run_game.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::TempDir;
+
+// The game's assets with the ad settings changed for a test: no ad server
+// unless one is given, and networks that always fill.
+std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(json&)>& changeSettings = nullptr) {
+    const auto source = testing_support::sourceAssets();
+    const auto assets = dir.path() / "assets";
+    std::filesystem::create_directories(assets / "config");
+    std::filesystem::copy(source / "scenes", assets / "scenes", std::filesystem::copy_options::recursive);
+    json settings = json::parse(std::ifstream(source / "config" / "ads.json"));
+    settings["LINK_BASE"] = "";
+    if (changeSettings) changeSettings(settings);
+    std::ofstream(assets / "config" / "ads.json") << settings.dump(2);
+    json profile = json::parse(std::ifstream(source / "config" / "ads-sdk.json"));
+    profile["admob"]["fillRate"] = 1.0;
+    profile["unity"]["fillRate"] = 1.0;
+    std::ofstream(assets / "config" / "ads-sdk.json") << profile.dump(2);
+    return assets;
+}
+
+struct HubRow {
+    const char* code;
+    int adSceneIndex;
+};
+
+TEST(AdGameFlow, TheHubShowsItsMediumRectangleThenTheInterstitialOfItsDestination) {
+    const HubRow rows[] = {{"Home", 0}, {"PlayerScene", 1}, {"VS_Scene", 2}, {"ScreenShotScene", 3}};
+    TempDir dir;
+    const auto assets = adTestAssets(dir);
+    for (const auto& row : rows) {
+        testing_support::LogCapture log;
+        testing_support::TestEngine t(assets);
+        auto& e = *t;
+        GameManager::Instance().SceneChange = row.code;
+        ASSERT_TRUE(e.scenes().loadNow("Loading"));
+        t.run(1.2);
+        EXPECT_TRUE(e.find("AdMediumRectangle")) << row.code;
+        EXPECT_FALSE(e.find("AdFullScreen")) << row.code;
+        t.run(1.5);  // the hub's fill time is over: the interstitial, then the destination
+        EXPECT_TRUE(log.contains("<color=green><b>SUCCESS:</b></color> Showing interstitial ad <color=blue>"
+                                 "VelmoraStudio.AdmobAdsController</color> at scene index " +
+                                 std::to_string(row.adSceneIndex)))
+            << row.code;
+        EXPECT_EQ(log.count("Showing interstitial ad"), 1u) << row.code;
+        t.run(0.5);
+        EXPECT_TRUE(e.find("AdFullScreen")) << row.code;
+        EXPECT_FALSE(e.find("AdMediumRectangle")) << row.code;
+        EXPECT_TRUE(log.contains("Destroying Large Banner ad...")) << row.code;
+    }
+}
+
+TEST(AdGameFlow, TheAppOpenAdFollowsTheLaunch) {
+    TempDir dir;
+    testing_support::LogCapture log;
+    testing_support::TestEngine t(adTestAssets(dir));
+    t->prefs().setInt(StoredKeys::accept, 1);
+    ASSERT_TRUE(t->scenes().loadNow(t->scenes().buildOrder().front()));
+    for (int i = 0; i < 60 * 30 && t->scenes().current() != "MainMenu"; ++i) t.frames(1);
+    ASSERT_EQ(t->scenes().current(), "MainMenu");
+    t.frames(2);
+    EXPECT_TRUE(log.contains("Displayed app open ad"));
+    auto* overlay = t->find("AdFullScreen");
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->findDescendant("AdTitle")->component<engine::Text>().text, "App-open ad");
+}
+
+// The whole game, pointed at a loopback ad-id server that turns ads off.
+TEST(AdGameFlow, AdServerOptionReachesTheServerAndItsSwitchHolds) {
+    std::string bundle, platform;
+    adtest::LoopbackHttpServer server([&](const httplib::Request& req, httplib::Response& res) {
+        bundle = req.get_param_value("b_id");
+        platform = req.get_param_value("platform");
+        res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
+    });
+    TempDir dir;
+    const auto assets = adTestAssets(dir);
+    const auto run = testing_support::runGameScript(dir.path(), R"(
+set pref accept = 1
+set record SceneChange = Home
+load scene Loading
+wait 1.2
+expect inactive AdMediumRectangle
+until scene MainMenu within 5
+expect inactive AdFullScreen
+)", dir.path() / "prefs.db", {"--assets", assets.string(), "--ad-server", server.linkBase()});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(bundle, "com.velmorastudio.styleduel");
+    EXPECT_EQ(platform, "Google");
+    EXPECT_EQ(run.output.find("Showing interstitial ad"), std::string::npos) << run.output;
+}
+
+} // namespace
