@@ -1,6 +1,8 @@
 #include "ads/loopback_server.h"
 
 #include <arpa/inet.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -12,23 +14,44 @@
 
 namespace adtest {
 
-LoopbackHttpServer::LoopbackHttpServer(Handler fetchHandler, Handler pushHandler) {
-    server_.Get("/www/velmoraads/api/fetch-app-data.php", std::move(fetchHandler));
-    if (pushHandler) server_.Post("/www/velmoraads/api/push-app-data.php", std::move(pushHandler));
-    port_ = server_.bind_to_any_port("127.0.0.1");
+namespace {
+// A throwaway key and a certificate for 127.0.0.1 signed by itself.
+std::unique_ptr<httplib::Server> selfSignedServer() {
+    EVP_PKEY* key = EVP_EC_gen("prime256v1");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+    auto server = std::make_unique<httplib::SSLServer>(cert, key);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return server;
+}
+} // namespace
+
+LoopbackHttpServer::LoopbackHttpServer(Handler fetchHandler, Handler pushHandler, bool selfSignedTls)
+    : server_(selfSignedTls ? selfSignedServer() : std::make_unique<httplib::Server>()), tls_(selfSignedTls) {
+    server_->Get("/www/velmoraads/api/fetch-app-data.php", std::move(fetchHandler));
+    if (pushHandler) server_->Post("/www/velmoraads/api/push-app-data.php", std::move(pushHandler));
+    port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("could not bind a loopback port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() before the loop runs would be lost, so wait until it does.
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
-    server_.stop();
+    server_->stop();
     thread_.join();
 }
 
 std::string LoopbackHttpServer::linkBase() const {
-    return "http://127.0.0.1:" + std::to_string(port_) + "/www/velmoraads/";
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/www/velmoraads/";
 }
 
 StallingServer::StallingServer(Mode mode, double lifetimeSeconds) : mode_(mode), lifetime_(lifetimeSeconds) {

@@ -12,15 +12,17 @@
 namespace adtest {
 
 // A real HTTP server; the test installs the handler of the fetch script.
+// With `selfSignedTls` it speaks https with a certificate nobody trusts.
 class LoopbackHttpServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
-    explicit LoopbackHttpServer(Handler fetchHandler, Handler pushHandler = nullptr);
+    explicit LoopbackHttpServer(Handler fetchHandler, Handler pushHandler = nullptr, bool selfSignedTls = false);
     ~LoopbackHttpServer();
-    std::string linkBase() const;  // http://127.0.0.1:PORT/www/velmoraads/
+    std::string linkBase() const;  // http(s)://127.0.0.1:PORT/www/velmoraads/
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
+    bool tls_ = false;
     int port_ = 0;
     std::thread thread_;
 };

@@ -216,6 +216,15 @@ const FailingServer kFailingServers[] = {
              res.set_content(std::string(50u * 1024 * 1024, ' '), "application/json");
          });
      }, "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
+    {"UntrustedCertificate", [](std::string& base) {
+         // https is verified: a certificate no authority signed is refused before any data.
+         auto server = std::make_shared<adtest::LoopbackHttpServer>(
+             [](const httplib::Request&, httplib::Response& res) {
+                 res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
+             }, nullptr, true);
+         base = server->linkBase();
+         return std::shared_ptr<void>(server);
+     }, "ERROR: Couldn't download the json. SSLServerVerification"},
     {"NobodyListens", [](std::string& base) {
          // Bind a port, then free it, so the connection is refused.
          { adtest::StallingServer closed(adtest::StallingServer::Mode::Silent, 0); base = closed.linkBase(); }
