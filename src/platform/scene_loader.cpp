@@ -321,6 +321,12 @@ private:
         stagedComponents_.push_back(&c);
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
+            if (key == "enabled") {
+                bool enabled = true;
+                FieldCodec<bool>::read(value, enabled, *this, file_ + ": " + place + " " + typeName + ".enabled");
+                c.setEnabled(enabled);
+                continue;
+            }
             const ComponentType::Field* field = type->field(key);
             if (!field) failAt(place + " " + typeName, "unknown key '" + key + "'");
             field->read(c, value, *this, file_ + ": " + place + " " + typeName + "." + key);

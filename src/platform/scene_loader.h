@@ -8,7 +8,7 @@
 //   { "templates": { "Item": { object } },
 //     "objects": [ object, ... ] }
 //   object: { "name", "active", "pos", "rot", "scale", "size",
-//             "components": [ { "type": "Image", <field>: <value>, ... } ],
+//             "components": [ { "type": "Image", "enabled": false, <field>: <value>, ... } ],
 //             "children": [ object | repeat ] , "if": "var" | "!var" }
 //   repeat: { "use": "Item", "count": 40, "first": 1 | "numbers": [..],
 //             "vars": { "k": "v" }, "sets": { "locked": [1, 4] } }
