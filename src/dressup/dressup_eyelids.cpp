@@ -1,0 +1,51 @@
+// Every frame: the eyelid layering of both characters follows the frame the
+// blink shows. A closed eye hides the open-eye layer and lifts the lashes
+// above the lid; an open eye does the reverse.
+#include <string_view>
+
+#include "dressup/dressup_script.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Lid { Closed, Open, Other };
+
+Lid lidOf(const SpriteRenderer& closedLayer) {
+    if (!closedLayer.sprite) return Lid::Other;
+    const std::string& name = closedLayer.sprite->name;
+    for (std::string_view shut : {"Skin_1_EyeClose", "Skin_2_EyeClose", "Skin_3_EyeClose", "Skin_4_EyeClose"})
+        if (name == shut) return Lid::Closed;
+    return name == "EyeOpen" ? Lid::Open : Lid::Other;
+}
+
+} // namespace
+
+namespace {
+
+SpriteRenderer* layer(SceneObject* o) { return o ? o->getComponent<SpriteRenderer>() : nullptr; }
+
+} // namespace
+
+// Runs every frame, outside any handler: a rig that lacks a layer is left
+// alone rather than ending the frame.
+void DressUp_Script::eyelids(SceneObject* closedLayer, SceneObject* faceGroup, bool raised) {
+    SpriteRenderer* lid = layer(closedLayer);
+    SpriteRenderer* openEyes = layer(faceGroup ? faceGroup->childOrNull(7) : nullptr);
+    SpriteRenderer* lashes = layer(faceGroup ? faceGroup->childOrNull(8) : nullptr);
+    if (!lid || !openEyes || !lashes) return;
+    const Lid state = lidOf(*lid);
+    if (state == Lid::Other) return;
+    const bool closed = state == Lid::Closed;
+    lid->setEnabled(closed);
+    openEyes->setEnabled(!closed);
+    // Raised by the verdict's drawing orders, which sit 17 higher.
+    lashes->sortingOrder = (closed ? 9 : 3) + (raised ? 17 : 0);
+}
+
+void DressUp_Script::update(float) {
+    if (SceneObject* player = Char1_Body.get()) eyelids(player->childOrNull(11), player->childOrNull(9), checkChar1);
+    if (SceneObject* opponent = Char2.get()) eyelids(opponent->childOrNull(8), opponent->childOrNull(6), checkChar2);
+}

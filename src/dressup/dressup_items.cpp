@@ -1,0 +1,63 @@
+// Helpers shared by every item handler of the studio, and the dimmed
+// preview marker.
+#include <charconv>
+#include <string>
+
+#include "dressup/dressup_script.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+
+using namespace engine;
+
+namespace dressup {
+
+std::string namePart(std::string_view text, size_t index) {
+    size_t begin = 0;
+    for (size_t i = 0; i < index; ++i) {
+        begin = text.find('_', begin);
+        if (begin == std::string_view::npos) return {};
+        ++begin;
+    }
+    size_t end = text.find('_', begin);
+    return std::string(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+}
+
+int numberOr0(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+bool inLockList(const std::vector<int>& locks, std::string_view number) {
+    // Compared as text: "07" is not item 7.
+    for (int n : locks)
+        if (std::to_string(n) == number) return true;
+    return false;
+}
+
+void setFrame(SceneObject& button, const char* spritePath) {
+    button.component<Image>().sprite = button.engine().resources().sprite(spritePath);
+}
+
+void plainFrames(SceneObject& button) {
+    SceneObject* strip = button.parent();
+    if (!strip) return;
+    for (auto& sibling : strip->children()) setFrame(*sibling, "UI/BoxIcon");
+}
+
+void playSound(Engine& engine, std::string_view name) { engine.require(name).component<AudioSource>().play(); }
+
+} // namespace dressup
+
+bool DressUp_Script::previewDimmed() const { return BtnPreview->component<Image>().color().a == 0.5f; }
+
+void DressUp_Script::fadePreview(float alpha) { engine().tweens().fade(BtnPreview->component<Image>(), alpha, 0.1); }
+
+void DressUp_Script::restorePreview() {
+    if (previewDimmed()) fadePreview(1);
+}
+
+void DressUp_Script::dimPreview() {
+    if (BtnPreview->component<Image>().color().a == 1.0f) fadePreview(0.5f);
+}

@@ -1,0 +1,224 @@
+#pragma once
+// The dress-up studio's controller: one component per scene. Its files are
+// split by concern (set-up, dresses, navigation, skin tone, eyelids); the
+// fields are public and filled from the scene file by name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/binder_fwd.h"
+#include "platform/component.h"
+#include "platform/ease.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/resources.h"
+#include "platform/tween.h"
+
+namespace engine {
+class Camera;
+class ScrollView;
+class Text;
+class Image;
+class SceneObject;
+} // namespace engine
+
+struct DressTheme;
+
+class DressUp_Script : public engine::Component {
+public:
+    using Object = engine::Handle<engine::SceneObject>;
+    using Objects = std::vector<Object>;
+
+    // Advertisement pacing.
+    int countForAds = 0;
+    int maxOfCount = 0;
+    bool checkerForAds = false;
+    engine::Handle<engine::Text> adText;
+    Object adLoading;
+
+    // Overlays, pop-ups and effects.
+    Object DimScreen;
+    Object DS;
+    Object SettingsPanel;
+    Object PU_NotDressed;
+    Object SubmitBtnObject;
+    Object CountDownPU;
+    Object Store_Panel;
+    Object PurchaseItemPanel;
+    Object PUItemObject;
+    Object LoadingObj;
+    Object BarLoading;
+    Object Judges;
+    Object WhiteScreen;
+    Object LightEffect;
+    Object Particles;
+    engine::Handle<engine::ScrollView> Scroll_Store;
+
+    // Pointer placement.
+    engine::Handle<engine::Camera> MainCamera;
+    engine::Vec3 screenPoint;
+    engine::Vec3 curScreenPoint;
+    engine::Vec3 offset;
+
+    // Panels and scroll views.
+    std::vector<engine::Handle<engine::ScrollView>> Main_Panelscroll;
+    Object Make_UpPanel;
+    Object Dress_UpPanel;
+    Object Hair_Panel;
+    Object Dress_Panel;
+    Object SidePanels;
+    Object Panels_Bottom;
+    Objects MainPanel_Array;
+    engine::Handle<engine::ScrollView> MU_Scroll1;
+
+    // Characters, cards and bars.
+    Object Char2;
+    Object Char1_Body;
+    Object Char1_Star, Char2_Star;
+    Object Card_Char1, Card_Char2;
+    Object Char1_ProgressBar, Char2_ProgressBar;
+    bool checkChar1 = false, checkChar2 = false;
+
+    // Screen controls.
+    Object DresspMakeupBtn;
+    Object SkinBGBtn;
+    Object BGBtn;
+    Object BackBtn;
+    Object CoinsBar, DiamondBar;
+    Object NextBtn;
+    Object StoreOpenBtn;
+    Object BtnPreview;
+    Object SettingMov;
+    Object HomeBtn;
+
+    // Item templates and placed items.
+    Object Dress_Instantiate, Hair_Instantiate, Earing_Instantiate, Necklace_Instantiate, Shoes_Instantiate,
+        Bag_Instantiate, Mask_Instantiate, Band_Instantiate;
+    Object WeddingDress_Obj, BeachDress_Obj, EgyptDress_Obj, PromDress_Obj, HalloweenDress_Obj, OfficeDress_Obj,
+        CasualDress_obj;
+    Object Hair_Obj, Earing_Obj, Necklace_Obj, Shoes_Obj, Bag_Obj, Mask_Obj, Band_Obj;
+
+    // Makeup positions: entry n - 1 is where sprite n sits.
+    std::vector<engine::Vec2> Lipstick_Pos, EyeBrow_Pos, Mascara_Pos;
+
+    // Skin tone.
+    std::vector<const engine::Sprite*> SkinTone, Hand_SkinTone, EyeClose_SkinTone;
+    int skintone_No = 0;
+
+    // Lockable item buttons of each category.
+    Objects WeddingDress_Panel1, Beach_Panel1, Egypt_Panel, Prom_Panel1, halloween_Panel1, Office_Panel1,
+        Casual_Panel1, Shoes_Panel1, Bags_Panel1, Mask_Panel1, Band_Panel1, Hair_Panel1, Lipstick_Panel1,
+        EyeShade_Panel1, BlushOn_Panel1, Lense_Panel1, Mascara_Panel1, EyeBrow_Panel1, Necklace_Panel1,
+        Earing_Panel1;
+
+    // Dress extras: the number of the last Prom and Halloween dress tapped.
+    int Back = 0;
+    int Wings = 0;
+
+    // Scores.
+    int Char1_DressScore = 0, Char2_DressScore = 0, Char1_MakeupScore = 0, Char2_MakeupScore = 0,
+        Char1_JewelleryScore = 0, Char2_JewelleryScore = 0, TotalScore_Char1 = 0, TotalScore_Char2 = 0;
+    float Char1_BarScale = 0, Char2_BarScale = 0;
+
+    // Anchors: only their world positions are read.
+    Object DummySP, DummyBP, OutDummySP, OutDummyBP, MainIconDummy, OutMainIconDummy, DummyPreview, DummyBG,
+        DummySkinTone, InDummyPreview, InDummyBG, InDummySkinTone, DummyBackBtn, OutDummyBack, DummyStoreIn,
+        DummyStoreOut, DummySettingIn, DummySettingOut, DummyBackBtnIn;
+
+    // Selection and rewards.
+    Object Selected_Save;
+    Object obj12;
+
+    // ---- set-up (dressup_setup.cpp) ----
+    void start() override;
+    engine::Routine SceneStart_Wait();
+    engine::Routine Loading_fun();
+    engine::Routine AutoScroll(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
+    engine::Routine AutoScrollStore(engine::Handle<engine::ScrollView> view, float start, float end,
+                                    float duration);
+    engine::Routine VerticalAutoScroll(engine::Handle<engine::ScrollView> view, float start, float end,
+                                       float duration);
+
+    // ---- dresses (dressup_dresses.cpp) ----
+    void Wedding_Dresses_Btn();
+    void Beach_Dresses_Btn();
+    void Egypt_Dresses_Btn();
+    void Prom_Dresses_Btn();
+    void Halloween_Dresses_Btn();
+    void Office_Dresses_Btn();
+    void Casual_Dresses_Btn();
+    engine::Routine Wedding_Dresses_Wait(Object dress, Object button);
+    engine::Routine Beach_Dresses_Wait(Object dress, Object button);
+    engine::Routine Egypt_Dresses_Wait(Object dress, Object button);
+    engine::Routine Prom_Dresses_Wait(Object dress, Object button);
+    engine::Routine Halloween_Dresses_Wait(Object dress, Object button);
+    engine::Routine Office_Dresses_Wait(Object dress, Object button);
+    engine::Routine Casual_Dresses_Wait(Object dress, Object button);
+
+    // ---- skin tone (dressup_skin_tone.cpp) ----
+    void SkinTone_Btn();
+
+    // ---- navigation (dressup_navigation.cpp) ----
+    void MainPanel_Btn();
+    void MakeUpIcon_Btn();
+    engine::Routine MakeupIcon_Wait();
+    engine::Routine Char1_Wait();
+    void Char_Zoom();
+    void DressUpIcon_Btn();
+    engine::Routine DressIcon_Wait();
+    void Preview_Btn();
+    engine::Routine Preview_Wait();
+    void BackBtn_fun();
+    engine::Routine BackBtn_Wait();
+
+    // ---- every frame (dressup_eyelids.cpp) ----
+    void update(float dt) override;
+
+    // ---- the lock and settings work (dressup_lock_hooks.cpp) ----
+    void PurchaseItems_fun(engine::SceneObject& click);
+    void Check_Wait();
+    void AdsBuys_fun();
+    void SetValue_fun();
+
+    static void describe(engine::Binder<DressUp_Script>& b);
+
+    // The dimmed preview: BtnPreview's image at exactly 0.5 while an unbought
+    // locked item is tried on.
+    bool previewDimmed() const;
+    void fadePreview(float alpha);
+    void restorePreview();
+    void dimPreview();
+
+private:
+    void dressTap(const DressTheme& theme);
+    engine::Routine dressWait(const DressTheme& theme, Object dress, Object button);
+    void clearDress(const DressTheme& theme);
+    Object& placedDress(const DressTheme& theme);
+    void eyelids(engine::SceneObject* closedLayer, engine::SceneObject* faceGroup, bool raised);
+    void showWalletTotals();
+    void setUpTheme();
+
+    // The ad layer's calls, each made from this one place.
+    void showInterstitial(int adSceneIndex);
+    void showMediumRectangleBanner();
+    void destroyMediumRectangleBanner();
+};
+
+// Helpers shared by the item handlers.
+namespace dressup {
+// The "_"-separated part `index` of text, or "" when there is none.
+std::string namePart(std::string_view text, size_t index);
+// The whole number a text spells, or 0 when it is not one.
+int numberOr0(std::string_view text);
+bool inLockList(const std::vector<int>& locks, std::string_view number);
+// Gives every button of the strip holding `button` the plain highlight frame.
+void plainFrames(engine::SceneObject& button);
+void setFrame(engine::SceneObject& button, const char* spritePath);
+// Plays the audio source on the object named `name`.
+void playSound(engine::Engine& engine, std::string_view name);
+inline engine::TweenOptions eased(engine::Ease ease) {
+    engine::TweenOptions options;
+    options.ease = ease;
+    return options;
+}
+} // namespace dressup

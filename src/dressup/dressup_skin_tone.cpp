@@ -1,0 +1,43 @@
+// The skin-tone button: steps the player's character through the tones and
+// records the one on the body for the results screen.
+#include <string_view>
+
+#include "dressup/dressup_script.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "state/game_manager.h"
+#include "uikit/blink_animation.h"
+
+using namespace engine;
+
+namespace {
+
+bool eyesShut(const Sprite* sprite) {
+    if (!sprite) return false;
+    for (std::string_view shut : {"Skin_1_EyeClose", "Skin_2_EyeClose", "Skin_3_EyeClose", "Skin_4_EyeClose"})
+        if (sprite->name == shut) return true;
+    return false;
+}
+
+} // namespace
+
+void DressUp_Script::SkinTone_Btn() {
+    dressup::playSound(engine(), "PanelSound2");
+    const int count = static_cast<int>(SkinTone.size());
+    if (skintone_No >= 0 && skintone_No < count) {
+        const size_t i = static_cast<size_t>(skintone_No);
+        auto& body = engine().require("bodyChar1").component<SpriteRenderer>();
+        body.sprite = SkinTone[i];
+        const Sprite* closedEyes = i < EyeClose_SkinTone.size() ? EyeClose_SkinTone[i] : nullptr;
+        if (i < Hand_SkinTone.size()) engine().require("Hand").component<SpriteRenderer>().sprite = Hand_SkinTone[i];
+        auto& blinkLayer = engine().require("EyesClose");
+        auto& blink = blinkLayer.component<BlinkAnimation>();
+        if (!blink.animArray.empty()) blink.animArray[0] = closedEyes;
+        if (eyesShut(Char1_Body->child(11).component<SpriteRenderer>().sprite))
+            blinkLayer.component<SpriteRenderer>().sprite = closedEyes;
+        // The tone just applied: the results screen loads its picture by this name.
+        GameManager::Instance().SkinTone = body.sprite ? body.sprite->name : std::string();
+        skintone_No = skintone_No + 1;
+    }
+    if (skintone_No == count) skintone_No = 0;
+}

@@ -1,0 +1,150 @@
+#include "frontend/vs_scene_script.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "frontend/sounds_on_off_script.h"
+#include "platform/audio.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/particles.h"
+#include "state/game_manager.h"
+
+using namespace engine;
+
+void VsScene_Script::describe(Binder<VsScene_Script>& b) {
+    b.field("UserNameObject", &VsScene_Script::UserNameObject)
+        .field("Char2NameObject", &VsScene_Script::Char2NameObject)
+        .field("NameText", &VsScene_Script::NameText)
+        .field("Object_Cont", &VsScene_Script::Object_Cont)
+        .field("Container_Vs", &VsScene_Script::Container_Vs);
+}
+REGISTER_COMPONENT(VsScene_Script)
+
+bool VsScene_Script::namePosition(std::string_view randomName, Vec2& position) {
+    static const std::array<std::pair<std::string_view, Vec2>, 11> table{{
+        {"Name1", {0.16f, -3.11f}}, {"Name2", {0.3f, -3.11f}},   {"Name3", {0.2f, -3.11f}},
+        {"Name4", {0.14f, -3.11f}}, {"Name5", {0.14f, -3.17f}},  {"Name6", {0.14f, -3.126f}},
+        {"Name7", {0.18f, -3.17f}}, {"Name8", {0.0f, -3.17f}},   {"Name9", {0.36f, -3.14f}},
+        {"Name10", {0.42f, -3.14f}}, {"Name11", {0.24f, -3.14f}},
+    }};
+    for (auto& [name, at] : table)
+        if (name == randomName) {
+            position = at;
+            return true;
+        }
+    return false;
+}
+
+namespace {
+
+// The intro's pictures are images on its own canvas or world sprites; both
+// are graphics with a sprite.
+void putSprite(SceneObject& o, const Sprite* sprite) {
+    if (auto* image = o.getComponent<Image>()) image->sprite = sprite;
+    else o.component<SpriteRenderer>().sprite = sprite;
+}
+
+Graphic& graphicOf(SceneObject& o) {
+    if (auto* image = o.getComponent<Image>()) return *image;
+    return o.component<SpriteRenderer>();
+}
+
+TweenOptions eased(Ease ease) {
+    TweenOptions options;
+    options.ease = ease;
+    return options;
+}
+
+void play(Engine& e, const char* name) { e.require(name).component<AudioSource>().play(); }
+
+void moveTo(Engine& e, const char* name, Vec2 to, double seconds, Ease ease) {
+    e.tweens().moveLocal(e.require(name), {to.x, to.y, 0}, seconds, eased(ease));
+}
+
+void scaleTo(Engine& e, const char* name, float s, double seconds) {
+    e.tweens().scale(e.require(name), {s, s, 0}, seconds, eased(Ease::Linear));
+}
+
+void reparent(Engine& e, const char* name, SceneObject& to) { e.require(name).setParent(&to, true); }
+
+} // namespace
+
+void VsScene_Script::start() { startRoutine(Intro_Wait()); }
+
+Routine VsScene_Script::Intro_Wait() {
+    Engine& e = engine();
+    GameManager& record = GameManager::Instance();
+    e.input().setMultiTouch(false);
+    if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
+    putSprite(e.require("ThemeTitle"), e.resources().sprite("ThemeSelection/" + record.Theme_Selection));
+    putSprite(e.require("Char2"), e.resources().sprite("RandomChar/" + record.RandomChar));
+    SceneObject& label = Char2NameObject->child(1);
+    putSprite(label, e.resources().sprite("Names_Char/" + record.RandomName));
+    Log::write("opponent name: " + record.RandomName);
+    if (Vec2 at; namePosition(record.RandomName, at)) e.tweens().moveLocal(label, {at.x, at.y, 0}, 0);
+    co_await wait(0.06);
+
+    co_await wait(0.3);
+
+    play(e, "VsImpactSound");
+    moveTo(e, "PartUp", {0, 0}, 0.9, Ease::OutQuart);
+    moveTo(e, "PartDown", {0, 0}, 0.9, Ease::OutQuart);
+    co_await wait(0.92);
+
+    play(e, "CharInSound");
+    moveTo(e, "UserChar", {0.88f, -0.04f}, 0.42, Ease::OutBounce);
+    moveTo(e, "Char2", {-0.67f, -0.08f}, 0.42, Ease::OutBounce);
+    co_await wait(0.42);
+
+    e.require("StarParticles").component<ParticleSystem>().play();
+    co_await wait(0.12);
+
+    scaleTo(e, "UserChar", 1.07f, 0.4);
+    scaleTo(e, "Char2", 1.08f, 0.4);
+    moveTo(e, "UserChar", {0.88f, 0.83f}, 0.3, Ease::OutQuad);
+    moveTo(e, "Char2", {-0.61f, -0.06f}, 0.3, Ease::OutQuad);
+    co_await wait(0.4);
+
+    scaleTo(e, "UserChar", 0.91f, 0.4);
+    scaleTo(e, "Char2", 0.91f, 0.4);
+    play(e, "SwishSound");
+    moveTo(e, "UserChar", {1.49f, 2.29f}, 0.45, Ease::Linear);
+    moveTo(e, "Char2", {-1.44f, -2.97f}, 0.45, Ease::Linear);
+    e.tweens().scaleX(e.require("bar"), 1.1f, 0.7);
+    co_await wait(0.55);
+
+    e.tweens().fade(graphicOf(e.require("VsLine")), 1, 0.9);
+    co_await wait(0.25);
+
+    play(e, "ImpactSound");
+    graphicOf(e.require("ThemeTitle")).setEnabled(true);
+    graphicOf(e.require("VSText")).setEnabled(true);
+    co_await wait(0.3);
+
+    UserNameObject->setActive(true);
+    NameText->setActive(true);
+    Char2NameObject->setActive(true);
+    record.SkinTone.clear();
+    for (auto field : GameManager::lookFields()) (record.*field).clear();
+    co_await wait(0.1);
+
+    SceneObject& partUp = e.require("PartUp");
+    SceneObject& partDown = e.require("PartDown");
+    reparent(e, "PartUp", e.require("PartUp_Objects"));
+    reparent(e, "UserChar", partUp);
+    reparent(e, "UserCharObject", partUp);
+    reparent(e, "PartDown", e.require("PartDown_Objects"));
+    reparent(e, "Char2", partDown);
+    reparent(e, "Char2Object", partDown);
+    for (const char* name : {"VsLine", "VSText", "bar", "ThemeTitle"}) reparent(e, name, *Object_Cont);
+    co_await wait(0.04);
+
+    e.markSurvivesLoads(*Container_Vs);
+    co_await wait(0.1);
+
+    e.scenes().load("DressUpScene");
+}
