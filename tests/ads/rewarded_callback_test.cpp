@@ -1,5 +1,6 @@
 // A rewarded video pays its caller once when watched to the end, and never
 // otherwise, on either network.
+#include <stdexcept>
 #include <string>
 
 #include "ads/facade_fixture.h"
@@ -80,6 +81,17 @@ TEST_F(FacadeTest, WithoutACallbackTheRewardGoesToTheCompletionEvent) {
     EXPECT_EQ(shown, 1);
     finishShownAd(adsdk::ViewerChoice::WatchToEnd);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FacadeTest, ARewardCallbackThatFailsIsLoggedAndTheGameGoesOn) {
+    start();
+    ads.ShowRewardedVideo(0, [] { throw std::runtime_error("'Canvas/Lock' is missing"); });
+    finishShownAd(adsdk::ViewerChoice::WatchToEnd);
+    EXPECT_TRUE(log.has("ad network event failed: 'Canvas/Lock' is missing"));
+    int paid = 0;
+    ads.ShowRewardedVideo(0, [&] { ++paid; });
+    finishShownAd(adsdk::ViewerChoice::WatchToEnd);
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(FacadeTest, AutomaticViewerFollowsTheProfile) {

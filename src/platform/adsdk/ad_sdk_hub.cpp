@@ -1,6 +1,9 @@
 #include "platform/adsdk/ad_sdk_hub.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/log.h"
 
 namespace adsdk {
 namespace {
@@ -77,7 +80,13 @@ void AdSdkHub::pump(double now) {
         if (due == queue_.end() || due->at > now_) return;
         auto callback = std::move(due->callback);
         queue_.erase(due);
-        if (callback) callback();
+        // An event handler that fails (a game callback whose object is gone)
+        // ends with one log line; the networks and the frame go on.
+        try {
+            if (callback) callback();
+        } catch (const std::exception& e) {
+            engine::Log::write(std::string("ad network event failed: ") + e.what());
+        }
     }
 }
 
