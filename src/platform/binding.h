@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/field_codecs.h"
+#include "platform/handler_args.h"
 #include "platform/scene_object.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ struct ComponentType {
         std::string name;
         bool takesArg = false;
         std::function<void(Component&, const HandlerArg&)> call;
+        // Checks the scene file's argument at load time: empty when it fits.
+        std::function<std::string(const HandlerArg&)> checkArg = {};
     };
     std::vector<Field> fields;
     std::vector<Handler> handlers;
@@ -89,6 +92,31 @@ public:
         type_.handlers.push_back({std::move(name), true, [fn](Component& c, const HandlerArg& a) {
                                       (static_cast<C&>(c).*fn)(a.is_string() ? a.get<std::string>() : std::string());
                                   }});
+        return *this;
+    }
+
+    // Any other parameter list, from a list argument (handler_args.h).
+    // Overloads under one name are told apart by their arguments.
+    template <class... A>
+    Binder& handler(std::string name, void (C::*fn)(A...)) {
+        using Args = HandlerArgs<std::remove_cvref_t<A>...>;
+        ComponentType::Handler h{name, true, [fn](Component& c, const HandlerArg& a) {
+                                     Args::call(static_cast<C&>(c), fn, a);
+                                 }, &Args::check};
+        for (auto& existing : type_.handlers) {
+            if (existing.name != name || !existing.checkArg) continue;
+            ComponentType::Handler first = existing;
+            existing.checkArg = [first, h](const HandlerArg& a) {
+                if (first.checkArg(a).empty()) return std::string();
+                auto why = h.checkArg(a);
+                return why.empty() ? why : first.checkArg(a) + "; or " + why;
+            };
+            existing.call = [first, h](Component& c, const HandlerArg& a) {
+                (first.checkArg(a).empty() ? first.call : h.call)(c, a);
+            };
+            return *this;
+        }
+        type_.handlers.push_back(std::move(h));
         return *this;
     }
 

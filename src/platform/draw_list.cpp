@@ -58,7 +58,8 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
     }
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) p->appendDrawItems(out, nullptr, clip);
     std::optional<Rect> childClip = clip;
-    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) childClip = clip ? r.intersect(*clip) : r;
+    // A switched-off view (mid-glide) still clips: only its dragging stops.
+    if (o.getComponent<ScrollView>()) childClip = clip ? r.intersect(*clip) : r;
     for (auto& c : o.children()) addUi(*c, m, childClip, out);
 }
 

@@ -12,6 +12,12 @@ void Event::addListener(std::function<void()> call, std::weak_ptr<bool> owner, s
     listeners_.push_back({std::move(call), std::move(owner), std::move(label)});
 }
 
+void Event::removeListeners(const std::weak_ptr<bool>& owner) {
+    std::erase_if(listeners_, [&](const Listener& l) {
+        return !l.owner.owner_before(owner) && !owner.owner_before(l.owner);
+    });
+}
+
 void Event::invoke() const {
     // Copy: a handler may add listeners or destroy this event's owner.
     auto listeners = listeners_;

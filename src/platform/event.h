@@ -12,6 +12,8 @@ namespace engine {
 class Event {
 public:
     void addListener(std::function<void()> call, std::weak_ptr<bool> owner, std::string label);
+    // Removes every call added with this owner token.
+    void removeListeners(const std::weak_ptr<bool>& owner);
     void removeAllListeners() { listeners_.clear(); }
     void invoke() const;
     size_t listenerCount() const { return listeners_.size(); }

@@ -45,7 +45,7 @@ Hit Input::hitUi(Vec2 canvas) const {
         if (isRaycastTarget(o) && r.contains(canvas) && (!clip || clip->contains(canvas))) best.target = &o;
         Rect childClip;
         const Rect* nextClip = clip;
-        if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled()) {
+        if (o.getComponent<ScrollView>()) {  // clips even while switched off
             childClip = clip ? r.intersect(*clip) : r;
             nextClip = &childClip;
         }
@@ -89,6 +89,7 @@ Hit Input::hitTest(Vec2 screen) const {
 }
 
 void Input::process(float dt) {
+    released_ = false;
     while (!queue_.empty()) {
         Event e = queue_.front();
         queue_.pop_front();
@@ -143,6 +144,7 @@ void Input::move(Vec2 screen, float dt) {
 void Input::up(Vec2 screen) {
     position_ = screen;
     held_ = false;
+    released_ = true;
     if (scrolling_) {
         if (auto* so = pressedScroll_.get())
             if (auto* sv = so->getComponent<ScrollView>()) sv->endDrag();

@@ -38,6 +38,8 @@ public:
     Hit hitTest(Vec2 screen) const;
     Vec2 pointerPosition() const { return position_; }
     bool pointerHeld() const { return held_; }
+    // Whether the pointer was released in the current frame's input.
+    bool releasedThisFrame() const { return released_; }
     SceneObject* lastTapped() const { return lastTapped_.get(); }
     void setLastTapped(SceneObject* o);
     void setMultiTouch(bool on) { multiTouch_ = on; }
@@ -61,6 +63,7 @@ private:
     Vec2 position_;
     Vec2 pressPosition_;
     bool held_ = false;
+    bool released_ = false;
     bool scrolling_ = false;
     Handle<SceneObject> pressedTarget_;
     Handle<SceneObject> pressedButton_;

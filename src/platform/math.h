@@ -22,8 +22,9 @@ struct Vec3 {
     Vec2 xy() const { return {x, y}; }
 };
 
-// Exact at both ends, so a tween lands precisely on its target.
-inline float lerp(float a, float b, float t) { return t >= 1 ? b : (t <= 0 ? a : a + (b - a) * t); }
+// Exact at both ends, so a tween lands precisely on its target; outside
+// 0..1 it carries on, so overshooting eases (back, elastic) overshoot.
+inline float lerp(float a, float b, float t) { return t == 1 ? b : (t == 0 ? a : a + (b - a) * t); }
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 

@@ -119,6 +119,8 @@ public:
         if (!type) LoadContext::fail(place, "unknown component type '" + typeName + "'");
         const ComponentType::Handler* handler = type->handler(handlerName);
         if (!handler) LoadContext::fail(place, "unknown handler '" + handlerName + "' of " + typeName);
+        if (handler->checkArg)
+            if (auto why = handler->checkArg(arg); !why.empty()) LoadContext::fail(place, typeName + "." + handlerName + ": " + why);
         deferred_.push_back([this, type, handler, targetPath, arg, place, &event, typeName, handlerName] {
             Component* c = targetPath.empty() ? instanceOf(*type) : componentOn(resolve(targetPath), *type);
             if (!c) LoadContext::fail(place, "no " + typeName + (targetPath.empty() ? " in the scene" : " on '" + targetPath + "'"));

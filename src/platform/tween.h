@@ -19,7 +19,7 @@ class Image;
 struct TweenOptions {
     Ease ease = kDefaultEase;
     double delay = 0;
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = {};
 };
 
 class TweenRef {
