@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "platform/layout_math.h"
 #include "platform/log.h"
+#include "platform/mesh_renderer.h"
 #include "platform/particles.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
@@ -71,23 +72,29 @@ struct WorldEntry {
     DrawItem item;
 };
 
+// A sprite quad of a sprite renderer or a mesh renderer.
+template <class R>
+void addQuad(const R* r, const Affine& m, const Camera& cam, size_t index, std::vector<WorldEntry>& out) {
+    if (!r || !r->enabled() || !r->sprite || r->color().a <= 0) return;
+    float k = cam.canvasUnitsPerWorldUnit();
+    DrawItem d;
+    d.sprite = r->sprite;
+    Vec2 p = m.apply({0, 0});
+    d.center = cam.worldToCanvas({p.x, p.y, 0});
+    d.size = {r->sprite->worldWidth() * m.scaleX() * k, r->sprite->worldHeight() * m.scaleY() * k};
+    d.rotation = m.rotationDegrees();
+    bool mirror = m.a * m.d - m.b * m.c < 0;
+    d.flipX = r->flipX != mirror;
+    d.flipY = r->flipY;
+    d.color = r->color();
+    out.push_back({r->sortingOrder, index, d});
+}
+
 void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, std::vector<WorldEntry>& out, size_t& index) {
     if (!o.activeSelf() || o.getComponent<Canvas>()) return;
-    float k = cam.canvasUnitsPerWorldUnit();
     Affine m = parent * o.localMatrix();
-    if (auto* sr = o.getComponent<SpriteRenderer>(); sr && sr->enabled() && sr->sprite && sr->color().a > 0) {
-        DrawItem d;
-        d.sprite = sr->sprite;
-        Vec2 p = m.apply({0, 0});
-        d.center = cam.worldToCanvas({p.x, p.y, 0});
-        d.size = {sr->sprite->worldWidth() * m.scaleX() * k, sr->sprite->worldHeight() * m.scaleY() * k};
-        d.rotation = m.rotationDegrees();
-        bool mirror = m.a * m.d - m.b * m.c < 0;
-        d.flipX = sr->flipX != mirror;
-        d.flipY = sr->flipY;
-        d.color = sr->color();
-        out.push_back({sr->sortingOrder, index, d});
-    }
+    addQuad(o.getComponent<SpriteRenderer>(), m, cam, index, out);
+    addQuad(o.getComponent<MeshRenderer>(), m, cam, index, out);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) {
         DrawList tmp;
         p->appendDrawItems(tmp, &cam, std::nullopt);

@@ -5,9 +5,11 @@
 namespace engine {
 
 void MeshRenderer::describe(Binder<MeshRenderer>& b) {
-    b.field<const Sprite*>("sprite", &MeshRenderer::sprite)
+    b.field("sprite", &MeshRenderer::sprite)
         .setter("color", &MeshRenderer::setColor)
-        .field<int>("sortingOrder", &MeshRenderer::sortingOrder)
+        .field("sortingOrder", &MeshRenderer::sortingOrder)
+        .field("flipX", &MeshRenderer::flipX)
+        .field("flipY", &MeshRenderer::flipY)
         .setter("enabled", &MeshRenderer::setEnabled);
 }
 REGISTER_COMPONENT(MeshRenderer)

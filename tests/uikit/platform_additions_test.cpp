@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/binding.h"
+#include "platform/mesh_renderer.h"
+#include "platform/renderer.h"
 #include "platform/repeating_timer.h"
 #include "platform/widgets.h"
 #include "uikit_fixtures.h"
@@ -157,6 +159,19 @@ TEST(ScrollClipTest, ASwitchedOffViewStillClipsTaps) {
     sv.setEnabled(false);
     Hit hit = t->input().hitTest(t->screen().canvasToScreen({0, 300}));
     EXPECT_EQ(hit.target, nullptr);
+}
+
+TEST(MeshRendererTest, DrawsItsQuadOnlyWhileSwitchedOn) {
+    TestEngine t;
+    uikit_test::addCamera(*t);
+    Sprite quad = uikit_test::namedSprite("Quad");
+    quad.width = quad.height = 100;
+    auto& mesh = t->createObject("Label3D").addComponent<MeshRenderer>();
+    mesh.sprite = &quad;
+    ASSERT_EQ(buildDrawList(*t).items.size(), 1u);
+    EXPECT_EQ(buildDrawList(*t).items[0].sprite, &quad);
+    mesh.setEnabled(false);
+    EXPECT_TRUE(buildDrawList(*t).items.empty());
 }
 
 } // namespace
