@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include <SDL_image.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,8 @@ using testing_support::TempDir;
 
 // The game's assets with the ad settings changed for a test: no ad server
 // unless one is given, and networks that always fill.
-std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(json&)>& changeSettings = nullptr) {
+std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(json&)>& changeSettings = nullptr,
+                                   const char* viewer = nullptr) {
     const auto source = testing_support::sourceAssets();
     const auto assets = dir.path() / "assets";
     std::filesystem::create_directories(assets / "config");
@@ -33,6 +36,7 @@ std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(
     json profile = json::parse(std::ifstream(source / "config" / "ads-sdk.json"));
     profile["admob"]["fillRate"] = 1.0;
     profile["unity"]["fillRate"] = 1.0;
+    if (viewer) profile["viewer"] = viewer;
     std::ofstream(assets / "config" / "ads-sdk.json") << profile.dump(2);
     return assets;
 }
@@ -106,6 +110,69 @@ expect inactive AdFullScreen
     EXPECT_EQ(bundle, "com.velmorastudio.styleduel");
     EXPECT_EQ(platform, "Google");
     EXPECT_EQ(run.output.find("Showing interstitial ad"), std::string::npos) << run.output;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The colour of the screenshot at a canvas point (centre origin, y up).
+Rgb pixelAt(const std::filesystem::path& png, float canvasX, float canvasY) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    if (!loaded) return {-1, -1, -1};
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const int x = static_cast<int>((canvasX + 540) / 1080 * rgb->w);
+    const int y = static_cast<int>((960 - canvasY) / 1920 * rgb->h);
+    const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+// A person at the game: the hub's medium rectangle at the top while it loads,
+// then the interstitial over everything until its close button is tapped.
+TEST(AdGameFlow, ScreenshotsShowTheHubsAdsWhereTheyBelong) {
+    TempDir dir;
+    const auto assets = adTestAssets(dir, nullptr, "Person");
+    const auto mrec = dir.path() / "loading-mrec.png";
+    const auto interstitial = dir.path() / "loading-interstitial.png";
+    const auto run = testing_support::runGameScript(dir.path(), R"(
+set pref accept = 1
+set record SceneChange = Home
+load scene Loading
+wait 1.2
+expect active AdMediumRectangle
+screenshot )" + mrec.string() + R"(
+until active AdFullScreen within 5
+expect inactive AdCloseButton
+wait 3.1
+tap AdCloseButton
+expect active AdFullScreen
+)", dir.path() / "prefs.db", {"--assets", assets.string()});
+    EXPECT_NE(run.exitCode, 0) << "a tap during the countdown should have missed";
+    const auto closed = testing_support::runGameScript(dir.path(), R"(
+set pref accept = 1
+set record SceneChange = Home
+load scene Loading
+until active AdFullScreen within 5
+wait 3.1
+screenshot )" + interstitial.string() + R"(
+tap AdCloseButton
+expect inactive AdFullScreen
+expect scene MainMenu
+)", dir.path() / "prefs.db", {"--assets", assets.string()});
+    EXPECT_EQ(closed.exitCode, 0) << closed.output;
+
+    // The banner's face at the top centre, the game's own background below it.
+    const Rgb face = pixelAt(mrec, 0, 960 - 160);
+    EXPECT_NEAR(face.r, 242, 3);
+    EXPECT_NEAR(face.b, 247, 3);
+    const Rgb below = pixelAt(mrec, 0, 960 - 750 - 40);
+    EXPECT_FALSE(std::abs(below.r - 242) < 4 && std::abs(below.b - 247) < 4);
+    // The overlay's dark backdrop covers the corners of the game.
+    const Rgb corner = pixelAt(interstitial, -520, -940);
+    EXPECT_LT(corner.r + corner.g + corner.b, 120);
 }
 
 } // namespace

@@ -83,11 +83,14 @@ void AdOverlay::build(engine::Engine& engine, AdSdkHub& hub) {
     auto& full = box(engine, &root, "AdFullScreen", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, kBackdrop, true);
     fullScreen_ = full.handle();
     auto& card = box(engine, &full, "AdCreative", {0, 140}, {900, 1150}, kCard, true);
-    title_ = label(engine, card, "AdTitle", "Advertisement", 64, kInk).object().handle();
-    title_->setLocalPosition({0, 420, 0});
-    title_->setSize({900, 120});
+    auto& header = box(engine, &card, "AdHeader", {0, 495}, {900, 160}, kAccent, false);
+    title_ = label(engine, header, "AdTitle", "Advertisement", 64, Color{1, 1, 1, 1}).object().handle();
+    auto& badge = box(engine, &card, "AdBadge", {-370, 495}, {110, 64}, Color{1, 0.8f, 0.2f, 1}, false);
+    label(engine, badge, "AdBadgeLabel", "AD", 40, kInk);
     info_ = label(engine, card, "AdInfo", "", 44, kInk).object().handle();
     info_->setSize({860, 600});
+    auto& action = box(engine, &card, "AdCallToAction", {0, -450}, {560, 120}, kInk, false);
+    label(engine, action, "AdCallToActionLabel", "Learn more", 52, Color{1, 1, 1, 1});
     progress_ = box(engine, &full, "AdProgress", {0, -520}, {900, 28}, kAccent, false).handle();
     progress_->component<engine::Image>().fillMethod = engine::FillMethod::Horizontal;
     closeButton_ = makeButton("AdCloseButton", "Close", {380, 860}, kInk)->handle();
