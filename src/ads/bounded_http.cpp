@@ -41,8 +41,10 @@ HttpOutcome run(const BaseUrl& base, const HttpLimits& limits, httplib::Request 
         HttpOutcome outcome;
         {
             httplib::Client client(origin);
-            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
-            const auto wait = std::max(left, std::chrono::microseconds(1000));
+            // The socket waits run a little past the deadline, so the caller's
+            // deadline is always what ends a stalled request, and says so.
+            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()) +
+                              std::chrono::milliseconds(500);
             client.set_connection_timeout(wait);
             client.set_read_timeout(wait);
             client.set_write_timeout(wait);
