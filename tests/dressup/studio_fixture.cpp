@@ -1,0 +1,74 @@
+#include "studio_fixture.h"
+
+#include "platform/input.h"
+#include "platform/layout_math.h"
+#include "platform/widgets.h"
+
+using namespace engine;
+
+namespace studio_test {
+
+namespace {
+
+bool within(const SceneObject& inner, const SceneObject& outer) {
+    for (const SceneObject* o = &inner; o; o = o->parent())
+        if (o == &outer) return true;
+    return false;
+}
+
+} // namespace
+
+void Studio::SetUp() {
+    t = std::make_unique<testing_support::TestEngine>();
+    GameManager::ResetForTests();
+    record().RandomChar = "Opponent_4";
+    record().RandomName = "Name3";
+    e().prefs().setString("MusicState", "on");
+    e().prefs().setString("SoundState", "on");
+}
+
+void Studio::openThroughIntro(const std::string& theme) {
+    record().Theme_Selection = theme;
+    ASSERT_TRUE(e().scenes().loadNow("VS_Scene"));
+    for (int i = 0; i < 600 && e().scenes().current() != "DressUpScene"; ++i) t->frames(1);
+    ASSERT_EQ(e().scenes().current(), "DressUpScene");
+    t->frames(1);
+    openedAt = e().clock().now;
+}
+
+void Studio::openStudio(const std::string& theme) {
+    openThroughIntro(theme);
+    t->run(2.2);
+}
+
+void Studio::tap(const std::string& name) {
+    SceneObject* target = e().find(name);
+    ASSERT_NE(target, nullptr) << name << " is not active";
+    auto centre = screenCentre(e(), *target);
+    ASSERT_TRUE(centre.has_value());
+    Hit hit = e().input().hitTest(*centre);
+    ASSERT_NE(hit.target, nullptr) << "the tap on " << name << " lands on nothing";
+    const bool onTarget = within(*hit.target, *target) || (hit.button && within(*target, hit.button->object()));
+    ASSERT_TRUE(onTarget) << "the tap on " << name << " lands on " << hit.target->path();
+    if (hit.button) ASSERT_TRUE(hit.button->tappable()) << name << " is not tappable";
+    e().input().pointerDown(*centre);
+    t->frames(1);
+    e().input().pointerUp(*centre);
+    t->frames(1);
+}
+
+double Studio::timeUntil(const std::function<bool()>& holds, double limit, double step) {
+    const double end = e().clock().now + limit;
+    while (!holds()) {
+        if (e().clock().now > end) return -1;
+        e().step(step);
+    }
+    return sinceOpened();
+}
+
+std::string Studio::spriteName(const std::string& name) {
+    const Sprite* s = renderer(name).sprite;
+    return s ? s->name : "none";
+}
+
+} // namespace studio_test
