@@ -9,8 +9,7 @@ void MeshRenderer::describe(Binder<MeshRenderer>& b) {
         .setter("color", &MeshRenderer::setColor)
         .field("sortingOrder", &MeshRenderer::sortingOrder)
         .field("flipX", &MeshRenderer::flipX)
-        .field("flipY", &MeshRenderer::flipY)
-        .setter("enabled", &MeshRenderer::setEnabled);
+        .field("flipY", &MeshRenderer::flipY);
 }
 REGISTER_COMPONENT(MeshRenderer)
 
