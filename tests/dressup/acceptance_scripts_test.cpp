@@ -1,0 +1,167 @@
+// Whole runs of the game binary on scripts: a contest of every theme opened
+// through the versus intro, dressed, and looked at.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <string>
+
+#include "support/run_game.h"
+#include "support/test_engine.h"
+
+using namespace testing_support;
+
+namespace {
+
+struct Theme {
+    std::string name;
+    std::string freeButton;
+    std::string dressSprite;
+};
+
+const Theme kThemes[] = {
+    {"Wedding", "WeddingDress_3", "Wedding_Dress_3"},       {"Beach", "BeachDress_1", "Beach_Dress_1"},
+    {"Egypt", "EgyptDress_2", "Egypt_Dress_2"},             {"Prom", "PromDress_3", "Prom_Dress_3"},
+    {"Halloween", "HalloweenDress_2", "Halloween_Dress_2"}, {"Office", "OfficeDress_3", "Office_Dress_3"},
+    {"Casual", "CasualDress_1", "Casual_Dress_1"},
+};
+
+std::string opening(const std::string& theme) {
+    return "set record Theme_Selection = " + theme +
+           "\n"
+           "set record RandomChar = Opponent_5\n"
+           "set record RandomName = Name2\n"
+           "load scene VS_Scene\n"
+           "until scene DressUpScene within 10\n"
+           "wait 2.5\n"
+           "expect inactive ContainerVsScene\n";
+}
+
+// Share of pixels that differ between two screenshots inside a canvas rect.
+double changedShare(const std::filesystem::path& a, const std::filesystem::path& b, SDL_Rect area) {
+    SDL_Surface* first = IMG_Load(a.c_str());
+    SDL_Surface* second = IMG_Load(b.c_str());
+    if (!first || !second) {
+        if (first) SDL_FreeSurface(first);
+        if (second) SDL_FreeSurface(second);
+        return -1;
+    }
+    SDL_Surface* x = SDL_ConvertSurfaceFormat(first, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* y = SDL_ConvertSurfaceFormat(second, SDL_PIXELFORMAT_ARGB8888, 0);
+    long changed = 0, total = 0;
+    for (int row = area.y; row < area.y + area.h && row < x->h; ++row)
+        for (int col = area.x; col < area.x + area.w && col < x->w; ++col) {
+            auto px = [&](SDL_Surface* s) { return static_cast<uint32_t*>(s->pixels)[row * (s->pitch / 4) + col]; };
+            changed += px(x) != px(y);
+            ++total;
+        }
+    for (SDL_Surface* s : {first, second, x, y}) SDL_FreeSurface(s);
+    return total ? double(changed) / total : -1;
+}
+
+struct StudioScripts : ::testing::Test {
+    TempDir dir;
+    std::filesystem::path prefs() const { return dir.path() / "prefs.db"; }
+};
+
+TEST_F(StudioScripts, EveryThemeOpensItsStripAndAFreeDressIsRecordedAndWorn) {
+    for (const Theme& theme : kThemes) {
+        const auto before = dir.path() / (theme.name + "_before.png");
+        const auto after = dir.path() / (theme.name + "_after.png");
+        const std::string script = opening(theme.name) + "expect active " + theme.name +
+                                   "_Strip\n"
+                                   "screenshot " + before.string() + "\n"
+                                   "tap " + theme.freeButton + "\n"
+                                   "expect record Dress_Save == " + theme.dressSprite + "\n"
+                                   "wait 0.6\n"
+                                   "screenshot " + after.string() + "\n";
+        GameRun run = runGameScript(dir.path(), script, prefs());
+        ASSERT_EQ(run.exitCode, 0) << theme.name << "\n" << run.output;
+        // The torso and skirt of the character, between the side controls.
+        EXPECT_GT(changedShare(before, after, {380, 560, 330, 600}), 0.05) << theme.name << ": the dress is worn";
+    }
+}
+
+TEST_F(StudioScripts, LockedDressesClearAndTheDressExtras) {
+    const std::string script = opening("Wedding") +
+                               "drag WeddingDress_3 by -150 0\n"
+                               "wait 2\n"
+                               "tap WeddingDress_7\n"
+                               "expect record Dress_Save == unset\n"
+                               "tap WeddingDress_6\n"
+                               "expect record Dress_Save == Wedding_Dress_6\n"
+                               "tap WeddingDress_5\n"
+                               "tap WeddingDress_6\n"
+                               "wait 0.5\n"
+                               "expect record Dress_Save == Wedding_Dress_6\n"
+                               "drag WeddingDress_5 by 600 0\n"
+                               "wait 2\n"
+                               "tap WeddingDress_Clear\n"
+                               "expect record Dress_Save == unset\n" +
+                               opening("Prom") +
+                               "drag PromDress_3 by -150 0\n"
+                               "wait 2\n"
+                               "tap PromDress_8\n"
+                               "wait 0.4\n"
+                               "expect record PromDress_Back == PromBack_Dress_8\n"
+                               "tap PromDress_6\n"
+                               "wait 0.4\n"
+                               "expect record PromDress_Back == unset\n" +
+                               opening("Halloween") +
+                               "tap HalloweenDress_4\n"
+                               "wait 0.4\n"
+                               "expect record Dress_Wing == WingsHalloween_Dress_4\n"
+                               "tap HalloweenDress_5\n"
+                               "wait 0.4\n"
+                               "expect record Dress_Wing == WingsHalloween_Dress_5\n"
+                               "expect record Dress_Save == unset\n"
+                               "tap HalloweenDress_2\n"
+                               "wait 0.4\n"
+                               "expect record Dress_Wing == unset\n";
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(StudioScripts, ModesPreviewAndBack) {
+    const std::string script = opening("Office") +
+                               "tap Earing_Panel_Button\n"
+                               "tap MakeUpIcon_Btn\n"
+                               "wait 1.5\n"
+                               "expect active Hair_Panel\n"
+                               "expect inactive Earing_Panel\n"
+                               "expect sprite Hair_Panel_Button == CircleIconColored\n"
+                               "tap PreviewBtn\n"
+                               "wait 1.5\n"
+                               "expect inactive CoinsBar\n"
+                               "tap SubmitBtn\n"
+                               "tap BackBtn\n"
+                               "wait 5\n"
+                               "expect inactive CoinsBar\n"
+                               "wait 1.5\n"
+                               "expect active CoinsBar\n"
+                               "expect active Make_UpPanel\n"
+                               "tap DressUpIcon_Btn\n"
+                               "wait 1.5\n"
+                               "expect active Dress_Panel\n"
+                               "expect active Office_Strip\n";
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(StudioScripts, SkinTonesAndTheThemesBackgrounds) {
+    std::string script = opening("Beach");
+    for (int tone : {1, 2, 3, 4, 1}) {
+        script += "tap SkinBGBtn\n";
+        script += "expect sprite bodyChar1 == Skin_" + std::to_string(tone) + "\n";
+        script += "expect record SkinTone == Skin_" + std::to_string(tone) + "\n";
+    }
+    for (int n = 1; n <= 7; ++n) {
+        script += "tap BGBtn\n";
+        script += "expect sprite Bg == BGBeach_" + std::to_string(n == 7 ? 1 : n) + "\n";
+    }
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+} // namespace
