@@ -1,0 +1,131 @@
+// The dress-up studio on the real scene file and art: the frame time in
+// dress mode with a dress always in flight, and the time from the load of
+// "DressUpScene" to its first drawn frame; each on the null renderer and on
+// the software renderer that screenshots use.
+#include <benchmark/benchmark.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <memory>
+
+#include "dressup/dressup_script.h"
+#include "platform/backends.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/widgets.h"
+#include "state/game_manager.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Backend { Null, Software };
+
+std::unique_ptr<Renderer> makeRenderer(Backend backend) {
+    if (backend == Backend::Null) return std::make_unique<NullRenderer>();
+    return makeScreenshotRenderer();
+}
+
+std::unique_ptr<Engine> makeEngine() {
+    Log::setQuiet(true);
+    EngineConfig config;
+    config.assetsDir = STYLEDUEL_DATA_DIR "/assets";
+    config.artDir = STYLEDUEL_DATA_DIR "/art";
+    config.seed = 1;
+    auto engine = std::make_unique<Engine>(config);
+    engine->scenes().readBuildOrder();
+    GameManager::Instance().Theme_Selection = "Wedding";
+    GameManager::Instance().RandomChar = "Opponent_2";
+    return engine;
+}
+
+// Taps a free Wedding dress the way the input system does, alternating two.
+void tapDress(Engine& engine, bool second) {
+    SceneObject& button = engine.require(second ? "WeddingDress_5" : "WeddingDress_6");
+    engine.input().setLastTapped(&button);
+    button.component<Button>().onClick.invoke();
+}
+
+void BM_DressModeFrameWithADressFlying(benchmark::State& state) {
+    const auto backend = static_cast<Backend>(state.range(0));
+    auto renderer = makeRenderer(backend);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    auto engine = makeEngine();
+    if (!engine->scenes().loadNow("DressUpScene")) {
+        state.SkipWithError("DressUpScene did not load");
+        return;
+    }
+    for (int i = 0; i < 150; ++i) engine->step(kFixedStep);  // past the set-up
+    // A new dress every 16 frames: each flight lasts 0.27 s, so one is always flying.
+    int frame = 0;
+    bool second = false;
+    for (auto _ : state) {
+        if (frame++ % 16 == 0) tapDress(*engine, second = !second);
+        engine->step(kFixedStep);
+        renderer->draw(buildDrawList(*engine));
+    }
+    state.counters["drawn"] = double(buildDrawList(*engine).items.size());
+    state.SetLabel(backend == Backend::Null ? "null" : "software");
+}
+BENCHMARK(BM_DressModeFrameWithADressFlying)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LoadToFirstFrame(benchmark::State& state) {
+    const auto backend = static_cast<Backend>(state.range(0));
+    auto renderer = makeRenderer(backend);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    auto engine = makeEngine();
+    // Warm the sprite cache once, as the versus intro's frames would.
+    engine->scenes().loadNow("DressUpScene");
+    engine->step(kFixedStep);
+    for (auto _ : state) {
+        engine->scenes().load("DressUpScene");
+        engine->step(kFixedStep);  // the load lands at the end of this frame
+        engine->step(kFixedStep);  // the studio's first frame: its set-up starts
+        renderer->draw(buildDrawList(*engine));
+    }
+    state.SetLabel(backend == Backend::Null ? "null" : "software");
+}
+BENCHMARK(BM_LoadToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with a cold sprite cache: the first contest after launch.
+void BM_LoadToFirstFrameCold(benchmark::State& state) {
+    const auto backend = static_cast<Backend>(state.range(0));
+    auto renderer = makeRenderer(backend);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto engine = makeEngine();
+        state.ResumeTiming();
+        engine->scenes().load("DressUpScene");
+        engine->step(kFixedStep);
+        engine->step(kFixedStep);
+        renderer->draw(buildDrawList(*engine));
+        state.PauseTiming();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(backend == Backend::Null ? "null" : "software");
+}
+BENCHMARK(BM_LoadToFirstFrameCold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
