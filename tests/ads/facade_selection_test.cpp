@@ -4,6 +4,7 @@
 
 #include "ads/admob_ads_controller.h"
 #include "ads/facade_fixture.h"
+#include "ads/loopback_server.h"
 #include "ads/unity_ads_controller.h"
 
 using namespace VelmoraStudio;
@@ -210,6 +211,24 @@ TEST_F(FacadeTest, StopFromConfigurationCreatesNoAdapterAtAll) {
     EXPECT_FALSE(ads.IsRewardedVideoLoaded(0));
     advance(10);
     EXPECT_FALSE(rewarded);
+}
+
+TEST_F(FacadeTest, StopFromTheServerKeepsRewardedVideos) {
+    adtest::LoopbackHttpServer server([](const httplib::Request&, httplib::Response& res) {
+        res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
+    });
+    ServerCommunicator::LINK_BASE = server.linkBase();
+    start();
+    EXPECT_TRUE(ads.stopShowingAds);
+    EXPECT_EQ(ads.adNetworks.size(), 2u);
+    ads.ShowInterstitial(0);
+    EXPECT_EQ(finishShownAd(), "none");
+    ads.ShowBanner(0);
+    EXPECT_TRUE(hub.banners().empty());
+    int paid = 0;
+    ads.ShowRewardedVideo(0, [&] { ++paid; });
+    EXPECT_EQ(finishShownAd(adsdk::ViewerChoice::WatchToEnd), "unity");
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(FacadeTest, HideAllAdsKeepsRewardedVideos) {
