@@ -1,0 +1,199 @@
+// The window needs a display: these skip under SDL's dummy video driver and
+// run for real under Xvfb (see xvfb.cmake).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "backend_fixtures.h"
+#include "platform/backends.h"
+#include "platform/graphics.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/software_renderer.h"
+#include "platform/widgets.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using namespace backend_fixtures;
+using testing_support::TempDir;
+using testing_support::TestEngine;
+
+namespace {
+
+#define OPEN_WINDOW_OR_SKIP(var, w, h)                       \
+    auto var = sdl::SdlWindow::open(w, h, "Style Duel test"); \
+    if (!var) GTEST_SKIP() << "no display here (run under xvfb-run)"
+
+SDL_Event mouseButton(Uint32 type, Uint32 windowId, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = windowId;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, Uint32 windowId, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.windowID = windowId;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event windowEvent(Uint32 windowId, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = windowId;
+    e.window.event = what;
+    return e;
+}
+
+struct PressCounter : Component {
+    int presses = 0;
+    void onPointerDown() override { ++presses; }
+};
+
+struct WindowInput : ::testing::Test {
+    TestEngine t;
+    int clicks = 0;
+    PressCounter* presses = nullptr;
+
+    void SetUp() override {
+        auto& canvas = t->createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        auto& b = t->createObject("PlayBtn", &canvas);
+        b.setLocalPosition({300, -500, 0});
+        b.setSize({100, 100});
+        b.addComponent<Image>();
+        b.addComponent<Button>().onClick.addListener([this] { ++clicks; }, b.token(), "PlayBtn");
+        presses = &b.addComponent<PressCounter>();
+    }
+    void pump(sdl::SdlWindow& w, std::initializer_list<SDL_Event> events) {
+        for (auto e : events) SDL_PushEvent(&e);
+        EXPECT_TRUE(w.pumpEvents(*t));
+        t.frames(1);
+    }
+};
+
+// A window wider than 9:16 gets bars at the sides; a click and a touch on
+// the button's window point reach it through the letterbox, and SDL's mouse
+// copy of a touch does not count twice.
+TEST_F(WindowInput, MouseAndTouchBecomeThePointerInViewportPixels) {
+    OPEN_WINDOW_OR_SKIP(window, 800, 960);
+    ASSERT_TRUE(window->pumpEvents(*t));
+    EXPECT_EQ(window->viewport(), (sdl::PixelRect{130, 0, 540, 960}));
+    EXPECT_FLOAT_EQ(t->screen().width, 540);
+    EXPECT_FLOAT_EQ(t->screen().height, 960);
+    Uint32 id = SDL_GetWindowID(window->sdlWindow());
+    // The button's centre: canvas (300, -500) at half scale, past a 130 px bar.
+    const int x = 130 + 270 + 150, y = 480 + 250;
+    pump(*window, {mouseButton(SDL_MOUSEBUTTONDOWN, id, x, y)});
+    pump(*window, {mouseButton(SDL_MOUSEBUTTONUP, id, x, y)});
+    EXPECT_EQ(clicks, 1);
+
+    float fx = x / 800.0f, fy = y / 960.0f;
+    pump(*window, {finger(SDL_FINGERDOWN, id, 3, fx, fy), mouseButton(SDL_MOUSEBUTTONDOWN, id, x, y, SDL_TOUCH_MOUSEID)});
+    // A second finger does not move the pointer off the button.
+    pump(*window, {finger(SDL_FINGERDOWN, id, 4, 0.1f, 0.1f), finger(SDL_FINGERUP, id, 4, 0.1f, 0.1f)});
+    pump(*window, {finger(SDL_FINGERUP, id, 3, fx, fy), mouseButton(SDL_MOUSEBUTTONUP, id, x, y, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(presses->presses, 2);
+
+    // A click in the bar lands on nothing.
+    pump(*window, {mouseButton(SDL_MOUSEBUTTONDOWN, id, 60, y)});
+    pump(*window, {mouseButton(SDL_MOUSEBUTTONUP, id, 60, y)});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WindowInput, FocusChangesReachTheAppAndClosingEndsTheLoop) {
+    OPEN_WINDOW_OR_SKIP(window, 540, 960);
+    ASSERT_TRUE(window->pumpEvents(*t));
+    std::vector<bool> focus;
+    t->app().addFocusListener([&](bool f) { focus.push_back(f); });
+    Uint32 id = SDL_GetWindowID(window->sdlWindow());
+    pump(*window, {windowEvent(id, SDL_WINDOWEVENT_FOCUS_LOST)});
+    ASSERT_FALSE(focus.empty());
+    EXPECT_FALSE(focus.back());
+    pump(*window, {windowEvent(id, SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_TRUE(focus.back());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window->pumpEvents(*t));
+    EXPECT_FALSE(window->pumpEvents(*t)) << "stays closed";
+}
+
+// The window's own renderer (hardware where there is one) draws flips,
+// rotation, fills and clips as the software renderer does.
+TEST(WindowDrawing, TheWindowRendererDrawsWhatScreenshotsShow) {
+    OPEN_WINDOW_OR_SKIP(window, 540, 960);
+    TempDir dir;
+    Sprite quadrants = makeQuadrants(dir.path());
+    DrawList list;
+    list.clear = {0.2f, 0.2f, 0.2f, 1};
+    DrawItem turned;
+    turned.sprite = &quadrants;
+    turned.center = {-270, 480};
+    turned.size = {400, 400};
+    turned.rotation = 90;
+    DrawItem mirroredHalf = turned;
+    mirroredHalf.center = {270, 480};
+    mirroredHalf.rotation = 0;
+    mirroredHalf.flipX = true;
+    mirroredHalf.fillMethod = FillMethod::Horizontal;
+    mirroredHalf.fillAmount = 0.5f;
+    DrawItem radial = turned;
+    radial.center = {-270, -480};
+    radial.rotation = 0;
+    radial.fillMethod = FillMethod::Radial;
+    radial.fillAmount = 0.25f;
+    DrawItem clipped;
+    clipped.kind = DrawItem::Kind::Rect;
+    clipped.center = {270, -480};
+    clipped.size = {400, 400};
+    clipped.color = {1, 1, 1, 1};
+    clipped.clip = Rect{{170, -480}, {200, 400}};
+    list.items = {turned, mirroredHalf, radial, clipped};
+
+    sdl::Rasterizer raster(window->sdlRenderer());
+    raster.draw(list, window->viewport());
+    int w = 540, h = 960;
+    std::vector<Uint32> pixels(size_t(w * h));
+    ASSERT_EQ(SDL_RenderReadPixels(window->sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0)
+        << SDL_GetError();
+    auto offscreen = sdl::SoftwareRenderer::create();
+    offscreen->draw(list);
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    // Sample points in canvas units, around each item's quadrant centres.
+    for (float cx : {-370.f, -170.f, 170.f, 370.f})
+        for (float cy : {580.f, 380.f, -380.f, -580.f}) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixels[size_t(int(480 - cy / 2) * w + int(270 + cx / 2))], format, &r, &g, &b, &a);
+            SDL_Color expected = sdl::pixelAt(offscreen->surface(), int(540 + cx), int(960 - cy));
+            EXPECT_TRUE(near({r, g, b, a}, expected, 16))
+                << "at " << cx << "," << cy << ": window " << str({r, g, b, a}) << " software " << str(expected);
+        }
+    SDL_FreeFormat(format);
+
+    // Screenshots of the window come from the software renderer: the same PNG.
+    window->renderer().draw(list);
+    ASSERT_TRUE(window->renderer().screenshot(dir.path() / "window.png"));
+    ASSERT_TRUE(offscreen->screenshot(dir.path() / "offscreen.png"));
+    SDL_Surface* a = IMG_Load((dir.path() / "window.png").c_str());
+    SDL_Surface* b = IMG_Load((dir.path() / "offscreen.png").c_str());
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->h * a->pitch, b->h * b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, size_t(a->h * a->pitch)), 0);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+}
+
+} // namespace

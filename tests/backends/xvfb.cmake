@@ -1,0 +1,18 @@
+# The window tests need a display: where xvfb-run exists, run them (and the
+# windowed game) under a virtual one. Elsewhere they report themselves skipped.
+find_program(XVFB_RUN xvfb-run)
+if(XVFB_RUN)
+  add_test(NAME backends.window_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24"
+            $<TARGET_FILE:test_backends> --gtest_filter=Window*
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # Mesa's GL driver leaves allocations behind when it unloads, which the
+  # sanitizer build would report as leaks of ours; the headless tests keep
+  # leak checking for our code. With no session bus named, SDL's D-Bus use
+  # would start X11 autolaunch.
+  set_tests_properties(backends.window_under_xvfb PROPERTIES
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus"
+    # xvfb-run picks its display number racily, so runs take turns.
+    RESOURCE_LOCK xvfb
+    TIMEOUT 300)
+endif()
