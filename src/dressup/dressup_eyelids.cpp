@@ -1,8 +1,6 @@
 // Every frame: the eyelid layering of both characters follows the frame the
 // blink shows. A closed eye hides the open-eye layer and lifts the lashes
 // above the lid; an open eye does the reverse.
-#include <string_view>
-
 #include "dressup/dressup_script.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -14,16 +12,9 @@ namespace {
 enum class Lid { Closed, Open, Other };
 
 Lid lidOf(const SpriteRenderer& closedLayer) {
-    if (!closedLayer.sprite) return Lid::Other;
-    const std::string& name = closedLayer.sprite->name;
-    for (std::string_view shut : {"Skin_1_EyeClose", "Skin_2_EyeClose", "Skin_3_EyeClose", "Skin_4_EyeClose"})
-        if (name == shut) return Lid::Closed;
-    return name == "EyeOpen" ? Lid::Open : Lid::Other;
+    if (dressup::closedEyes(closedLayer.sprite)) return Lid::Closed;
+    return closedLayer.sprite && closedLayer.sprite->name == "EyeOpen" ? Lid::Open : Lid::Other;
 }
-
-} // namespace
-
-namespace {
 
 SpriteRenderer* layer(SceneObject* o) { return o ? o->getComponent<SpriteRenderer>() : nullptr; }
 

@@ -46,6 +46,13 @@ void plainFrames(SceneObject& button) {
     for (auto& sibling : strip->children()) setFrame(*sibling, "UI/BoxIcon");
 }
 
+bool closedEyes(const Sprite* sprite) {
+    if (!sprite) return false;
+    for (std::string_view shut : {"Skin_1_EyeClose", "Skin_2_EyeClose", "Skin_3_EyeClose", "Skin_4_EyeClose"})
+        if (sprite->name == shut) return true;
+    return false;
+}
+
 void playSound(Engine& engine, std::string_view name) { engine.require(name).component<AudioSource>().play(); }
 
 } // namespace dressup

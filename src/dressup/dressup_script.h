@@ -214,6 +214,8 @@ bool inLockList(const std::vector<int>& locks, std::string_view number);
 // Gives every button of the strip holding `button` the plain highlight frame.
 void plainFrames(engine::SceneObject& button);
 void setFrame(engine::SceneObject& button, const char* spritePath);
+// Whether a closed-eye layer shows one of the four skin tones' shut eyelids.
+bool closedEyes(const engine::Sprite* sprite);
 // Plays the audio source on the object named `name`.
 void playSound(engine::Engine& engine, std::string_view name);
 inline engine::TweenOptions eased(engine::Ease ease) {

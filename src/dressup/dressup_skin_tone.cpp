@@ -1,6 +1,6 @@
 // The skin-tone button: steps the player's character through the tones and
 // records the one on the body for the results screen.
-#include <string_view>
+#include <string>
 
 #include "dressup/dressup_script.h"
 #include "platform/engine.h"
@@ -9,17 +9,6 @@
 #include "uikit/blink_animation.h"
 
 using namespace engine;
-
-namespace {
-
-bool eyesShut(const Sprite* sprite) {
-    if (!sprite) return false;
-    for (std::string_view shut : {"Skin_1_EyeClose", "Skin_2_EyeClose", "Skin_3_EyeClose", "Skin_4_EyeClose"})
-        if (sprite->name == shut) return true;
-    return false;
-}
-
-} // namespace
 
 void DressUp_Script::SkinTone_Btn() {
     dressup::playSound(engine(), "PanelSound2");
@@ -33,7 +22,7 @@ void DressUp_Script::SkinTone_Btn() {
         auto& blinkLayer = engine().require("EyesClose");
         auto& blink = blinkLayer.component<BlinkAnimation>();
         if (!blink.animArray.empty()) blink.animArray[0] = closedEyes;
-        if (eyesShut(Char1_Body->child(11).component<SpriteRenderer>().sprite))
+        if (dressup::closedEyes(Char1_Body->child(11).component<SpriteRenderer>().sprite))
             blinkLayer.component<SpriteRenderer>().sprite = closedEyes;
         // The tone just applied: the results screen loads its picture by this name.
         GameManager::Instance().SkinTone = body.sprite ? body.sprite->name : std::string();

@@ -50,7 +50,9 @@ void Studio::tap(const std::string& name) {
     ASSERT_NE(hit.target, nullptr) << "the tap on " << name << " lands on nothing";
     const bool onTarget = within(*hit.target, *target) || (hit.button && within(*target, hit.button->object()));
     ASSERT_TRUE(onTarget) << "the tap on " << name << " lands on " << hit.target->path();
-    if (hit.button) ASSERT_TRUE(hit.button->tappable()) << name << " is not tappable";
+    if (hit.button) {
+        ASSERT_TRUE(hit.button->tappable()) << name << " is not tappable";
+    }
     e().input().pointerDown(*centre);
     t->frames(1);
     e().input().pointerUp(*centre);
