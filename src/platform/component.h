@@ -60,6 +60,7 @@ public:
     }
     bool woken = false;
     bool started = false;
+    bool updateFailureLogged = false;
 
 private:
     SceneObject* object_ = nullptr;

@@ -253,7 +253,16 @@ void Engine::updateComponents(float dt) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->started && !c->destroyed() && c->isActiveAndEnabled()) c->update(dt);
+        if (!c->started || c->destroyed() || !c->isActiveAndEnabled()) continue;
+        try {
+            c->update(dt);
+        } catch (const std::logic_error&) {
+            throw;  // a broken invariant: fail loudly
+        } catch (const std::exception& e) {
+            // A missing object ends this frame's update; said once, not every frame.
+            if (!c->updateFailureLogged) Log::write(c->typeName() + ".update: " + e.what());
+            c->updateFailureLogged = true;
+        }
     }
 }
 

@@ -117,3 +117,22 @@ TEST(Objects, HandlerMissingObjectLogsOneLineAndKeepsEarlierSteps) {
 }
 
 } // namespace
+
+namespace {
+struct NeedsAnObject : engine::Component {
+    int updates = 0;
+    void update(float) override {
+        ++updates;
+        engine().require("NotThere");
+    }
+};
+} // namespace
+
+TEST(Objects, AnUpdateThatMissesAnObjectLogsOnceAndTheFrameGoesOn) {
+    TestEngine t;
+    LogCapture log;
+    auto& c = t->createObject("O").addComponent<NeedsAnObject>();
+    t.frames(30);
+    EXPECT_EQ(c.updates, 30);
+    EXPECT_EQ(log.count("NeedsAnObject.update: missing object"), 1u);
+}
