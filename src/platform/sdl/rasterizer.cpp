@@ -44,14 +44,21 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_Color bg = toSdl(list.clear);
+    // Only a letterboxed viewport needs the black bars cleared first.
+    bool bars = viewport != PixelRect{0, 0, outW, outH};
+    if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    else SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
-    SDL_Color bg = toSdl(list.clear);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    if (bars) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : list.items) {
