@@ -2,9 +2,9 @@
 
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <chrono>
 
+#include "../../tools/artgen/resource_table.h"
 #include "backend_fixtures.h"
 #include "platform/backends.h"
 #include "platform/sdl/mixer_audio.h"
@@ -25,14 +25,12 @@ std::unique_ptr<sdl::MixerAudioDevice> openMixer() {
     return std::unique_ptr<sdl::MixerAudioDevice>(mixer);
 }
 
-// The sound names of the pack: every WAV in its Sounds folder.
-std::vector<std::string> packSounds() {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(testing_support::buildArt() / "Sounds", ec))
-        if (e.path().extension() == ".wav") names.push_back(e.path().stem().string());
-    std::sort(names.begin(), names.end());
-    return names;
+// Every sound and music loop of the pack's central list.
+std::vector<std::string> packSounds(bool musicOnly = false) {
+    std::vector<std::string> paths;
+    for (const auto& r : artpack::allResources())
+        if (r.form == artpack::Form::Music || (!musicOnly && r.form == artpack::Form::Sound)) paths.push_back(r.path);
+    return paths;
 }
 
 // The dummy driver plays in real time, so a sound may already have ended by
@@ -45,13 +43,13 @@ void expectPlayingUnlessOver(sdl::MixerAudioDevice& mixer, int voice, double sec
 }
 
 TEST(MixerAudio, PlaysEveryNamedSoundOfThePackOnce) {
-    auto names = packSounds();
-    if (names.empty()) GTEST_SKIP() << "the art pack has no Sounds folder in this build";
+    auto paths = packSounds();
+    ASSERT_GE(paths.size(), 10u);
     auto mixer = openMixer();
     ASSERT_TRUE(mixer) << "SDL_mixer did not open the dummy driver";
     Resources resources(testing_support::buildArt());
-    for (const auto& name : names) {
-        const AudioClip* clip = resources.clip("Sounds/" + name);
+    for (const auto& name : paths) {
+        const AudioClip* clip = resources.clip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->seconds, 0) << name;
         // What SDL_mixer decodes lasts as long as the file says.
@@ -65,14 +63,17 @@ TEST(MixerAudio, PlaysEveryNamedSoundOfThePackOnce) {
     }
 }
 
+// The pack's music loop and a short effect of our own.
 struct MixerSourcesTest : ::testing::Test {
     TempDir dir;
-    AudioClip music = makeTone(dir.path(), "MenuMusic", 1.0);
+    Resources pack{testing_support::buildArt()};
+    const AudioClip* music = pack.clip(packSounds(true).at(0));
     AudioClip click = makeTone(dir.path(), "Click", 0.2);
     TestEngine t;
     sdl::MixerAudioDevice* mixer = nullptr;
 
     void SetUp() override {
+        ASSERT_NE(music, nullptr);
         auto device = openMixer();
         ASSERT_TRUE(device) << "SDL_mixer did not open the dummy driver";
         mixer = device.get();
@@ -87,8 +88,8 @@ struct MixerSourcesTest : ::testing::Test {
 };
 
 TEST_F(MixerSourcesTest, MusicHoldsForTheListenerPauseUnlessItIgnoresIt) {
-    auto& menuMusic = source("MenuMusic", music, true);
-    auto& settingsMusic = source("SettingsMusic", music, true);
+    auto& menuMusic = source("MenuMusic", *music, true);
+    auto& settingsMusic = source("SettingsMusic", *music, true);
     settingsMusic.setIgnoreListenerPause(true);
     menuMusic.play();
     settingsMusic.play();
@@ -122,7 +123,7 @@ TEST_F(MixerSourcesTest, MusicHoldsForTheListenerPauseUnlessItIgnoresIt) {
 }
 
 TEST_F(MixerSourcesTest, StopAndRestartAndDestroyEndTheSound) {
-    auto& menuMusic = source("MenuMusic", music, true);
+    auto& menuMusic = source("MenuMusic", *music, true);
     menuMusic.play();
     menuMusic.play();  // a restart, not a second voice
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -137,7 +138,7 @@ TEST_F(MixerSourcesTest, StopAndRestartAndDestroyEndTheSound) {
 
 TEST_F(MixerSourcesTest, ManyVoicesAtOnceGetChannelsOfTheirOwn) {
     std::vector<int> voices;
-    for (int i = 0; i < 40; ++i) voices.push_back(mixer->play(music, true, 0.5f, false));
+    for (int i = 0; i < 40; ++i) voices.push_back(mixer->play(*music, true, 0.5f, false));
     for (int v : voices) EXPECT_TRUE(mixer->playing(v));
     // Channels freed by stopped voices go to new ones; the old ids stay silent.
     mixer->stop(voices[0]);
