@@ -263,6 +263,74 @@ TEST_F(SoftwareRendererTest, AnUndecodableSpriteIsLoggedOnceAndDrawsNothing) {
     EXPECT_TRUE(near(at({0, 0}), kBackgroundPixel));
 }
 
+// A bad scale in a scene file must not turn into gigabytes of temporary
+// surfaces (SDL scales and turns copies through one the size of the item).
+TEST_F(SoftwareRendererTest, HugelyScaledItemsDrawOnlyWhatShows) {
+    for (float size : {5000.0f, 60000.0f})
+        for (float rotation : {0.0f, 30.0f}) {
+            auto l = list();
+            DrawItem d = sprite(quadrants, {0, 0}, {size, size});
+            d.rotation = rotation;
+            DrawItem label;
+            label.kind = DrawItem::Kind::Text;
+            label.text = "Huge";
+            label.center = {0, -600};
+            label.size = {size, 200};
+            label.fontSize = 60;
+            l.items = {d, label};
+            renderer->draw(l);
+            // Halfway round the red and the yellow quarter, far enough from
+            // their edges that the magnified texels do not blend there.
+            double mid = (135 + rotation) * 3.14159265 / 180;
+            Vec2 red{float(500 * std::cos(mid)), float(500 * std::sin(mid))};
+            Vec2 yellow{-red.x, -red.y};
+            EXPECT_TRUE(near(at(red), kRed)) << size << " turned " << rotation << " " << str(at(red));
+            EXPECT_TRUE(near(at(yellow), kYellow)) << size << " turned " << rotation << " " << str(at(yellow));
+        }
+    // A turned colour rect goes through geometry, cut to the viewport first.
+    auto l = list();
+    DrawItem r = rect({0, 0}, {60000, 60000}, {0, 1, 0, 1});
+    r.rotation = 30;
+    l.items = {r};
+    renderer->draw(l);
+    for (Vec2 p : {Vec2{-530, 950}, Vec2{0, 0}, Vec2{530, -950}}) EXPECT_TRUE(near(at(p), kGreen)) << str(at(p));
+}
+
+// Even the visible part of a few-pixel sprite blown up that far is too big
+// to copy: it is skipped, with one log line.
+TEST_F(SoftwareRendererTest, ASpriteTooLargeEvenWhenCroppedIsSkippedWithOneLogLine) {
+    LogCapture log;
+    Sprite tiny = makeSprite(dir.path(), "Tiny", 4, 4, {{{0, 0, 4, 4}, kWhite}});
+    auto l = list();
+    l.items = {sprite(tiny, {0, 0}, {200000, 200000})};
+    renderer->draw(l);
+    renderer->draw(l);
+    EXPECT_EQ(log.count("too large to draw"), 1u);
+    EXPECT_TRUE(near(at({0, 0}), kBackgroundPixel));
+}
+
+// A label whose text changes every frame (a running counter) must not
+// keep a texture per value.
+TEST(RasterizerLabels, TheLabelCacheStaysBounded) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::Rasterizer raster(renderer);
+        DrawItem counter;
+        counter.kind = DrawItem::Kind::Text;
+        counter.fontSize = 40;
+        DrawList l;
+        for (int frame = 0; frame < 600; ++frame) {
+            counter.text = std::to_string(frame);
+            l.items = {counter};
+            raster.draw(l, {0, 0, 540, 960});
+        }
+        EXPECT_LE(raster.cachedLabels(), 300u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(ScreenshotRendererFactory, WorksWithNoDisplay) {
     auto r = makeScreenshotRenderer();
     EXPECT_NE(dynamic_cast<sdl::SoftwareRenderer*>(r.get()), nullptr);

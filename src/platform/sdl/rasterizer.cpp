@@ -5,12 +5,18 @@
 #include <numbers>
 
 #include "platform/graphics.h"
+#include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/sdl/clip_triangles.h"
 #include "platform/sdl/fill_geometry.h"
 
 namespace engine::sdl {
 
 namespace {
+
+// Past this many pixels a side, SDL's temporary surface for one copy would
+// take hundreds of megabytes.
+constexpr float kLargestCopy = 8192;
 
 Uint8 toByte(float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); }
 
@@ -95,10 +101,17 @@ Rasterizer::Frame Rasterizer::frameOf(const DrawItem& item) const {
             std::fabs(item.size.y) * mapping_.scale, item.rotation, item.flipX, item.flipY};
 }
 
+bool Rasterizer::offViewport(const Frame& f) const {
+    // A turned item stays within the circle through its corners.
+    float rx = f.w * 0.5f, ry = f.h * 0.5f;
+    if (std::fmod(f.rotation, 360.0f) != 0) rx = ry = std::hypot(rx, ry);
+    return f.center.x + rx < 0 || f.center.x - rx > viewport_.w || f.center.y + ry < 0 || f.center.y - ry > viewport_.h;
+}
+
 void Rasterizer::drawSprite(const DrawItem& item) {
     if (!item.sprite) return;
     Frame f = frameOf(item);
-    if (f.w <= 0 || f.h <= 0) return;
+    if (f.w <= 0 || f.h <= 0 || offViewport(f)) return;
     SDL_Texture* texture = sprites_.get(*item.sprite);
     if (!texture) return;
     SDL_Color c = toSdl(item.color);
@@ -119,6 +132,10 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), 0, 0};
     src.w = int(std::lround(u1 * tw)) - src.x;
     src.h = int(std::lround(v1 * th)) - src.y;
+    // SDL scales and turns a copy through a temporary surface the size of
+    // the item: of a hugely scaled one (a bad scale) only what can show is
+    // copied.
+    if (std::max(f.w, f.h) > 2.0f * std::max(viewport_.w, viewport_.h) && !cropToViewport(f, tw, th, src)) return;
     if (src.w <= 0 || src.h <= 0) return;
     // The drawn part covers the same fraction of the item as the whole
     // texture pixels taken from the source do of the texture.
@@ -134,9 +151,40 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -item.rotation, &pivot, flipOf(item.flipX, item.flipY));
 }
 
+// Narrows src to the texels whose pixels can land in the viewport, one
+// texel wider all round so filtering at the edge is unchanged; false (with
+// one log line) when even that is too large to copy.
+bool Rasterizer::cropToViewport(const Frame& f, int tw, int th, SDL_Rect& src) {
+    double rad = f.rotation * std::numbers::pi / 180.0;
+    double cs = std::cos(rad), sn = std::sin(rad);
+    double u0 = 1, u1 = 0, v0 = 1, v1 = 0;
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{float(viewport_.w), 0}, Vec2{0, float(viewport_.h)},
+                        Vec2{float(viewport_.w), float(viewport_.h)}}) {
+        // Into the item's unturned frame (y up), then texture units (y down).
+        double dx = corner.x - f.center.x, dy = f.center.y - corner.y;
+        double lx = dx * cs + dy * sn, ly = -dx * sn + dy * cs;
+        double u = lx / f.w + 0.5, v = 0.5 - ly / f.h;
+        if (f.flipX) u = 1 - u;
+        if (f.flipY) v = 1 - v;
+        u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+    }
+    auto first = [](double t, int n) { return int(std::floor(std::clamp(t, 0.0, 1.0) * n)) - 1; };
+    auto last = [](double t, int n) { return int(std::ceil(std::clamp(t, 0.0, 1.0) * n)) + 1; };
+    int x0 = std::max(src.x, first(u0, tw)), x1 = std::min(src.x + src.w, last(u1, tw));
+    int y0 = std::max(src.y, first(v0, th)), y1 = std::min(src.y + src.h, last(v1, th));
+    src = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    float copied = std::max(src.w * f.w / tw, src.h * f.h / th);
+    if (copied <= kLargestCopy) return true;
+    if (!warnedHuge_)
+        Log::write("render: a sprite scaled to " + std::to_string(int(std::max(f.w, f.h))) +
+                   " px is too large to draw; skipped");
+    warnedHuge_ = true;
+    return false;
+}
+
 void Rasterizer::drawRect(const DrawItem& item) {
     Frame f = frameOf(item);
-    if (f.w <= 0 || f.h <= 0) return;
+    if (f.w <= 0 || f.h <= 0 || offViewport(f)) return;
     SDL_Color c = toSdl(item.color);
     if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
         drawFan(nullptr, radialFillFan(item.fillAmount, item.fillFromEnd), f, c);
@@ -159,26 +207,29 @@ void Rasterizer::drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, con
     if (fan.size() < 3) return;
     double rad = f.rotation * std::numbers::pi / 180.0;
     float cs = float(std::cos(rad)), sn = float(std::sin(rad));
-    vertices_.clear();
-    indices_.clear();
+    corners_.clear();
     for (Vec2 p : fan) {
         float lx = (p.x - 0.5f) * f.w, ly = (p.y - 0.5f) * f.h;
         SDL_Vertex v;
         v.position = {f.center.x + lx * cs - ly * sn, f.center.y - (lx * sn + ly * cs)};
         v.color = color;
         v.tex_coord = {f.flipX ? 1 - p.x : p.x, f.flipY ? p.y : 1 - p.y};
-        vertices_.push_back(v);
+        corners_.push_back(v);
     }
-    for (int i = 1; i + 1 < int(fan.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    vertices_.clear();
+    for (size_t i = 1; i + 1 < corners_.size(); ++i)
+        clipTriangle(corners_[0], corners_[i], corners_[i + 1], 0, 0, float(viewport_.w), float(viewport_.h), vertices_);
+    if (!vertices_.empty())
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
 void Rasterizer::drawText(const DrawItem& item) {
     int pixelSize = int(std::lround(item.fontSize * mapping_.scale));
     if (pixelSize < 1) return;
     Frame f = frameOf(item);
-    int wrap = f.w >= 1 ? int(std::lround(f.w)) : 0;
+    // The label texture is as wide as the wrap width: a vast rect (a bad
+    // scale) must not make a vast texture.
+    int wrap = f.w >= 1 ? int(std::lround(std::min(f.w, 2.0f * std::max(viewport_.w, viewport_.h)))) : 0;
     const auto* label = texts_.get(item.text, pixelSize, item.bold, wrap, alignOf(item.align));
     if (!label) return;
     float x = f.center.x - label->w * 0.5f;

@@ -40,6 +40,8 @@ private:
     void drawText(const DrawItem& item);
     void drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, const Frame& frame, SDL_Color color);
     Frame frameOf(const DrawItem& item) const;
+    bool offViewport(const Frame& frame) const;
+    bool cropToViewport(const Frame& frame, int textureW, int textureH, SDL_Rect& src);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
@@ -47,8 +49,9 @@ private:
     CanvasMapping mapping_{PixelRect{}};
     PixelRect viewport_;
     std::optional<PixelRect> clip_;
+    bool warnedHuge_ = false;
+    std::vector<SDL_Vertex> corners_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
 };
 
 } // namespace engine::sdl
