@@ -19,11 +19,14 @@ public:
     // to engine.input() in viewport pixels, focus to engine.app()); returns
     // false once the window was closed.
     virtual bool pumpEvents(Engine& engine) = 0;
+    // Draws and presents each frame; its screenshots come from the software
+    // renderer, so they match headless ones pixel for pixel.
     virtual Renderer& renderer() = 0;
 };
 
-// Opens a portrait window (letterboxed to 9:16); nullptr with a log line
-// when no display is available.
+// Opens a portrait window (resizable, letterboxed to 9:16, high-DPI aware,
+// vsync); nullptr with a log line when no display is available (SDL's dummy
+// video driver counts as none).
 std::unique_ptr<Window> openWindow(int width, int height, const std::string& title);
 // Draws offscreen into a 1080 x 1920 surface and writes PNG screenshots.
 std::unique_ptr<Renderer> makeScreenshotRenderer();
