@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@ using namespace engine;
 namespace {
 
 std::filesystem::path gArt;  // the benchmark's own sprite files
+bool gDisplay = false;
 
 // The layout as engine objects: world sprites through the default camera,
 // where one world unit is 100 canvas units.
@@ -159,6 +161,7 @@ bool displayAvailable() {
 // The console report, then one line per backend: engine, bare SDL, ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& r : runs)
@@ -175,7 +178,8 @@ public:
             auto e = ms_.find(std::string("BM_") + backend + "Engine");
             auto b = ms_.find(std::string("BM_") + backend + "BareSdl");
             if (e == ms_.end() || b == ms_.end()) {
-                std::printf("  %-9s not measured (no display)\n", backend);
+                bool noDisplay = std::string(backend) == "Window" && !gDisplay;
+                std::printf("  %-9s not measured%s\n", backend, noDisplay ? " (no display)" : "");
                 continue;
             }
             std::printf("  %-9s engine %8.3f ms   bare SDL %8.3f ms   ratio %.2f\n", backend, e->second, b->second,
@@ -206,7 +210,8 @@ int main(int argc, char** argv) {
     ms(benchmark::RegisterBenchmark("BM_NullEngine", BM_NullEngine));
     ms(benchmark::RegisterBenchmark("BM_SoftwareEngine", BM_SoftwareEngine));
     ms(benchmark::RegisterBenchmark("BM_SoftwareBareSdl", BM_SoftwareBareSdl));
-    if (displayAvailable()) {
+    gDisplay = displayAvailable();
+    if (gDisplay) {
         ms(benchmark::RegisterBenchmark("BM_WindowEngine", BM_WindowEngine));
         ms(benchmark::RegisterBenchmark("BM_WindowBareSdl", BM_WindowBareSdl));
     }
