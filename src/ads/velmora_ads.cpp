@@ -6,7 +6,6 @@
 #include "ads/admob_ads_controller.h"
 #include "ads/server_communicator.h"
 #include "platform/adsdk/ad_sdk_host.h"
-#include "platform/adsdk/display.h"
 #include "ads/server_sync.h"
 #include "ads/unity_ads_controller.h"
 #include "platform/log.h"
@@ -91,8 +90,10 @@ void VelmoraAds::configureFromFiles() {
     auto profile = loadBehaviourProfile(dir / "ads-sdk.json");
     // Deterministic under --seed, and different from one seed to the next.
     profile.seed = profile.seed * 1000003u + e.config().seed;
-    // Someone at a window taps the overlay's buttons; elsewhere the profile's viewer acts.
-    if (adsdk::hasInteractiveDisplay()) profile.viewer = adsdk::ViewerAction::Person;
+    // A person at the window taps the overlay's buttons; in headless and
+    // scripted runs the profile's viewer acts, so a script plays the same
+    // in a window as headless.
+    if (e.config().settings.count(engine::kPersonAtWindowSetting)) profile.viewer = adsdk::ViewerAction::Person;
     StartUp(adsdk::installAdSdk(e, profile));
 }
 

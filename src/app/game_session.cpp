@@ -32,13 +32,17 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     cfg.seed = options.seed ? *options.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!options.adServer.empty()) cfg.settings["adServer"] = options.adServer;
+    if (!options.headless && options.scriptPath.empty()) cfg.settings[kPersonAtWindowSetting] = "yes";
     if (!std::filesystem::exists(cfg.assetsDir / "scenes" / "build.json")) {
         error = "no game data at " + cfg.assetsDir.generic_string() + " (use --assets DIR)";
         return nullptr;
     }
 
     auto prefs = openPrefs(options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath));
-    session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), makeAudioDevice());
+    // Headless runs keep sound on game time, so they stay deterministic.
+    std::unique_ptr<AudioDevice> audio =
+        options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
+    session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));
     Engine& e = *session->engine_;
     if (!options.headless) {
         session->window_ = openWindow(540, 960, "Style Duel");

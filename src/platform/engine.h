@@ -32,6 +32,9 @@ struct EngineConfig {
     std::map<std::string, std::string> settings;
 };
 
+// Present in the settings when a person plays in a window (no script, not headless).
+inline constexpr const char* kPersonAtWindowSetting = "personAtWindow";
+
 class Engine {
 public:
     explicit Engine(EngineConfig config, std::unique_ptr<Prefs> prefs = nullptr,

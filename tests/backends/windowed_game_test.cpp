@@ -24,9 +24,8 @@ using testing_support::TempDir;
 
 namespace {
 
-// The app-open ad that opens over the main menu waits for a person's tap in
-// a window (the automatic viewer closes it headless), so the screens are
-// compared up to the splash loading screen and the run goes on to the menu.
+// A scripted run is no person at the window: the ads' automatic viewer acts
+// in both runs, so every screen compares, the menu's app-open ad included.
 const char* kSplashToMenu = R"(# the splash screens to the main menu, a screenshot on each
 wait 0.5
 expect scene Splash
@@ -38,9 +37,12 @@ until scene SplashLoading within 30
 wait 0.5
 screenshot shots/splash-loading.png
 until scene MainMenu within 30
-wait 1
+wait 0.5
+screenshot shots/menu-app-open.png
+wait 3
+screenshot shots/menu.png
 )";
-const char* kShots[] = {"splash.png", "splash-accepted.png", "splash-loading.png"};
+const char* kShots[] = {"splash.png", "splash-accepted.png", "splash-loading.png", "menu-app-open.png", "menu.png"};
 
 bool haveDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
