@@ -101,8 +101,16 @@ void Input::process(float dt) {
     }
 }
 
-void Input::sendToTarget(void (*send)(SceneObject&)) {
-    if (auto* t = pressedTarget_.get()) send(*t);
+void Input::sendToTarget(void (*send)(Component&)) {
+    SceneObject* t = pressedTarget_.get();
+    if (!t) return;
+    // A handler may add components to this object: walk by index over the
+    // ones that were there when the event came.
+    const size_t count = t->components().size();
+    for (size_t i = 0; i < count && i < t->components().size(); ++i) {
+        Component& c = *t->components()[i];
+        if (c.isActiveAndEnabled()) send(c);
+    }
 }
 
 void Input::down(Vec2 screen) {
@@ -113,9 +121,7 @@ void Input::down(Vec2 screen) {
     pressedTarget_ = hit.target ? hit.target->handle() : Handle<SceneObject>();
     pressedButton_ = hit.button && hit.button->tappable() ? hit.button->object().handle() : Handle<SceneObject>();
     pressedScroll_ = hit.scroll ? hit.scroll->object().handle() : Handle<SceneObject>();
-    sendToTarget([](SceneObject& o) {
-        for (auto& c : o.components()) if (c->isActiveAndEnabled()) c->onPointerDown();
-    });
+    sendToTarget([](Component& c) { c.onPointerDown(); });
 }
 
 void Input::move(Vec2 screen, float dt) {
@@ -136,9 +142,7 @@ void Input::move(Vec2 screen, float dt) {
             sv->dragBy(now - a, dt);
         }
     }
-    sendToTarget([](SceneObject& o) {
-        for (auto& c : o.components()) if (c->isActiveAndEnabled()) c->onPointerDrag();
-    });
+    sendToTarget([](Component& c) { c.onPointerDrag(); });
 }
 
 void Input::up(Vec2 screen) {
@@ -149,9 +153,7 @@ void Input::up(Vec2 screen) {
         if (auto* so = pressedScroll_.get())
             if (auto* sv = so->getComponent<ScrollView>()) sv->endDrag();
     }
-    sendToTarget([](SceneObject& o) {
-        for (auto& c : o.components()) if (c->isActiveAndEnabled()) c->onPointerUp();
-    });
+    sendToTarget([](Component& c) { c.onPointerUp(); });
     SceneObject* pressed = pressedButton_.get();
     if (!scrolling_ && pressed) {
         Hit hit = hitTest(screen);

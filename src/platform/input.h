@@ -14,6 +14,7 @@ namespace engine {
 
 class Engine;
 class SceneObject;
+class Component;
 class Button;
 class ScrollView;
 
@@ -56,7 +57,7 @@ private:
     void up(Vec2 screen);
     Hit hitUi(Vec2 canvas) const;
     Hit hitWorld(Vec2 screen) const;
-    void sendToTarget(void (*send)(SceneObject&));
+    void sendToTarget(void (*send)(Component&));
 
     Engine& engine_;
     std::deque<Event> queue_;

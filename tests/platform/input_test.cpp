@@ -137,4 +137,32 @@ TEST_F(InputTest, WorldCollidersGetTapsThroughTheCameraWhenNoUiIsHit) {
     EXPECT_NEAR(back.y, 1, 1e-4);
 }
 
+// A press handler that adds components to the pressed object (a drag helper
+// fitting itself on) must not upset the walk over that object's components.
+struct Extra : Component {};
+struct GrowsOnPress : Component {
+    int presses = 0, drags = 0, releases = 0;
+    void grow() { for (int i = 0; i < 16; ++i) object().addComponent<Extra>(); }
+    void onPointerDown() override { ++presses; grow(); }
+    void onPointerDrag() override { ++drags; grow(); }
+    void onPointerUp() override { ++releases; grow(); }
+};
+
+TEST_F(InputTest, PointerHandlersMayAddComponentsToThePressedObject) {
+    auto& b = button("Grows", {0, 0});
+    auto& grows = b.addComponent<GrowsOnPress>();
+    Vec2 s = t->screen().canvasToScreen({0, 0});
+    t->input().pointerDown(s);
+    t.frames(1);
+    t->input().pointerMove(s);
+    t.frames(1);
+    t->input().pointerUp(s);
+    t.frames(1);
+    EXPECT_EQ(grows.presses, 1);
+    EXPECT_EQ(grows.drags, 1);
+    EXPECT_EQ(grows.releases, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b.components().size(), 3u + 48u);
+}
+
 } // namespace
