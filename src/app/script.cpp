@@ -1,7 +1,10 @@
 #include "app/script.h"
 
+#include <climits>
 #include <cmath>
 #include <sstream>
+
+#include "platform/clock.h"
 
 namespace {
 
@@ -25,6 +28,12 @@ bool number(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+// The runner counts a wait in frames; a longer one would wrap round to a
+// short (or no) wait and let the next line pass too early.
+bool seconds(const std::string& s, double& out) {
+    return number(s, out) && out >= 0 && out / engine::kFixedStep <= INT_MAX;
 }
 
 // The text after the operator: the rest of the line, quotes removed.
@@ -90,7 +99,7 @@ ParsedScript parseScript(const std::string& text) {
         const std::string& verb = w[0];
         if (verb == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (w.size() != 2 || !number(w[1], c.seconds) || c.seconds < 0) { fail("expected 'wait SECONDS'"); break; }
+            if (w.size() != 2 || !seconds(w[1], c.seconds)) { fail("expected 'wait SECONDS'"); break; }
         } else if (verb == "tap") {
             c.kind = ScriptCommand::Kind::Tap;
             if (w.size() != 2) { fail("expected 'tap NAME'"); break; }
@@ -108,7 +117,7 @@ ParsedScript parseScript(const std::string& text) {
         } else if (verb == "until") {
             bool ok = (w.size() == 3 || (w.size() == 5 && w[3] == "within")) && (w[1] == "scene" || w[1] == "active");
             c.seconds = 60;
-            if (ok && w.size() == 5) ok = number(w[4], c.seconds) && c.seconds >= 0;
+            if (ok && w.size() == 5) ok = seconds(w[4], c.seconds);
             if (!ok) { fail("expected 'until scene|active NAME [within SECONDS]'"); break; }
             c.kind = w[1] == "scene" ? ScriptCommand::Kind::UntilScene : ScriptCommand::Kind::UntilActive;
             c.target = w[2];

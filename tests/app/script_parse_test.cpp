@@ -46,7 +46,9 @@ TEST(ScriptParse, EveryCommandOfTheLanguage) {
 
 TEST(ScriptParse, MistakesNameTheLine) {
     const char* bad[] = {"wait", "wait soon", "tap", "drag X by 1", "until scene", "until scene X within later",
-                         "expect pref Key", "expect colour X", "set pref Key 5", "jump 3", "load MainMenu"};
+                         "expect pref Key", "expect colour X", "set pref Key 5", "jump 3", "load MainMenu",
+                         // more frames than the runner can count
+                         "wait 40000000", "wait 1e300", "until scene X within 1e12"};
     for (auto* line : bad) {
         ParsedScript s = parseScript(std::string("wait 1\n") + line + "\n");
         EXPECT_EQ(s.error.rfind("2: ", 0), 0u) << line << " -> " << s.error;
