@@ -81,13 +81,15 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
 void Engine::markSubtreeDestroyed(SceneObject& o) {
     if (o.destroyed()) return;
     o.markDestroyed();
-    for (auto& c : o.components()) {
+    // Index loops: an onDestroy may add components or children.
+    for (size_t i = 0; i < o.components().size(); ++i) {
+        Component* c = o.components()[i].get();
         if (c->destroyed()) continue;
         bool woke = c->woken;
         c->markDestroyed();
         if (woke) c->onDestroy();
     }
-    for (auto& ch : o.children()) markSubtreeDestroyed(*ch);
+    for (size_t i = 0; i < o.childCount(); ++i) markSubtreeDestroyed(*o.children()[i]);
 }
 
 void Engine::destroy(SceneObject& object) {
