@@ -35,6 +35,27 @@ void plainIcons(SceneObject& holder) {
     for (auto& icon : holder.children()) setIcon(*icon, "UI/CircleIcon");
 }
 
+// The bottom panel back in place, with every strip slid out and hidden.
+void resetStrips(DressUp_Script& s) {
+    s.engine().tweens().moveY(*s.Panels_Bottom, s.DummyBP->position().y, 0);
+    for (auto& strip : s.Panels_Bottom->children()) {
+        slideY(s.engine(), *strip, s.OutDummyBP, 0.32);
+        strip->setActive(false);
+    }
+}
+
+// A mode's first strip, its side panel, the other mode's icon, the preview
+// and the home button slide in.
+void bringInMode(DressUp_Script& s, SceneObject& firstStrip, SceneObject& sidePanel, SceneObject& modeIcon) {
+    Engine& e = s.engine();
+    firstStrip.setActive(true);
+    slideY(e, firstStrip, s.DummyBP, 0.32);
+    slideX(e, sidePanel, s.DummySP, 0.32);
+    slideX(e, modeIcon, s.MainIconDummy, 0.32);
+    slideX(e, e.require("PreviewBtn"), s.InDummyPreview, 0.32);
+    slideX(e, *s.HomeBtn, s.DummyBackBtnIn, 0.32);
+}
+
 bool samePoint(Vec3 a, Vec3 b) {
     const Vec3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
@@ -97,19 +118,10 @@ Routine DressUp_Script::Char1_Wait() {
     co_await wait(0.03);
 
     setIcon(icons.child(0), "UI/CircleIconColored");
-    engine().tweens().moveY(*Panels_Bottom, DummyBP->position().y, 0);
-    for (auto& strip : Panels_Bottom->children()) {
-        slideY(engine(), *strip, OutDummyBP, 0.32);
-        strip->setActive(false);
-    }
+    resetStrips(*this);
     co_await wait(0.05);
 
-    Hair_Panel->setActive(true);
-    slideY(engine(), *Hair_Panel, DummyBP, 0.32);
-    slideX(engine(), *Make_UpPanel, DummySP, 0.32);
-    slideX(engine(), DresspMakeupBtn->child(1), MainIconDummy, 0.32);
-    slideX(engine(), engine().require("PreviewBtn"), InDummyPreview, 0.32);
-    slideX(engine(), *HomeBtn, DummyBackBtnIn, 0.32);
+    bringInMode(*this, *Hair_Panel, *Make_UpPanel, DresspMakeupBtn->child(1));
     co_await wait(0.16);
 
     startRoutine(VerticalAutoScroll(MU_Scroll1, 0, 1, 0.7f));
@@ -141,19 +153,10 @@ Routine DressUp_Script::DressIcon_Wait() {
     co_await wait(0.03);
 
     setIcon(icons.child(0), "UI/CircleIconColored");
-    engine().tweens().moveY(*Panels_Bottom, DummyBP->position().y, 0);
-    for (auto& strip : Panels_Bottom->children()) {
-        slideY(engine(), *strip, OutDummyBP, 0.32);
-        strip->setActive(false);
-    }
+    resetStrips(*this);
     co_await wait(0.05);
 
-    Dress_Panel->setActive(true);
-    slideY(engine(), *Dress_Panel, DummyBP, 0.32);
-    slideX(engine(), *Dress_UpPanel, DummySP, 0.32);
-    slideX(engine(), DresspMakeupBtn->child(0), MainIconDummy, 0.32);
-    slideX(engine(), engine().require("PreviewBtn"), InDummyPreview, 0.32);
-    slideX(engine(), *HomeBtn, DummyBackBtnIn, 0.32);
+    bringInMode(*this, *Dress_Panel, *Dress_UpPanel, DresspMakeupBtn->child(0));
 }
 
 void DressUp_Script::Preview_Btn() {
