@@ -16,8 +16,9 @@ namespace {
 std::string typicalReply() {
     std::string scenes;
     for (int i = 0; i < 8; ++i)
-        scenes += std::string(i ? "," : "") +
-                  R"({"name":"MainMenu","banner_ad":"Admob","banner_ad_size":"AdaptiveBanner","banner_ad_position":"Bottom",
+        scenes +=
+            std::string(i ? "," : "") +
+            R"({"name":"MainMenu","banner_ad":"Admob","banner_ad_size":"AdaptiveBanner","banner_ad_position":"Bottom",
                       "interstitial_sequence":["Admob","Unity"],"failover_interstitial":"Unity",
                       "rewarded_sequence":["Unity","Admob"],"failover_rewarded":"Admob"})";
     return R"({"hide_ads":"0","serving_affected_version":"1.2","ad_show_mechanism":"RoundRobin","scenes":[)" + scenes +
@@ -46,6 +47,6 @@ void BM_RefuseDeepReplyAtTheCap(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseDeepReplyAtTheCap);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -52,4 +52,4 @@ private:
     std::vector<Placement> placements_;
 };
 
-} // namespace render_bench
+}  // namespace render_bench

@@ -119,7 +119,7 @@ void BM_LoadToFirstFrameCold(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadToFirstFrameCold)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -90,6 +90,6 @@ void BM_FrameStepWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameStepWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

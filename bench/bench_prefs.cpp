@@ -71,6 +71,6 @@ void BM_SqliteGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteGetInt);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -191,7 +191,7 @@ private:
     std::map<std::string, double> ms_;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Log::setQuiet(true);
@@ -204,9 +204,7 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     // Software frames take most of a second: a few seconds each gives several.
-    auto ms = [](benchmark::internal::Benchmark* b) {
-        b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-    };
+    auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0); };
     ms(benchmark::RegisterBenchmark("BM_NullEngine", BM_NullEngine));
     ms(benchmark::RegisterBenchmark("BM_SoftwareEngine", BM_SoftwareEngine));
     ms(benchmark::RegisterBenchmark("BM_SoftwareBareSdl", BM_SoftwareBareSdl));

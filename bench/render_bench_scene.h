@@ -42,7 +42,8 @@ inline void writeImages(const std::filesystem::path& dir) {
                 float dx = (x + 0.5f) / n - 0.5f, dy = (y + 0.5f) / n - 0.5f;
                 float d = std::sqrt(dx * dx + dy * dy) * 2;
                 float alpha = std::clamp((1 - d) * 8, 0.0f, 1.0f);
-                float light = std::clamp(1.2f - std::sqrt((dx + 0.2f) * (dx + 0.2f) + (dy + 0.2f) * (dy + 0.2f)), 0.f, 1.f);
+                float light =
+                    std::clamp(1.2f - std::sqrt((dx + 0.2f) * (dx + 0.2f) + (dy + 0.2f) * (dy + 0.2f)), 0.f, 1.f);
                 auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
                 row[x] = SDL_MapRGBA(s->format, Uint8(120 + 135 * light), Uint8(80 + 100 * light),
                                      Uint8(160 + 95 * light), Uint8(255 * alpha));
@@ -79,4 +80,4 @@ inline std::vector<Placement> layout() {
     return out;
 }
 
-} // namespace render_bench
+}  // namespace render_bench

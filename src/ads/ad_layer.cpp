@@ -12,4 +12,4 @@ void ensureAdLayer(engine::Engine& engine) {
     MrecAdController::Instance(engine);
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -18,4 +18,4 @@ void AdNetworkBase::retryAfterFailure(int& counter, std::function<void()> reload
     hub_.post(recheckInterval, whileAlive([reload = std::move(reload)] { reload(); }));
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

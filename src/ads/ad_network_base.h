@@ -62,4 +62,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -44,10 +44,10 @@ Scene readScene(const json& value, const std::string& where) {
 }
 
 AdLayerSettings readSettings(const json& doc) {
-    StrictJsonObject root(doc, "$",
-                          {"appName", "bundleIdentifier", "appleId", "platform", "adShowMechanism", "stopShowingAds",
-                           "useTestAds", "scenes", "settings", "adIds", "LINK_BASE", "appOpen", "mediumRectangle",
-                           "testAdUnits"});
+    StrictJsonObject root(
+        doc, "$",
+        {"appName", "bundleIdentifier", "appleId", "platform", "adShowMechanism", "stopShowingAds", "useTestAds",
+         "scenes", "settings", "adIds", "LINK_BASE", "appOpen", "mediumRectangle", "testAdUnits"});
     AdLayerSettings out;
     AdsConfiguration& c = out.facade;
     root.read("appName", c.appName);
@@ -59,12 +59,13 @@ AdLayerSettings readSettings(const json& doc) {
     root.read("useTestAds", c.useTestAds);
     const json* scenes = root.find("scenes");
     if (!scenes || !scenes->is_array() || scenes->size() < kGameAdScenes)
-        throw JsonConfigError(root.pathOf("scenes"), "expected an array of at least " +
-                                                         std::to_string(kGameAdScenes) + " scenes");
+        throw JsonConfigError(root.pathOf("scenes"),
+                              "expected an array of at least " + std::to_string(kGameAdScenes) + " scenes");
     for (size_t i = 0; i < scenes->size(); ++i)
         c.scenes.push_back(readScene((*scenes)[i], root.pathOf("scenes") + "[" + std::to_string(i) + "]"));
     if (const json* s = root.find("settings")) {
-        StrictJsonObject o(*s, root.pathOf("settings"), {"retryAfterFailingToLoadAd", "maxRetryCount", "retryInterval"});
+        StrictJsonObject o(*s, root.pathOf("settings"),
+                           {"retryAfterFailingToLoadAd", "maxRetryCount", "retryInterval"});
         o.read("retryAfterFailingToLoadAd", c.settings.retryAfterFailingToLoadAd);
         o.read("maxRetryCount", c.settings.maxRetryCount, 0, 100);
         o.read("retryInterval", c.settings.retryInterval, 0.0, 3600.0);
@@ -114,9 +115,10 @@ adsdk::NetworkProfile readNetwork(const json& value, const std::string& where) {
 }
 
 adsdk::ViewerAction viewerAction(const json& value, const std::string& where) {
-    static const std::pair<const char*, adsdk::ViewerAction> names[] = {
-        {"WatchToEnd", adsdk::ViewerAction::WatchToEnd}, {"CloseEarly", adsdk::ViewerAction::CloseEarly},
-        {"Skip", adsdk::ViewerAction::Skip}, {"Person", adsdk::ViewerAction::Person}};
+    static const std::pair<const char*, adsdk::ViewerAction> names[] = {{"WatchToEnd", adsdk::ViewerAction::WatchToEnd},
+                                                                        {"CloseEarly", adsdk::ViewerAction::CloseEarly},
+                                                                        {"Skip", adsdk::ViewerAction::Skip},
+                                                                        {"Person", adsdk::ViewerAction::Person}};
     if (value.is_string())
         for (const auto& [name, action] : names)
             if (value.get_ref<const std::string&>() == name) return action;
@@ -124,7 +126,8 @@ adsdk::ViewerAction viewerAction(const json& value, const std::string& where) {
 }
 
 adsdk::BehaviourProfile readProfile(const json& doc) {
-    StrictJsonObject root(doc, "$", {"seed", "viewer", "viewerDelay", "closeCountdown", "videoLength", "admob", "unity"});
+    StrictJsonObject root(doc, "$",
+                          {"seed", "viewer", "viewerDelay", "closeCountdown", "videoLength", "admob", "unity"});
     adsdk::BehaviourProfile p;
     int32_t seed = 1;
     root.read("seed", seed, 0, INT32_MAX);
@@ -148,7 +151,7 @@ std::optional<T> readFile(const std::filesystem::path& file, std::string* error,
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<AdLayerSettings> readAdLayerSettings(const std::filesystem::path& file, std::string* error) {
     return readFile<AdLayerSettings>(file, error, readSettings);
@@ -179,4 +182,4 @@ adsdk::BehaviourProfile loadBehaviourProfile(const std::filesystem::path& file) 
     return {};
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

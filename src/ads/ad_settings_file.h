@@ -24,4 +24,4 @@ AdLayerSettings adsOffSettings();
 AdLayerSettings loadAdLayerSettings(const std::filesystem::path& file);
 adsdk::BehaviourProfile loadBehaviourProfile(const std::filesystem::path& file);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

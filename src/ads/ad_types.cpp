@@ -43,4 +43,4 @@ const std::array<AdIdField, 15>& adIdFields() {
     return fields;
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -13,19 +13,41 @@ namespace VelmoraStudio {
 enum class Platform : int32_t { Google = 0, Apple = 1 };
 enum class AdShowMechanism : int32_t { Priority = 0, RoundRobin = 1 };
 enum class SceneName : int32_t {
-    Selection = 0, Gameplay = 1, Match3 = 2, FinalScene = 3, openad = 4,
-    MainMenu = 5, ExtraScene1 = 6, ExtraScene2 = 7, ExtraScene3 = 8
+    Selection = 0,
+    Gameplay = 1,
+    Match3 = 2,
+    FinalScene = 3,
+    openad = 4,
+    MainMenu = 5,
+    ExtraScene1 = 6,
+    ExtraScene2 = 7,
+    ExtraScene3 = 8
 };
 enum class BannerAdNetwork : int32_t { None = 0, Admob = 1, Applovin = 2, Facebook = 3 };
 enum class BannerAdSize : int32_t { StandardBanner = 0, AdaptiveBanner = 1, LargeBanner = 2 };
 enum class BannerAdPosition : int32_t {
-    Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5
+    Top = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    Bottom = 3,
+    BottomLeft = 4,
+    BottomRight = 5
 };
 enum class InterstitialAdNetwork : int32_t {
-    None = 0, Admob = 1, Unity = 2, Chartboost = 3, Applovin = 4, Facebook = 5
+    None = 0,
+    Admob = 1,
+    Unity = 2,
+    Chartboost = 3,
+    Applovin = 4,
+    Facebook = 5
 };
 enum class RewardedVideoAdNetwork : int32_t {
-    None = 0, Admob = 1, Unity = 2, Chartboost = 3, Applovin = 4, Facebook = 5
+    None = 0,
+    Admob = 1,
+    Unity = 2,
+    Chartboost = 3,
+    Applovin = 4,
+    Facebook = 5
 };
 
 // Names indexed by value; every enum above is dense from 0.
@@ -39,9 +61,9 @@ template <> struct EnumNames<AdShowMechanism> {
     static constexpr std::string_view type = "AdShowMechanism";
 };
 template <> struct EnumNames<SceneName> {
-    static constexpr std::array<std::string_view, 9> names{
-        "Selection", "Gameplay", "Match3", "FinalScene", "openad",
-        "MainMenu", "ExtraScene1", "ExtraScene2", "ExtraScene3"};
+    static constexpr std::array<std::string_view, 9> names{"Selection",   "Gameplay",    "Match3",
+                                                           "FinalScene",  "openad",      "MainMenu",
+                                                           "ExtraScene1", "ExtraScene2", "ExtraScene3"};
     static constexpr std::string_view type = "SceneName";
 };
 template <> struct EnumNames<BannerAdNetwork> {
@@ -53,18 +75,18 @@ template <> struct EnumNames<BannerAdSize> {
     static constexpr std::string_view type = "BannerAdSize";
 };
 template <> struct EnumNames<BannerAdPosition> {
-    static constexpr std::array<std::string_view, 6> names{
-        "Top", "TopLeft", "TopRight", "Bottom", "BottomLeft", "BottomRight"};
+    static constexpr std::array<std::string_view, 6> names{"Top",    "TopLeft",    "TopRight",
+                                                           "Bottom", "BottomLeft", "BottomRight"};
     static constexpr std::string_view type = "BannerAdPosition";
 };
 template <> struct EnumNames<InterstitialAdNetwork> {
-    static constexpr std::array<std::string_view, 6> names{
-        "None", "Admob", "Unity", "Chartboost", "Applovin", "Facebook"};
+    static constexpr std::array<std::string_view, 6> names{"None",       "Admob",    "Unity",
+                                                           "Chartboost", "Applovin", "Facebook"};
     static constexpr std::string_view type = "InterstitialAdNetwork";
 };
 template <> struct EnumNames<RewardedVideoAdNetwork> {
-    static constexpr std::array<std::string_view, 6> names{
-        "None", "Admob", "Unity", "Chartboost", "Applovin", "Facebook"};
+    static constexpr std::array<std::string_view, 6> names{"None",       "Admob",    "Unity",
+                                                           "Chartboost", "Applovin", "Facebook"};
     static constexpr std::string_view type = "RewardedVideoAdNetwork";
 };
 
@@ -146,4 +168,4 @@ struct AdIdField {
 };
 const std::array<AdIdField, 15>& adIdFields();
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -76,24 +76,29 @@ void AdmobAdsController::LoadInterstitial() {
         interstitial->destroy();
         interstitial.reset();
     }
-    InterstitialAd::load(hub_, interstitialId, AdRequest{}, whileAlive([this](std::shared_ptr<InterstitialAd> ad,
-                                                                              std::optional<AdError> error) {
-        if (error || !ad) {
-            Log::write(error ? "Interstitial ad failed to load an ad with error : " + error->message
-                             : "Unexpected error: Interstitial load event fired with null ad and null error.");
-            retryAfterFailure(interRecheckCounter, [this] { if (!IsInterstitialLoaded()) LoadInterstitial(); });
-            return;
-        }
-        interstitial = ad;
-        ad->onAdFullScreenContentFailed = whileAlive([this](const AdError& e) {
-            Log::write("Interstitial Failed to load: " + e.message);
-            retryAfterFailure(interRecheckCounter, [this] { if (!IsInterstitialLoaded()) LoadInterstitial(); });
-        });
-        ad->onAdFullScreenContentClosed = whileAlive([this] {
-            Log::write("Interstitial Closed event received.");
-            LoadInterstitial();
-        });
-    }));
+    InterstitialAd::load(
+        hub_, interstitialId, AdRequest{},
+        whileAlive([this](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+            if (error || !ad) {
+                Log::write(error ? "Interstitial ad failed to load an ad with error : " + error->message
+                                 : "Unexpected error: Interstitial load event fired with null ad and null error.");
+                retryAfterFailure(interRecheckCounter, [this] {
+                    if (!IsInterstitialLoaded()) LoadInterstitial();
+                });
+                return;
+            }
+            interstitial = ad;
+            ad->onAdFullScreenContentFailed = whileAlive([this](const AdError& e) {
+                Log::write("Interstitial Failed to load: " + e.message);
+                retryAfterFailure(interRecheckCounter, [this] {
+                    if (!IsInterstitialLoaded()) LoadInterstitial();
+                });
+            });
+            ad->onAdFullScreenContentClosed = whileAlive([this] {
+                Log::write("Interstitial Closed event received.");
+                LoadInterstitial();
+            });
+        }));
 }
 
 bool AdmobAdsController::IsInterstitialLoaded() { return interstitial && interstitial->canShowAd(); }
@@ -108,26 +113,31 @@ void AdmobAdsController::LoadRewardedVideo() {
         rewardBasedVideo->onAdFullScreenContentClosed = nullptr;
         rewardBasedVideo->onAdFullScreenContentFailed = nullptr;
     }
-    RewardedAd::load(hub_, rewardedVideoId, AdRequest{}, whileAlive([this](std::shared_ptr<RewardedAd> ad,
-                                                                          std::optional<AdError> error) {
-        if (error || !ad) {
-            Log::write(error ? "Rewarded ad failed to load an ad with error : " + error->message
-                             : "Unexpected error: Rewarded load event fired with null ad and null error.");
-            retryAfterFailure(rewardedRecheckCounter, [this] { if (!IsRewardedVideoLoaded()) LoadRewardedVideo(); });
-            return;
-        }
-        rewardBasedVideo = ad;
-        ad->onAdFullScreenContentClosed = whileAlive([this] {
-            // A video closed before its end has paid nothing and pays nothing later.
-            OnRewarded = nullptr;
-            LoadRewardedVideo();
-        });
-        ad->onAdFullScreenContentFailed = whileAlive([this](const AdError& e) {
-            OnRewarded = nullptr;
-            Log::write("Rewarded Ad Failed to load: " + e.message);
-            retryAfterFailure(rewardedRecheckCounter, [this] { if (!IsRewardedVideoLoaded()) LoadRewardedVideo(); });
-        });
-    }));
+    RewardedAd::load(
+        hub_, rewardedVideoId, AdRequest{},
+        whileAlive([this](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
+            if (error || !ad) {
+                Log::write(error ? "Rewarded ad failed to load an ad with error : " + error->message
+                                 : "Unexpected error: Rewarded load event fired with null ad and null error.");
+                retryAfterFailure(rewardedRecheckCounter, [this] {
+                    if (!IsRewardedVideoLoaded()) LoadRewardedVideo();
+                });
+                return;
+            }
+            rewardBasedVideo = ad;
+            ad->onAdFullScreenContentClosed = whileAlive([this] {
+                // A video closed before its end has paid nothing and pays nothing later.
+                OnRewarded = nullptr;
+                LoadRewardedVideo();
+            });
+            ad->onAdFullScreenContentFailed = whileAlive([this](const AdError& e) {
+                OnRewarded = nullptr;
+                Log::write("Rewarded Ad Failed to load: " + e.message);
+                retryAfterFailure(rewardedRecheckCounter, [this] {
+                    if (!IsRewardedVideoLoaded()) LoadRewardedVideo();
+                });
+            });
+        }));
 }
 
 bool AdmobAdsController::IsRewardedVideoLoaded() { return rewardBasedVideo && rewardBasedVideo->canShowAd(); }
@@ -153,4 +163,4 @@ void AdmobAdsController::showLoadedRewarded() {
     rewardBasedVideo->show(whileAlive([this](const Reward&) { payReward(); }));
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

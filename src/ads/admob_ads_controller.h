@@ -51,4 +51,4 @@ private:
     adsdk::admob::MobileAds mobileAds_;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -52,4 +52,4 @@ struct AdLayerSettings {
     TestAdUnits testAdUnits;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -73,26 +73,30 @@ void AppOpenAdManager::LoadAd() {
     detachHandlers();
     if (ads_->useTestAds) AD_UNIT_ID = testAdUnitId;
     std::weak_ptr<int> alive = alive_;
-    AppOpenAd::load(*hub_, AD_UNIT_ID, AdRequest{}, [this, alive](std::shared_ptr<AppOpenAd> ad,
-                                                                  std::optional<AdError> error) {
-        if (alive.expired()) return;
-        if (error) {
-            Log::write("App open ad failed to load an ad with error : " + error->message);
-            return;
-        }
-        if (!ad) {
-            Log::write("Unexpected error: App open ad load event fired with  null ad and null error.");
-            return;
-        }
-        Log::write("App open ad loaded with response : " + ad->responseInfo());
-        appOpenAd = ad;
-        expireTime = hub_->now() + TIMEOUT;
-        ad->onAdFullScreenContentClosed = [this, alive] { if (!alive.expired()) HandleOnAdFullScreenContentClosed(); };
-        ad->onAdFullScreenContentOpened = [this, alive] { if (!alive.expired()) HandleOnAdFullScreenContentOpened(); };
-        ad->onAdFullScreenContentFailed = [this, alive](const AdError& e) {
-            if (!alive.expired()) HandleOnAdFullScreenContentFailed(e);
-        };
-    });
+    AppOpenAd::load(*hub_, AD_UNIT_ID, AdRequest{},
+                    [this, alive](std::shared_ptr<AppOpenAd> ad, std::optional<AdError> error) {
+                        if (alive.expired()) return;
+                        if (error) {
+                            Log::write("App open ad failed to load an ad with error : " + error->message);
+                            return;
+                        }
+                        if (!ad) {
+                            Log::write("Unexpected error: App open ad load event fired with  null ad and null error.");
+                            return;
+                        }
+                        Log::write("App open ad loaded with response : " + ad->responseInfo());
+                        appOpenAd = ad;
+                        expireTime = hub_->now() + TIMEOUT;
+                        ad->onAdFullScreenContentClosed = [this, alive] {
+                            if (!alive.expired()) HandleOnAdFullScreenContentClosed();
+                        };
+                        ad->onAdFullScreenContentOpened = [this, alive] {
+                            if (!alive.expired()) HandleOnAdFullScreenContentOpened();
+                        };
+                        ad->onAdFullScreenContentFailed = [this, alive](const AdError& e) {
+                            if (!alive.expired()) HandleOnAdFullScreenContentFailed(e);
+                        };
+                    });
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
@@ -140,4 +144,4 @@ void AppOpenAdManager::HandleOnAdFullScreenContentFailed(const AdError& error) {
     appOpenAd.reset();
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -7,7 +7,7 @@
 
 #include "ads/ad_types.h"
 #include "platform/adsdk/mobile_ads.h"
-#include "scenes/persistent_singleton.h"
+#include "platform/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
@@ -19,7 +19,7 @@ public:
     SceneName appOpenAdScene = SceneName::openad;
     bool purchasingStarted = false;
     static constexpr double TIMEOUT = 4 * 60 * 60;  // seconds
-    double expireTime = 0;                         // on the hub's clock
+    double expireTime = 0;                          // on the hub's clock
     std::shared_ptr<adsdk::admob::AppOpenAd> appOpenAd;
     bool isShowingAd = false;
     bool canShowAppOpenAd = true;
@@ -60,4 +60,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

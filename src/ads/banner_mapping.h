@@ -8,21 +8,30 @@ namespace VelmoraStudio {
 
 inline adsdk::BannerSize toSdkSize(BannerAdSize size) {
     switch (size) {
-    case BannerAdSize::AdaptiveBanner: return adsdk::BannerSize::AnchoredAdaptive;
-    case BannerAdSize::LargeBanner: return adsdk::BannerSize::MediumRectangle;
-    default: return adsdk::BannerSize::Standard;
+        case BannerAdSize::AdaptiveBanner:
+            return adsdk::BannerSize::AnchoredAdaptive;
+        case BannerAdSize::LargeBanner:
+            return adsdk::BannerSize::MediumRectangle;
+        default:
+            return adsdk::BannerSize::Standard;
     }
 }
 
 inline adsdk::BannerPosition toSdkPosition(BannerAdPosition position) {
     switch (position) {
-    case BannerAdPosition::TopLeft: return adsdk::BannerPosition::TopLeft;
-    case BannerAdPosition::TopRight: return adsdk::BannerPosition::TopRight;
-    case BannerAdPosition::Bottom: return adsdk::BannerPosition::Bottom;
-    case BannerAdPosition::BottomLeft: return adsdk::BannerPosition::BottomLeft;
-    case BannerAdPosition::BottomRight: return adsdk::BannerPosition::BottomRight;
-    default: return adsdk::BannerPosition::Top;
+        case BannerAdPosition::TopLeft:
+            return adsdk::BannerPosition::TopLeft;
+        case BannerAdPosition::TopRight:
+            return adsdk::BannerPosition::TopRight;
+        case BannerAdPosition::Bottom:
+            return adsdk::BannerPosition::Bottom;
+        case BannerAdPosition::BottomLeft:
+            return adsdk::BannerPosition::BottomLeft;
+        case BannerAdPosition::BottomRight:
+            return adsdk::BannerPosition::BottomRight;
+        default:
+            return adsdk::BannerPosition::Top;
     }
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -64,7 +64,8 @@ HttpOutcome run(const BaseUrl& base, const HttpLimits& limits, httplib::Request 
             request.response_handler = [&](const httplib::Response& response) {
                 // Refuse a declared oversize body before reading any of it.
                 if (response.has_header("Content-Length")) {
-                    const auto declared = std::strtoull(response.get_header_value("Content-Length").c_str(), nullptr, 10);
+                    const auto declared =
+                        std::strtoull(response.get_header_value("Content-Length").c_str(), nullptr, 10);
                     if (!keepGoing(static_cast<size_t>(declared))) return false;
                 }
                 return keepGoing(0);
@@ -85,7 +86,7 @@ HttpOutcome run(const BaseUrl& base, const HttpLimits& limits, httplib::Request 
                 outcome.error = "response larger than " + std::to_string(cap) + " bytes";
             } else if (!result) {
                 outcome.kind = Clock::now() >= deadline || exchange->abandoned ? HttpOutcome::Kind::TimedOut
-                                                                              : HttpOutcome::Kind::Failed;
+                                                                               : HttpOutcome::Kind::Failed;
                 outcome.error = outcome.kind == HttpOutcome::Kind::TimedOut ? "request timed out"
                                                                             : httplib::to_string(result.error());
             } else if (result->status < 200 || result->status >= 300) {
@@ -128,16 +129,22 @@ HttpOutcome run(const BaseUrl& base, const HttpLimits& limits, httplib::Request 
     return timedOut;
 }
 
-} // namespace
+}  // namespace
 
 std::string BaseUrl::origin() const { return scheme + "://" + host + ":" + std::to_string(port); }
 
 std::optional<BaseUrl> parseBaseUrl(const std::string& url) {
     BaseUrl out;
     std::string rest;
-    if (url.rfind("http://", 0) == 0) { out.scheme = "http"; out.port = 80; rest = url.substr(7); }
-    else if (url.rfind("https://", 0) == 0) { out.scheme = "https"; out.port = 443; rest = url.substr(8); }
-    else return std::nullopt;
+    if (url.rfind("http://", 0) == 0) {
+        out.scheme = "http";
+        out.port = 80;
+        rest = url.substr(7);
+    } else if (url.rfind("https://", 0) == 0) {
+        out.scheme = "https";
+        out.port = 443;
+        rest = url.substr(8);
+    } else return std::nullopt;
     const auto slash = rest.find('/');
     std::string authority = rest.substr(0, slash);
     out.path = slash == std::string::npos ? "/" : rest.substr(slash);
@@ -179,8 +186,7 @@ HttpOutcome boundedGet(const BaseUrl& base, const std::string& pathAndQuery, con
 }
 
 HttpOutcome boundedPostForm(const BaseUrl& base, const std::string& path,
-                            const std::vector<std::pair<std::string, std::string>>& fields,
-                            const HttpLimits& limits) {
+                            const std::vector<std::pair<std::string, std::string>>& fields, const HttpLimits& limits) {
     httplib::Request request;
     request.method = "POST";
     request.path = base.path + path;
@@ -192,4 +198,4 @@ HttpOutcome boundedPostForm(const BaseUrl& base, const std::string& path,
     return run(base, limits, std::move(request));
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -16,7 +16,7 @@ struct BaseUrl {
     std::string scheme;  // "http" or "https"
     std::string host;
     int port = 0;
-    std::string path;    // starts and ends with '/'
+    std::string path;  // starts and ends with '/'
     std::string origin() const;
 };
 
@@ -48,7 +48,6 @@ HttpOutcome boundedGet(const BaseUrl& base, const std::string& pathAndQuery, con
 
 // Form-encoded POST of the fields to base.path + path, under the same limits.
 HttpOutcome boundedPostForm(const BaseUrl& base, const std::string& path,
-                            const std::vector<std::pair<std::string, std::string>>& fields,
-                            const HttpLimits& limits);
+                            const std::vector<std::pair<std::string, std::string>>& fields, const HttpLimits& limits);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

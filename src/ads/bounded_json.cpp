@@ -13,17 +13,22 @@ int jsonNestingDepth(std::string_view text, int limit) {
             continue;
         }
         switch (c) {
-        case '"': inString = true; break;
-        case '[': case '{':
-            if (++depth > deepest) {
-                deepest = depth;
-                if (deepest > limit) return deepest;
-            }
-            break;
-        case ']': case '}':
-            if (depth > 0) --depth;
-            break;
-        default: break;
+            case '"':
+                inString = true;
+                break;
+            case '[':
+            case '{':
+                if (++depth > deepest) {
+                    deepest = depth;
+                    if (deepest > limit) return deepest;
+                }
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default:
+                break;
         }
     }
     return deepest;
@@ -48,4 +53,4 @@ std::string jsonTypeName(const nlohmann::json& value) {
     return value.type_name();
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

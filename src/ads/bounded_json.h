@@ -18,10 +18,9 @@ inline constexpr int kMaxJsonDepth = 32;
 int jsonNestingDepth(std::string_view text, int limit);
 
 // The parsed document, or nothing with a one-line reason in *error.
-std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::string* error,
-                                               int maxDepth = kMaxJsonDepth);
+std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::string* error, int maxDepth = kMaxJsonDepth);
 
 // A short description of a value's JSON type for error lines.
 std::string jsonTypeName(const nlohmann::json& value);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

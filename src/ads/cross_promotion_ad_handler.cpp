@@ -13,7 +13,7 @@ void FieldCodec<VelmoraStudio::CrossPromotionAd>::read(const nlohmann::json& j, 
     if (j.contains("icon")) FieldCodec<const Sprite*>::read(j["icon"], out.icon, ctx, place + ".icon");
     if (j.contains("url")) FieldCodec<std::string>::read(j["url"], out.url, ctx, place + ".url");
 }
-} // namespace engine
+}  // namespace engine
 
 namespace VelmoraStudio {
 
@@ -50,8 +50,8 @@ void CrossPrromotionAdHandler::DisplayAd() {
     }
     if (randomShow) adIndexToShow = engine().random().range(0, static_cast<int>(ads.size()));
     if (adIndexToShow < 0 || static_cast<size_t>(adIndexToShow) >= ads.size()) {
-        engine::Log::write("CrossPrromotionAdHandler: ad index " + std::to_string(adIndexToShow) +
-                           " is outside the " + std::to_string(ads.size()) + " ads");
+        engine::Log::write("CrossPrromotionAdHandler: ad index " + std::to_string(adIndexToShow) + " is outside the " +
+                           std::to_string(ads.size()) + " ads");
         return;
     }
     const auto& ad = ads[static_cast<size_t>(adIndexToShow)];
@@ -64,4 +64,4 @@ void CrossPrromotionAdHandler::DisplayAd() {
     }
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

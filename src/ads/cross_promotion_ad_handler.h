@@ -37,13 +37,12 @@ private:
     engine::Routine shuffle();
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio
 
 namespace engine {
 // One entry of the panel in a scene file: {"appName", "icon", "url"}.
-template <>
-struct FieldCodec<VelmoraStudio::CrossPromotionAd> {
+template <> struct FieldCodec<VelmoraStudio::CrossPromotionAd> {
     static void read(const nlohmann::json& j, VelmoraStudio::CrossPromotionAd& out, LoadContext& ctx,
                      const std::string& place);
 };
-} // namespace engine
+}  // namespace engine

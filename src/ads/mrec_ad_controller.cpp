@@ -56,4 +56,4 @@ void MrecAdController::DestroyBanner() {
     Log::write("Destroying Large Banner ad...");
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -6,7 +6,7 @@
 
 #include "ads/ad_types.h"
 #include "platform/adsdk/mobile_ads.h"
-#include "scenes/persistent_singleton.h"
+#include "platform/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
@@ -36,4 +36,4 @@ private:
     const VelmoraAds* ads_ = nullptr;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

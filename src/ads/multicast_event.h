@@ -30,4 +30,4 @@ private:
     int lastToken_ = 0;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

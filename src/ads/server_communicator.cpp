@@ -12,11 +12,12 @@ const HttpLimits kLimits{ServerCommunicator::SERVER_REQUEST_TIME_OUT, ServerComm
 
 std::optional<BaseUrl> serverBase() {
     auto base = parseBaseUrl(ServerCommunicator::LINK_BASE);
-    if (!base) engine::Log::write("ERROR: Couldn't download the json. Invalid server address \"" +
-                                  ServerCommunicator::LINK_BASE + "\"");
+    if (!base)
+        engine::Log::write("ERROR: Couldn't download the json. Invalid server address \"" +
+                           ServerCommunicator::LINK_BASE + "\"");
     return base;
 }
-} // namespace
+}  // namespace
 
 bool overrideLinkBase(const std::string& url) {
     const auto base = parseBaseUrl(url);
@@ -32,8 +33,8 @@ bool overrideLinkBase(const std::string& url) {
 std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId, const std::string& platform) {
     const auto base = serverBase();
     if (!base) return "";
-    const auto outcome = boundedGet(*base, "api/fetch-app-data.php?b_id=" + urlEncode(bundleId) +
-                                               "&platform=" + urlEncode(platform), kLimits);
+    const auto outcome = boundedGet(
+        *base, "api/fetch-app-data.php?b_id=" + urlEncode(bundleId) + "&platform=" + urlEncode(platform), kLimits);
     if (outcome.kind == HttpOutcome::Kind::TimedOut) engine::Log::write("========== TIME OUT FETCHING JSON ==========");
     if (!outcome.ok()) {
         engine::Log::write("ERROR: Couldn't download the json. " + outcome.error);
@@ -54,4 +55,4 @@ std::string ServerCommunicator::SyncAppWithServer(const std::string& appDataJson
     return outcome.body;
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

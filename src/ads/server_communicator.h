@@ -24,4 +24,4 @@ public:
 // configured server is kept.
 bool overrideLinkBase(const std::string& url);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

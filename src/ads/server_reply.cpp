@@ -88,8 +88,7 @@ std::optional<std::vector<E>> sequence(const json& scene, const char* key, const
 
 void applyScenes(const json& scenes, AdsConfiguration& config) {
     if (!scenes.is_array() || scenes.size() > kMaxServerScenes) {
-        note("scenes is not an array of at most " + std::to_string(kMaxServerScenes) +
-             " entries; scene table kept");
+        note("scenes is not an array of at most " + std::to_string(kMaxServerScenes) + " entries; scene table kept");
         return;
     }
     std::vector<Scene> table;
@@ -118,8 +117,8 @@ void applyScenes(const json& scenes, AdsConfiguration& config) {
         scene.rewardedVideoAdSequence = std::move(*rewarded);
         scene.failOverInterstitialAd = enumOrDefault(member(s, "failover_interstitial"), InterstitialAdNetwork::Admob,
                                                      where + ".failover_interstitial");
-        scene.failOverRewardedAd = enumOrDefault(member(s, "failover_rewarded"), RewardedVideoAdNetwork::Admob,
-                                                 where + ".failover_rewarded");
+        scene.failOverRewardedAd =
+            enumOrDefault(member(s, "failover_rewarded"), RewardedVideoAdNetwork::Admob, where + ".failover_rewarded");
         table.push_back(std::move(scene));
     }
     config.scenes = std::move(table);
@@ -184,7 +183,7 @@ void applyIds(const json& ids, AdIds& adIds) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void applyServerReply(std::string_view reply, AdsConfiguration& config, std::string_view appVersion) {
     std::string error;
@@ -204,4 +203,4 @@ void applyServerReply(std::string_view reply, AdsConfiguration& config, std::str
     if (const json* ids = member(*doc, "ids")) applyIds(*ids, config.adIds);
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

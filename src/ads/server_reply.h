@@ -17,4 +17,4 @@ inline constexpr size_t kMaxServerIdLength = 256;
 // single out.
 void applyServerReply(std::string_view reply, AdsConfiguration& config, std::string_view appVersion);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

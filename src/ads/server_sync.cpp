@@ -57,4 +57,4 @@ std::string SyncApp(const AdsConfiguration& config) {
     return reply;
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -14,4 +14,4 @@ void LoadIdsFromServer(AdsConfiguration& config, std::string_view appVersion);
 std::string GenerateAppDataJson(const AdsConfiguration& config);
 std::string SyncApp(const AdsConfiguration& config);
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

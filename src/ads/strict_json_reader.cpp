@@ -76,4 +76,4 @@ void StrictJsonObject::read(std::string_view key, std::vector<std::string>& out)
     }
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

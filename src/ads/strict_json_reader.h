@@ -15,8 +15,7 @@
 namespace VelmoraStudio {
 
 struct JsonConfigError : std::runtime_error {
-    JsonConfigError(std::string where, const std::string& what)
-        : std::runtime_error(what), path(std::move(where)) {}
+    JsonConfigError(std::string where, const std::string& what) : std::runtime_error(what), path(std::move(where)) {}
     std::string path;
 };
 
@@ -53,8 +52,8 @@ public:
         if (!v.is_string()) throw JsonConfigError(where, "expected a " + std::string(EnumNames<E>::type) + " name");
         const auto parsed = enumFromExactName<E>(v.get_ref<const std::string&>());
         if (!parsed)
-            throw JsonConfigError(where, "\"" + v.get<std::string>() + "\" is not a valid " +
-                                             std::string(EnumNames<E>::type));
+            throw JsonConfigError(where,
+                                  "\"" + v.get<std::string>() + "\" is not a valid " + std::string(EnumNames<E>::type));
         return *parsed;
     }
 
@@ -63,4 +62,4 @@ private:
     std::string path_;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

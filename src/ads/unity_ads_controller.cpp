@@ -11,7 +11,7 @@ using engine::Log;
 
 namespace {
 [[noreturn]] void noBanners() { throw std::logic_error("The method or operation is not implemented."); }
-} // namespace
+}  // namespace
 
 void UnityAdsController::Init() {
     Log::write("UnityAdsController Init() Called!");
@@ -106,4 +106,4 @@ void UnityAdsController::onShowComplete(const std::string& placementId, ShowComp
     else if (placementId == rewardedVideoPlacementId) LoadRewardedVideo();
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

@@ -54,4 +54,4 @@ private:
     adsdk::unity::Advertisement advertisement_;
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

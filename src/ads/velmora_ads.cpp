@@ -5,9 +5,9 @@
 #include "ads/ad_settings_file.h"
 #include "ads/admob_ads_controller.h"
 #include "ads/server_communicator.h"
-#include "platform/adsdk/ad_sdk_host.h"
 #include "ads/server_sync.h"
 #include "ads/unity_ads_controller.h"
+#include "platform/adsdk/ad_sdk_host.h"
 #include "platform/log.h"
 
 namespace VelmoraStudio {
@@ -67,7 +67,7 @@ struct RewardedKind {
 
 enum class Attempt { Shown, Failed, Threw };
 
-} // namespace
+}  // namespace
 
 void VelmoraAds::wake() {
     PersistentSingleton<VelmoraAds>::wake();
@@ -84,8 +84,7 @@ void VelmoraAds::configureFromFiles() {
     testAdUnits = layerSettings_.testAdUnits;
     appVersion = e.app().version;
     ServerCommunicator::LINK_BASE = layerSettings_.linkBase;
-    if (auto it = e.config().settings.find("adServer"); it != e.config().settings.end())
-        overrideLinkBase(it->second);
+    if (auto it = e.config().settings.find("adServer"); it != e.config().settings.end()) overrideLinkBase(it->second);
 
     auto profile = loadBehaviourProfile(dir / "ads-sdk.json");
     // Deterministic under --seed, and different from one seed to the next.
@@ -394,4 +393,4 @@ void VelmoraAds::HideAllAds() {
         if (scenes[i].bannerAd != BannerAdNetwork::None) HideBanner(static_cast<int>(i));
 }
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

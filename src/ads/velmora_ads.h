@@ -13,7 +13,7 @@
 #include "ads/ads_configuration.h"
 #include "ads/multicast_event.h"
 #include "platform/adsdk/ad_sdk_hub.h"
-#include "scenes/persistent_singleton.h"
+#include "platform/persistent_singleton.h"
 
 namespace VelmoraStudio {
 
@@ -86,8 +86,7 @@ private:
     template <typename Kind> void showFullScreen(int sceneIndex, std::function<void()> onRewarded);
     template <typename Kind> bool anyReady(int sceneIndex);
     bool sceneInTable(int sceneIndex) const;
-    void bannerCall(int sceneIndex, const char* message,
-                    const std::function<void(AdNetworkBase&, const Scene&)>& call);
+    void bannerCall(int sceneIndex, const char* message, const std::function<void(AdNetworkBase&, const Scene&)>& call);
     int indexOf(SceneName name) const;
     void initializeFrom(size_t next);
 
@@ -97,4 +96,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-} // namespace VelmoraStudio
+}  // namespace VelmoraStudio

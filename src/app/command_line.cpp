@@ -20,7 +20,7 @@ bool parseSeconds(const std::string& s, double& out) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string usageText() {
     return "usage: styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]\n"
@@ -49,12 +49,18 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             uint64_t seed = 0;
             if (!value(v)) break;
-            if (!parseUnsigned(v, seed)) { r.error = "--seed takes a whole number, not '" + v + "'"; break; }
+            if (!parseUnsigned(v, seed)) {
+                r.error = "--seed takes a whole number, not '" + v + "'";
+                break;
+            }
             o.seed = seed;
         } else if (a == "--quit-after") {
             double s = 0;
             if (!value(v)) break;
-            if (!parseSeconds(v, s)) { r.error = "--quit-after takes seconds, not '" + v + "'"; break; }
+            if (!parseSeconds(v, s)) {
+                r.error = "--quit-after takes seconds, not '" + v + "'";
+                break;
+            }
             o.quitAfter = s;
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) break;

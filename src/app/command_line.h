@@ -10,12 +10,12 @@
 struct Options {
     bool headless = false;
     std::optional<uint64_t> seed;
-    std::string prefsPath;      // empty: the user's data folder
+    std::string prefsPath;  // empty: the user's data folder
     std::optional<double> quitAfter;
     std::string scriptPath;
     std::string screenshotPath;
-    std::string adServer;       // replaces the ad configuration's server base for this run
-    std::string assetsDir;      // empty: next to the executable
+    std::string adServer;   // replaces the ad configuration's server base for this run
+    std::string assetsDir;  // empty: next to the executable
     std::string artDir;
     bool help = false;
 };

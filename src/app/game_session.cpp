@@ -40,8 +40,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
 
     auto prefs = openPrefs(options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath));
     // Headless runs keep sound on game time, so they stay deterministic.
-    std::unique_ptr<AudioDevice> audio =
-        options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
+    std::unique_ptr<AudioDevice> audio = options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));
     Engine& e = *session->engine_;
     if (!options.headless) {

@@ -47,7 +47,7 @@ int runScript(GameSession& session, const std::string& path) {
     return runner.run(parseScript(text.str()));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         std::cerr << "styleduel: " << error << std::endl;
         return 2;
     }
-    int code = options.scriptPath.empty() ? runWithoutScript(*session, options) : runScript(*session, options.scriptPath);
+    int code =
+        options.scriptPath.empty() ? runWithoutScript(*session, options) : runScript(*session, options.scriptPath);
     if (!options.screenshotPath.empty() && !session->screenshot(options.screenshotPath) && code == 0) code = 1;
     return code;
 }

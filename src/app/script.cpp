@@ -56,7 +56,10 @@ bool splitComparison(const std::string& rest, bool forSet, ScriptCommand& c, std
     std::string found;
     for (auto& op : ops) {
         size_t at = padded.find(" " + op + " ");
-        if (at < best) { best = at; found = op; }
+        if (at < best) {
+            best = at;
+            found = op;
+        }
     }
     if (best == std::string::npos) {
         error = forSet ? "expected 'NAME = VALUE'" : "expected 'NAME == VALUE' or 'NAME != VALUE'";
@@ -66,7 +69,10 @@ bool splitComparison(const std::string& rest, bool forSet, ScriptCommand& c, std
     c.negate = found == "!=";
     size_t valueStart = best + found.size() + 2;
     setValue(c, valueStart < rest.size() ? rest.substr(valueStart) : "");
-    if (c.target.empty()) { error = "a name is missing before '" + found + "'"; return false; }
+    if (c.target.empty()) {
+        error = "a name is missing before '" + found + "'";
+        return false;
+    }
     return true;
 }
 
@@ -80,7 +86,7 @@ std::string restAfter(const std::string& line, size_t wordsToSkip) {
     return trim(line.substr(pos));
 }
 
-} // namespace
+}  // namespace
 
 ParsedScript parseScript(const std::string& text) {
     ParsedScript out;
@@ -99,10 +105,16 @@ ParsedScript parseScript(const std::string& text) {
         const std::string& verb = w[0];
         if (verb == "wait") {
             c.kind = ScriptCommand::Kind::Wait;
-            if (w.size() != 2 || !seconds(w[1], c.seconds)) { fail("expected 'wait SECONDS'"); break; }
+            if (w.size() != 2 || !seconds(w[1], c.seconds)) {
+                fail("expected 'wait SECONDS'");
+                break;
+            }
         } else if (verb == "tap") {
             c.kind = ScriptCommand::Kind::Tap;
-            if (w.size() != 2) { fail("expected 'tap NAME'"); break; }
+            if (w.size() != 2) {
+                fail("expected 'tap NAME'");
+                break;
+            }
             c.target = w[1];
         } else if (verb == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
@@ -118,7 +130,10 @@ ParsedScript parseScript(const std::string& text) {
             bool ok = (w.size() == 3 || (w.size() == 5 && w[3] == "within")) && (w[1] == "scene" || w[1] == "active");
             c.seconds = 60;
             if (ok && w.size() == 5) ok = seconds(w[4], c.seconds);
-            if (!ok) { fail("expected 'until scene|active NAME [within SECONDS]'"); break; }
+            if (!ok) {
+                fail("expected 'until scene|active NAME [within SECONDS]'");
+                break;
+            }
             c.kind = w[1] == "scene" ? ScriptCommand::Kind::UntilScene : ScriptCommand::Kind::UntilActive;
             c.target = w[2];
         } else if (verb == "expect" && w.size() >= 2) {
@@ -127,26 +142,37 @@ ParsedScript parseScript(const std::string& text) {
             if (what == "scene") {
                 c.kind = ScriptCommand::Kind::ExpectScene;
                 auto parts = words(rest);
-                if (parts.size() == 2 && parts[0] == "!=") { c.negate = true; c.target = parts[1]; }
-                else if (parts.size() == 2 && parts[0] == "==") c.target = parts[1];
+                if (parts.size() == 2 && parts[0] == "!=") {
+                    c.negate = true;
+                    c.target = parts[1];
+                } else if (parts.size() == 2 && parts[0] == "==") c.target = parts[1];
                 else if (parts.size() == 1) c.target = parts[0];
-                else { fail("expected 'expect scene [!=] NAME'"); break; }
+                else {
+                    fail("expected 'expect scene [!=] NAME'");
+                    break;
+                }
             } else if ((what == "active" || what == "inactive") && w.size() == 3) {
                 c.kind = what == "active" ? ScriptCommand::Kind::ExpectActive : ScriptCommand::Kind::ExpectInactive;
                 c.target = w[2];
             } else if (what == "pref" || what == "record" || what == "sprite" || what == "text") {
-                c.kind = what == "pref" ? ScriptCommand::Kind::ExpectPref
-                       : what == "record" ? ScriptCommand::Kind::ExpectRecord
-                       : what == "sprite" ? ScriptCommand::Kind::ExpectSprite
-                                          : ScriptCommand::Kind::ExpectText;
-                if (!splitComparison(rest, false, c, error)) { fail(error); break; }
+                c.kind = what == "pref"     ? ScriptCommand::Kind::ExpectPref
+                         : what == "record" ? ScriptCommand::Kind::ExpectRecord
+                         : what == "sprite" ? ScriptCommand::Kind::ExpectSprite
+                                            : ScriptCommand::Kind::ExpectText;
+                if (!splitComparison(rest, false, c, error)) {
+                    fail(error);
+                    break;
+                }
             } else {
                 fail("unknown expectation '" + what + "'");
                 break;
             }
         } else if (verb == "set" && w.size() >= 2 && (w[1] == "pref" || w[1] == "record")) {
             c.kind = w[1] == "pref" ? ScriptCommand::Kind::SetPref : ScriptCommand::Kind::SetRecord;
-            if (!splitComparison(restAfter(line, 2), true, c, error)) { fail(error); break; }
+            if (!splitComparison(restAfter(line, 2), true, c, error)) {
+                fail(error);
+                break;
+            }
         } else if (verb == "load" && w.size() == 3 && w[1] == "scene") {
             c.kind = ScriptCommand::Kind::LoadScene;
             c.target = w[2];

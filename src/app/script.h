@@ -20,12 +20,26 @@
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, Tap, Drag, UntilScene, UntilActive, ExpectScene, ExpectActive, ExpectInactive,
-        ExpectPref, ExpectRecord, ExpectSprite, ExpectText, SetPref, SetRecord, LoadScene, Screenshot,
+        Wait,
+        Tap,
+        Drag,
+        UntilScene,
+        UntilActive,
+        ExpectScene,
+        ExpectActive,
+        ExpectInactive,
+        ExpectPref,
+        ExpectRecord,
+        ExpectSprite,
+        ExpectText,
+        SetPref,
+        SetRecord,
+        LoadScene,
+        Screenshot,
     } kind;
     int line = 0;
-    std::string target;   // NAME, KEY, FIELD or PATH
-    std::string value;    // VALUE, SPRITE, TEXT
+    std::string target;  // NAME, KEY, FIELD or PATH
+    std::string value;   // VALUE, SPRITE, TEXT
     bool valueQuoted = false;
     bool negate = false;  // "!="
     double seconds = 0;   // wait S, within S

@@ -34,7 +34,7 @@ bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int ScriptRunner::run(const ParsedScript& script) {
     if (!script.error.empty()) {
@@ -43,7 +43,8 @@ int ScriptRunner::run(const ParsedScript& script) {
     }
     for (auto& c : script.commands) {
         std::string failure = execute(c);
-        if (failure.empty() && ended_) failure = "the game ended (exit code " + std::to_string(session_.engine().exitCode()) + ")";
+        if (failure.empty() && ended_)
+            failure = "the game ended (exit code " + std::to_string(session_.engine().exitCode()) + ")";
         if (!failure.empty()) {
             std::cout << file_ << ":" << c.line << ": " << failure << std::endl;
             return 1;
@@ -64,11 +65,16 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
     Engine& e = session_.engine();
     using K = ScriptCommand::Kind;
     switch (c.kind) {
-        case K::Wait: advance(c.seconds); return "";
-        case K::Tap: return tap(c);
-        case K::Drag: return drag(c);
+        case K::Wait:
+            advance(c.seconds);
+            return "";
+        case K::Tap:
+            return tap(c);
+        case K::Drag:
+            return drag(c);
         case K::UntilScene:
-        case K::UntilActive: return until(c);
+        case K::UntilActive:
+            return until(c);
         case K::ExpectScene: {
             bool equal = e.scenes().current() == c.target;
             if (equal != c.negate) return "";
@@ -79,12 +85,18 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
             return e.find(c.target) ? "" : quoted(c.target) + " is not active";
         case K::ExpectInactive:
             return e.find(c.target) ? quoted(c.target) + " is active" : "";
-        case K::ExpectPref: return expectPref(c);
-        case K::ExpectRecord: return expectRecord(c);
-        case K::ExpectSprite: return expectSprite(c);
-        case K::ExpectText: return expectText(c);
-        case K::SetPref: return setPref(c);
-        case K::SetRecord: return setRecord(c);
+        case K::ExpectPref:
+            return expectPref(c);
+        case K::ExpectRecord:
+            return expectRecord(c);
+        case K::ExpectSprite:
+            return expectSprite(c);
+        case K::ExpectText:
+            return expectText(c);
+        case K::SetPref:
+            return setPref(c);
+        case K::SetRecord:
+            return setRecord(c);
         case K::LoadScene: {
             if (!std::filesystem::exists(e.scenes().fileFor(c.target))) return "no scene " + quoted(c.target);
             e.scenes().load(c.target);
@@ -173,10 +185,8 @@ std::string ScriptRunner::expectRecord(const ScriptCommand& c) {
     for (auto& [name, field] : GameManager::fields()) {
         if (name != c.target) continue;
         std::string actual;
-        if (auto* s = std::get_if<std::string GameManager::*>(&field))
-            actual = (gm.**s).empty() ? "unset" : gm.**s;
-        else
-            actual = std::to_string(gm.*std::get<int GameManager::*>(field));
+        if (auto* s = std::get_if<std::string GameManager::*>(&field)) actual = (gm.**s).empty() ? "unset" : gm.**s;
+        else actual = std::to_string(gm.*std::get<int GameManager::*>(field));
         return compare("record " + c.target, actual, c);
     }
     return "the record has no field " + quoted(c.target);
@@ -187,8 +197,13 @@ std::string ScriptRunner::expectSprite(const ScriptCommand& c) {
     if (!o) return "no object " + quoted(c.target);
     const Sprite* sprite = nullptr;
     bool hasRenderer = false;
-    if (auto* sr = o->getComponent<SpriteRenderer>()) { sprite = sr->sprite; hasRenderer = true; }
-    else if (auto* img = o->getComponent<Image>()) { sprite = img->sprite; hasRenderer = true; }
+    if (auto* sr = o->getComponent<SpriteRenderer>()) {
+        sprite = sr->sprite;
+        hasRenderer = true;
+    } else if (auto* img = o->getComponent<Image>()) {
+        sprite = img->sprite;
+        hasRenderer = true;
+    }
     if (!hasRenderer) return quoted(c.target) + " has no sprite renderer or image";
     return compare("the sprite of " + quoted(c.target), sprite ? sprite->name : "none", c);
 }
@@ -213,7 +228,7 @@ std::string ScriptRunner::setRecord(const ScriptCommand& c) {
     for (auto& [name, field] : GameManager::fields()) {
         if (name != c.target) continue;
         if (auto* s = std::get_if<std::string GameManager::*>(&field)) {
-            gm.**s = (c.value == "unset" && !c.valueQuoted) ? "" : c.value;
+            gm.** s = (c.value == "unset" && !c.valueQuoted) ? "" : c.value;
             return "";
         }
         int n = 0;

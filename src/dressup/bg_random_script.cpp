@@ -72,7 +72,7 @@ void BGRandom_Script::RandomOfficeBg_fun() { randomBackground("Office", "officeB
 void BGRandom_Script::RandomCasualBg_fun() { randomBackground("Casual", "casualBg/BGCasual_"); }
 
 void BGRandom_Script::stepBackground(const std::vector<const Sprite*>& backgrounds, int& index) {
-    dressup::playSound(engine(), "PanelSound2");
+    engine::playSound(engine(), "PanelSound2");
     const int count = static_cast<int>(backgrounds.size());
     if (index >= 0 && index < count) {
         engine().require("Bg").component<SpriteRenderer>().sprite = backgrounds[index];

@@ -16,7 +16,7 @@ struct DressTheme {
     std::string_view prefix;  // item buttons are prefix + "_" + n
     std::string_view folder;  // a dress loads from folder + its icon sprite's name
     std::vector<int> locks;
-    double flight;            // flight, scale tween and the routine's first wait
+    double flight;  // flight, scale tween and the routine's first wait
     engine::Ease scaleEase;
     DressUp_Script::Object DressUp_Script::*placed;
     Extra extra;

@@ -14,7 +14,6 @@
 #include "state/stored_keys.h"
 
 using namespace engine;
-using dressup::eased;
 using dressup::namePart;
 using dressup::numberOr0;
 using Extra = DressTheme::Extra;
@@ -35,7 +34,7 @@ bool hasWings(int dressNumber) { return dressNumber == 4 || dressNumber == 5; }
 
 const DressTheme& theme(size_t strip) { return dressThemes().at(strip); }
 
-} // namespace
+}  // namespace
 
 DressUp_Script::Object& DressUp_Script::placedDress(const DressTheme& t) { return this->*(t.placed); }
 
@@ -60,7 +59,7 @@ void DressUp_Script::dressTap(const DressTheme& t) {
     if (!tapped) return;
     Object button = tapped->handle();
     Selected_Save = button;
-    dressup::playSound(engine(), "PanelSound1");
+    engine::playSound(engine(), "PanelSound1");
     dressup::plainFrames(*button);
     const std::string name = iconName(*button);
     if (name == "clear") {
@@ -94,8 +93,8 @@ void DressUp_Script::dressTap(const DressTheme& t) {
     dressup::setFrame(*button, "UI/BoxIconColored");
     using Wait = Routine (DressUp_Script::*)(Object, Object);
     static constexpr std::array<Wait, 7> kWaits{
-        &DressUp_Script::Wedding_Dresses_Wait, &DressUp_Script::Beach_Dresses_Wait,
-        &DressUp_Script::Egypt_Dresses_Wait,   &DressUp_Script::Prom_Dresses_Wait,
+        &DressUp_Script::Wedding_Dresses_Wait,   &DressUp_Script::Beach_Dresses_Wait,
+        &DressUp_Script::Egypt_Dresses_Wait,     &DressUp_Script::Prom_Dresses_Wait,
         &DressUp_Script::Halloween_Dresses_Wait, &DressUp_Script::Office_Dresses_Wait,
         &DressUp_Script::Casual_Dresses_Wait,
     };
@@ -169,7 +168,7 @@ Routine DressUp_Script::dressWait(const DressTheme& t, Object dress, Object butt
         wings.component<SpriteRenderer>().setEnabled(on);
         record.Dress_Wing = on ? spriteNameOf(wings) : std::string();
     }
-    dressup::playSound(engine(), "DressShine");
+    engine::playSound(engine(), "DressShine");
     Particles->child(0).component<ParticleSystem>().play();
     dress->component<SpriteRenderer>().sortingOrder = 6;
     SceneObject& container = engine().require("Dress_Container");

@@ -18,7 +18,7 @@ Lid lidOf(const SpriteRenderer& closedLayer) {
 
 SpriteRenderer* layer(SceneObject* o) { return o ? o->getComponent<SpriteRenderer>() : nullptr; }
 
-} // namespace
+}  // namespace
 
 // Runs every frame, outside any handler: a rig that lacks a layer is left
 // alone rather than ending the frame.

@@ -53,9 +53,7 @@ bool closedEyes(const Sprite* sprite) {
     return false;
 }
 
-void playSound(Engine& engine, std::string_view name) { engine.require(name).component<AudioSource>().play(); }
-
-} // namespace dressup
+}  // namespace dressup
 
 bool DressUp_Script::previewDimmed() const { return BtnPreview->component<Image>().color().a == 0.5f; }
 

@@ -9,7 +9,6 @@
 #include "platform/widgets.h"
 
 using namespace engine;
-using dressup::eased;
 
 namespace {
 
@@ -61,13 +60,13 @@ bool samePoint(Vec3 a, Vec3 b) {
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
 }
 
-} // namespace
+}  // namespace
 
 void DressUp_Script::MainPanel_Btn() {
     SceneObject* tapped = engine().input().lastTapped();
     if (!tapped) return;
     Object icon = tapped->handle();
-    dressup::playSound(engine(), "MainPanelSound");
+    engine::playSound(engine(), "MainPanelSound");
     Check_Wait();
     if (SceneObject* holder = icon->parent()) plainIcons(*holder);
     for (auto& panel : MainPanel_Array) {
@@ -96,7 +95,7 @@ void DressUp_Script::Char_Zoom() {
 }
 
 Routine DressUp_Script::MakeupIcon_Wait() {
-    dressup::playSound(engine(), "BtnSound1");
+    engine::playSound(engine(), "BtnSound1");
     slideY(engine(), *Panels_Bottom, OutDummyBP, 0.32);
     slideX(engine(), *Dress_UpPanel, OutDummySP, 0.32);
     slideX(engine(), engine().require("PreviewBtn"), DummyPreview, 0.32);
@@ -133,7 +132,7 @@ void DressUp_Script::DressUpIcon_Btn() {
 }
 
 Routine DressUp_Script::DressIcon_Wait() {
-    dressup::playSound(engine(), "BtnSound1");
+    engine::playSound(engine(), "BtnSound1");
     co_await wait(0.2);
 
     slideY(engine(), *Panels_Bottom, OutDummyBP, 0.32);
@@ -161,7 +160,7 @@ Routine DressUp_Script::DressIcon_Wait() {
 
 void DressUp_Script::Preview_Btn() {
     if (previewDimmed()) {
-        dressup::playSound(engine(), "PUSound");
+        engine::playSound(engine(), "PUSound");
         engine().tweens().scale(*PUItemObject, {1, 1, 1}, 0.6, eased(Ease::OutBack));
         if (!PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(true);
         return;
@@ -170,7 +169,7 @@ void DressUp_Script::Preview_Btn() {
 }
 
 Routine DressUp_Script::Preview_Wait() {
-    dressup::playSound(engine(), "PreviewBtnSound");
+    engine::playSound(engine(), "PreviewBtnSound");
     if (samePoint(Char1_Body->position(), kZoomedPosition)) {
         engine().tweens().moveLocal(*Char1_Body, kNormalPosition, 0.76, kLinear);
         engine().tweens().scale(*Char1_Body, kNormalScale, 0.76, kLinear);
@@ -210,7 +209,7 @@ void DressUp_Script::BackBtn_fun() {
 }
 
 Routine DressUp_Script::BackBtn_Wait() {
-    dressup::playSound(engine(), "MainPanelSound");
+    engine::playSound(engine(), "MainPanelSound");
     co_await wait(0.05);
 
     startRoutine(Loading_fun());

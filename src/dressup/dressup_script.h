@@ -20,7 +20,7 @@ class ScrollView;
 class Text;
 class Image;
 class SceneObject;
-} // namespace engine
+}  // namespace engine
 
 struct DressTheme;
 
@@ -106,10 +106,9 @@ public:
     int skintone_No = 0;
 
     // Lockable item buttons of each category.
-    Objects WeddingDress_Panel1, Beach_Panel1, Egypt_Panel, Prom_Panel1, halloween_Panel1, Office_Panel1,
-        Casual_Panel1, Shoes_Panel1, Bags_Panel1, Mask_Panel1, Band_Panel1, Hair_Panel1, Lipstick_Panel1,
-        EyeShade_Panel1, BlushOn_Panel1, Lense_Panel1, Mascara_Panel1, EyeBrow_Panel1, Necklace_Panel1,
-        Earing_Panel1;
+    Objects WeddingDress_Panel1, Beach_Panel1, Egypt_Panel, Prom_Panel1, halloween_Panel1, Office_Panel1, Casual_Panel1,
+        Shoes_Panel1, Bags_Panel1, Mask_Panel1, Band_Panel1, Hair_Panel1, Lipstick_Panel1, EyeShade_Panel1,
+        BlushOn_Panel1, Lense_Panel1, Mascara_Panel1, EyeBrow_Panel1, Necklace_Panel1, Earing_Panel1;
 
     // Dress extras: the number of the last Prom and Halloween dress tapped.
     int Back = 0;
@@ -134,10 +133,8 @@ public:
     engine::Routine SceneStart_Wait();
     engine::Routine Loading_fun();
     engine::Routine AutoScroll(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
-    engine::Routine AutoScrollStore(engine::Handle<engine::ScrollView> view, float start, float end,
-                                    float duration);
-    engine::Routine VerticalAutoScroll(engine::Handle<engine::ScrollView> view, float start, float end,
-                                       float duration);
+    engine::Routine AutoScrollStore(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
+    engine::Routine VerticalAutoScroll(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
 
     // ---- dresses (dressup_dresses.cpp) ----
     void Wedding_Dresses_Btn();
@@ -216,11 +213,4 @@ void plainFrames(engine::SceneObject& button);
 void setFrame(engine::SceneObject& button, const char* spritePath);
 // Whether a closed-eye layer shows one of the four skin tones' shut eyelids.
 bool closedEyes(const engine::Sprite* sprite);
-// Plays the audio source on the object named `name`.
-void playSound(engine::Engine& engine, std::string_view name);
-inline engine::TweenOptions eased(engine::Ease ease) {
-    engine::TweenOptions options;
-    options.ease = ease;
-    return options;
-}
-} // namespace dressup
+}  // namespace dressup

@@ -7,18 +7,17 @@
 #include "dressup/dress_themes.h"
 #include "dressup/dressup_script.h"
 #include "dressup/firebase_analytics.h"
-#include "frontend/sounds_on_off_script.h"
+#include "scenes/sounds_on_off_script.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/widgets.h"
-#include "scenes/ad_requests.h"
+#include "ads/ad_requests.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 
 using namespace engine;
-using dressup::eased;
 
 void DressUp_Script::describe(Binder<DressUp_Script>& b) {
     using D = DressUp_Script;
@@ -99,7 +98,9 @@ void DressUp_Script::describe(Binder<DressUp_Script>& b) {
         .field("Bag_Obj", &D::Bag_Obj)
         .field("Mask_Obj", &D::Mask_Obj)
         .field("Band_Obj", &D::Band_Obj);
-    b.field("Lipstick_Pos", &D::Lipstick_Pos).field("EyeBrow_Pos", &D::EyeBrow_Pos).field("Mascara_Pos", &D::Mascara_Pos);
+    b.field("Lipstick_Pos", &D::Lipstick_Pos)
+        .field("EyeBrow_Pos", &D::EyeBrow_Pos)
+        .field("Mascara_Pos", &D::Mascara_Pos);
     b.field("SkinTone", &D::SkinTone)
         .field("Hand_SkinTone", &D::Hand_SkinTone)
         .field("EyeClose_SkinTone", &D::EyeClose_SkinTone)
@@ -176,8 +177,7 @@ void DressUp_Script::start() { startRoutine(SceneStart_Wait()); }
 
 void DressUp_Script::showWalletTotals() {
     CoinsBar->child(1).component<Text>().text = std::to_string(engine().prefs().getInt(StoredKeys::CoinsTotal));
-    DiamondBar->child(1).component<Text>().text =
-        std::to_string(engine().prefs().getInt(StoredKeys::DiamondsTotal));
+    DiamondBar->child(1).component<Text>().text = std::to_string(engine().prefs().getInt(StoredKeys::DiamondsTotal));
 }
 
 void DressUp_Script::setUpTheme() {
@@ -283,8 +283,7 @@ namespace {
 
 // The shared body of the three scroll hints: after half a second, run the
 // position from start to end over duration, landing exactly on end.
-Routine scrollHint(Engine& engine, Handle<ScrollView> view, float start, float end, float duration,
-                   bool horizontal) {
+Routine scrollHint(Engine& engine, Handle<ScrollView> view, float start, float end, float duration, bool horizontal) {
     co_await wait(0.5);
     float t = 0;
     while (true) {
@@ -297,7 +296,7 @@ Routine scrollHint(Engine& engine, Handle<ScrollView> view, float start, float e
     }
 }
 
-} // namespace
+}  // namespace
 
 Routine DressUp_Script::AutoScroll(Handle<ScrollView> view, float start, float end, float duration) {
     return scrollHint(engine(), view, start, end, duration, true);

@@ -11,7 +11,7 @@
 using namespace engine;
 
 void DressUp_Script::SkinTone_Btn() {
-    dressup::playSound(engine(), "PanelSound2");
+    engine::playSound(engine(), "PanelSound2");
     const int count = static_cast<int>(SkinTone.size());
     if (skintone_No >= 0 && skintone_No < count) {
         const size_t i = static_cast<size_t>(skintone_No);

@@ -2,4 +2,4 @@
 
 namespace FirebaseAnalytics {
 void LogEvent(std::string_view, std::string_view, std::string_view) {}
-} // namespace FirebaseAnalytics
+}  // namespace FirebaseAnalytics

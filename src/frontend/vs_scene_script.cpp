@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "frontend/sounds_on_off_script.h"
+#include "scenes/sounds_on_off_script.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
@@ -26,10 +26,17 @@ REGISTER_COMPONENT(VsScene_Script)
 
 bool VsScene_Script::namePosition(std::string_view randomName, Vec2& position) {
     static const std::array<std::pair<std::string_view, Vec2>, 11> table{{
-        {"Name1", {0.16f, -3.11f}}, {"Name2", {0.3f, -3.11f}},   {"Name3", {0.2f, -3.11f}},
-        {"Name4", {0.14f, -3.11f}}, {"Name5", {0.14f, -3.17f}},  {"Name6", {0.14f, -3.126f}},
-        {"Name7", {0.18f, -3.17f}}, {"Name8", {0.0f, -3.17f}},   {"Name9", {0.36f, -3.14f}},
-        {"Name10", {0.42f, -3.14f}}, {"Name11", {0.24f, -3.14f}},
+        {"Name1", {0.16f, -3.11f}},
+        {"Name2", {0.3f, -3.11f}},
+        {"Name3", {0.2f, -3.11f}},
+        {"Name4", {0.14f, -3.11f}},
+        {"Name5", {0.14f, -3.17f}},
+        {"Name6", {0.14f, -3.126f}},
+        {"Name7", {0.18f, -3.17f}},
+        {"Name8", {0.0f, -3.17f}},
+        {"Name9", {0.36f, -3.14f}},
+        {"Name10", {0.42f, -3.14f}},
+        {"Name11", {0.24f, -3.14f}},
     }};
     for (auto& [name, at] : table)
         if (name == randomName) {
@@ -53,14 +60,6 @@ Graphic& graphicOf(SceneObject& o) {
     return o.component<SpriteRenderer>();
 }
 
-TweenOptions eased(Ease ease) {
-    TweenOptions options;
-    options.ease = ease;
-    return options;
-}
-
-void play(Engine& e, const char* name) { e.require(name).component<AudioSource>().play(); }
-
 void moveTo(Engine& e, const char* name, Vec2 to, double seconds, Ease ease) {
     e.tweens().moveLocal(e.require(name), {to.x, to.y, 0}, seconds, eased(ease));
 }
@@ -71,7 +70,7 @@ void scaleTo(Engine& e, const char* name, float s, double seconds) {
 
 void reparent(Engine& e, const char* name, SceneObject& to) { e.require(name).setParent(&to, true); }
 
-} // namespace
+}  // namespace
 
 void VsScene_Script::start() { startRoutine(Intro_Wait()); }
 
@@ -90,12 +89,12 @@ Routine VsScene_Script::Intro_Wait() {
 
     co_await wait(0.3);
 
-    play(e, "VsImpactSound");
+    playSound(e, "VsImpactSound");
     moveTo(e, "PartUp", {0, 0}, 0.9, Ease::OutQuart);
     moveTo(e, "PartDown", {0, 0}, 0.9, Ease::OutQuart);
     co_await wait(0.92);
 
-    play(e, "CharInSound");
+    playSound(e, "CharInSound");
     moveTo(e, "UserChar", {0.88f, -0.04f}, 0.42, Ease::OutBounce);
     moveTo(e, "Char2", {-0.67f, -0.08f}, 0.42, Ease::OutBounce);
     co_await wait(0.42);
@@ -111,7 +110,7 @@ Routine VsScene_Script::Intro_Wait() {
 
     scaleTo(e, "UserChar", 0.91f, 0.4);
     scaleTo(e, "Char2", 0.91f, 0.4);
-    play(e, "SwishSound");
+    playSound(e, "SwishSound");
     moveTo(e, "UserChar", {1.49f, 2.29f}, 0.45, Ease::Linear);
     moveTo(e, "Char2", {-1.44f, -2.97f}, 0.45, Ease::Linear);
     e.tweens().scaleX(e.require("bar"), 1.1f, 0.7);
@@ -120,7 +119,7 @@ Routine VsScene_Script::Intro_Wait() {
     e.tweens().fade(graphicOf(e.require("VsLine")), 1, 0.9);
     co_await wait(0.25);
 
-    play(e, "ImpactSound");
+    playSound(e, "ImpactSound");
     graphicOf(e.require("ThemeTitle")).setEnabled(true);
     graphicOf(e.require("VSText")).setEnabled(true);
     co_await wait(0.3);

@@ -38,4 +38,4 @@ void AppServices::notifyFocus(bool focused) {
     for (auto& [id, l] : listeners) l(focused);
 }
 
-} // namespace engine
+}  // namespace engine

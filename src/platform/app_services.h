@@ -41,4 +41,4 @@ private:
     int nextListener_ = 1;
 };
 
-} // namespace engine
+}  // namespace engine

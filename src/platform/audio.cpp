@@ -61,4 +61,6 @@ void AudioSource::setIgnoreListenerPause(bool ignore) {
     if (voice_ >= 0) engine().audio().setIgnoresPause(voice_, ignore);
 }
 
-} // namespace engine
+void playSound(Engine& engine, std::string_view name) { engine.require(name).component<AudioSource>().play(); }
+
+}  // namespace engine

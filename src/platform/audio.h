@@ -3,14 +3,14 @@
 // SDL_mixer in real runs and a silent timekeeper in tests; both honour the
 // global listener pause and a source's wish to ignore it.
 #include <map>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/resources.h"
 
 namespace engine {
 
-template <class C>
-class Binder;
+template <class C> class Binder;
 
 class AudioDevice {
 public:
@@ -42,7 +42,11 @@ public:
     int audibleCount() const;
 
 private:
-    struct Voice { double remaining; bool loop; bool ignoresPause; };
+    struct Voice {
+        double remaining;
+        bool loop;
+        bool ignoresPause;
+    };
     std::map<int, Voice> voices_;
     int next_ = 1;
     bool paused_ = false;
@@ -70,4 +74,8 @@ private:
     bool ignoreListenerPause_ = false;
 };
 
-} // namespace engine
+class Engine;
+// Plays the audio source on the object named `name` (a required object).
+void playSound(Engine& engine, std::string_view name);
+
+}  // namespace engine

@@ -33,4 +33,4 @@ std::unique_ptr<Renderer> makeScreenshotRenderer();
 // SDL_mixer when a device opens (SDL's dummy driver counts), else silent.
 std::unique_ptr<AudioDevice> makeAudioDevice();
 
-} // namespace engine
+}  // namespace engine

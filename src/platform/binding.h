@@ -50,13 +50,11 @@ struct ComponentType {
     const Handler* handler(const std::string& n) const;
 };
 
-template <class C>
-class Binder {
+template <class C> class Binder {
 public:
     explicit Binder(ComponentType& t) : type_(t) {}
 
-    template <class T>
-    Binder& field(std::string name, T C::*member) {
+    template <class T> Binder& field(std::string name, T C::*member) {
         type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
                                                           const std::string& place) {
                                     FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
@@ -65,21 +63,19 @@ public:
     }
     // A setting applied through a setter (for values with invariants).
     template <class T, class Base>
-        requires std::is_base_of_v<Base, C>
-    Binder& setter(std::string name, void (Base::*set)(T)) {
+    requires std::is_base_of_v<Base, C> Binder& setter(std::string name, void (Base::*set)(T)) {
         using V = std::remove_cvref_t<T>;
-        type_.fields.push_back({std::move(name), [set](Component& c, const nlohmann::json& j, LoadContext& ctx,
-                                                       const std::string& place) {
-                                    V value{};
-                                    FieldCodec<V>::read(j, value, ctx, place);
-                                    (static_cast<Base&>(static_cast<C&>(c)).*set)(value);
-                                }});
+        type_.fields.push_back(
+            {std::move(name), [set](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& place) {
+                 V value{};
+                 FieldCodec<V>::read(j, value, ctx, place);
+                 (static_cast<Base&>(static_cast<C&>(c)).*set)(value);
+             }});
         return *this;
     }
     Binder& handler(std::string name, void (C::*fn)()) {
-        type_.handlers.push_back({std::move(name), false, [fn](Component& c, const HandlerArg&) {
-                                      (static_cast<C&>(c).*fn)();
-                                  }});
+        type_.handlers.push_back(
+            {std::move(name), false, [fn](Component& c, const HandlerArg&) { (static_cast<C&>(c).*fn)(); }});
         return *this;
     }
     Binder& handler(std::string name, void (C::*fn)(int)) {
@@ -97,12 +93,11 @@ public:
 
     // Any other parameter list, from a list argument (handler_args.h).
     // Overloads under one name are told apart by their arguments.
-    template <class... A>
-    Binder& handler(std::string name, void (C::*fn)(A...)) {
+    template <class... A> Binder& handler(std::string name, void (C::*fn)(A...)) {
         using Args = HandlerArgs<std::remove_cvref_t<A>...>;
-        ComponentType::Handler h{name, true, [fn](Component& c, const HandlerArg& a) {
-                                     Args::call(static_cast<C&>(c), fn, a);
-                                 }, &Args::check};
+        ComponentType::Handler h{name, true,
+                                 [fn](Component& c, const HandlerArg& a) { Args::call(static_cast<C&>(c), fn, a); },
+                                 &Args::check};
         for (auto& existing : type_.handlers) {
             if (existing.name != name || !existing.checkArg) continue;
             ComponentType::Handler first = existing;
@@ -136,14 +131,15 @@ private:
     std::map<std::type_index, std::string> nameByType_;
 };
 
-template <class C>
-bool registerComponent(const char* name) {
+template <class C> bool registerComponent(const char* name) {
     ComponentType t;
     t.name = name;
     t.type = typeid(C);
     t.create = [] { return std::unique_ptr<Component>(std::make_unique<C>()); };
     if constexpr (std::is_copy_constructible_v<C>)
-        t.clone = [](const Component& c) { return std::unique_ptr<Component>(std::make_unique<C>(static_cast<const C&>(c))); };
+        t.clone = [](const Component& c) {
+            return std::unique_ptr<Component>(std::make_unique<C>(static_cast<const C&>(c)));
+        };
     Binder<C> b(t);
     C::describe(b);
     ComponentRegistry::global().add(std::move(t));
@@ -154,16 +150,19 @@ bool registerComponent(const char* name) {
 #define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
 // Registers a component type under its class name (the name scene files use).
 #define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_NAMED(Type, #Type)
-#define REGISTER_COMPONENT_NAMED(Type, Name)                                    \
-    namespace {                                                                  \
-    [[maybe_unused]] const bool ENGINE_CONCAT(kRegistered_, __COUNTER__) =       \
-        ::engine::registerComponent<Type>(Name);                                 \
+#define REGISTER_COMPONENT_NAMED(Type, Name)                                                                        \
+    namespace {                                                                                                     \
+    [[maybe_unused]] const bool ENGINE_CONCAT(kRegistered_, __COUNTER__) = ::engine::registerComponent<Type>(Name); \
     }
 
 template <class C>
-void FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>::read(
-    const nlohmann::json& j, Handle<C>& out, LoadContext& ctx, const std::string& place) {
-    if (j.is_null()) { out.reset(); return; }
+void FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>::read(const nlohmann::json& j,
+                                                                                    Handle<C>& out, LoadContext& ctx,
+                                                                                    const std::string& place) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
     if (!j.is_string()) ctx.fail(place, "expected an object path, found " + jsonTypeName(j));
     auto* target = &out;
     ctx.deferObject(j.get<std::string>(), place, [target, &ctx, place](SceneObject& o) {
@@ -173,4 +172,4 @@ void FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>>::r
     });
 }
 
-} // namespace engine
+}  // namespace engine

@@ -16,4 +16,4 @@ struct Clock {
 
 constexpr double kFixedStep = 1.0 / 60.0;
 
-} // namespace engine
+}  // namespace engine

@@ -37,4 +37,4 @@ void Component::stopAllRoutines() {
     routineLife_.renew();
 }
 
-} // namespace engine
+}  // namespace engine

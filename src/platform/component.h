@@ -46,10 +46,7 @@ public:
     RoutineRef startRoutine(Routine routine);
     void stopAllRoutines();
 
-    template <class T>
-    Handle<T> handleAs() {
-        return {static_cast<T*>(this), lifetime_.token(), typeName()};
-    }
+    template <class T> Handle<T> handleAs() { return {static_cast<T*>(this), lifetime_.token(), typeName()}; }
     std::weak_ptr<bool> token() const { return lifetime_.token(); }
 
     // Engine internals.
@@ -69,4 +66,4 @@ private:
     Lifetime routineLife_;  // what its routines hold on to
 };
 
-} // namespace engine
+}  // namespace engine

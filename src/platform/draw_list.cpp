@@ -104,7 +104,7 @@ void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, std::vect
     for (auto& c : o.children()) addWorld(*c, m, cam, out, index);
 }
 
-} // namespace
+}  // namespace
 
 DrawList buildDrawList(Engine& engine) {
     DrawList list;
@@ -112,9 +112,8 @@ DrawList buildDrawList(Engine& engine) {
     Camera* cam = mainCamera(engine);
     if (cam) list.clear = cam->background;
     auto canvases = canvasesInDrawOrder(engine);
-    auto behind = std::partition_point(canvases.begin(), canvases.end(), [](SceneObject* c) {
-        return c->getComponent<Canvas>()->sortingOrder < 0;
-    });
+    auto behind = std::partition_point(canvases.begin(), canvases.end(),
+                                       [](SceneObject* c) { return c->getComponent<Canvas>()->sortingOrder < 0; });
     const Affine identity;
     for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
     if (cam) {
@@ -135,4 +134,4 @@ bool NullRenderer::screenshot(const std::filesystem::path& file) {
     return false;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -60,7 +60,7 @@ std::unique_ptr<SceneObject> cloneTree(Engine& engine, const SceneObject& origin
     for (auto& ch : original.children()) copy->addChild(cloneTree(engine, *ch, made));
     return copy;
 }
-} // namespace
+}  // namespace
 
 SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* parent) {
     std::vector<Component*> made;
@@ -94,8 +94,7 @@ void Engine::markSubtreeDestroyed(SceneObject& o) {
 
 void Engine::destroy(SceneObject& object) {
     if (object.destroyed()) return;
-    std::unique_ptr<SceneObject> owned =
-        object.parent() ? object.parent()->detachChild(object) : takeRoot(object);
+    std::unique_ptr<SceneObject> owned = object.parent() ? object.parent()->detachChild(object) : takeRoot(object);
     markSubtreeDestroyed(object);
     destroyedSinceFlush_ = true;
     if (owned) graveyard_.push_back(std::move(owned));
@@ -183,13 +182,16 @@ SceneObject* findIn(const Engine& engine, std::string_view nameOrPath, bool acti
     SceneObject* found = nullptr;
     std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         if (found || (activeOnly && !o.activeSelf())) return;
-        if (o.name() == key) { found = &o; return; }
+        if (o.name() == key) {
+            found = &o;
+            return;
+        }
         for (auto& c : o.children()) walk(*c);
     };
     for (auto* r : engine.rootsInOrder()) walk(*r);
     return found;
 }
-} // namespace
+}  // namespace
 
 SceneObject* Engine::find(std::string_view nameOrPath) const { return findIn(*this, nameOrPath, true); }
 SceneObject* Engine::findAny(std::string_view nameOrPath) const { return findIn(*this, nameOrPath, false); }
@@ -297,4 +299,4 @@ void Engine::step(double dt) {
     scenes_.performPending();
 }
 
-} // namespace engine
+}  // namespace engine

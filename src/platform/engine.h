@@ -76,10 +76,8 @@ public:
     SceneObject& require(std::string_view nameOrPath) const;
     // Any state, by name or path (scripts and the loader use it).
     SceneObject* findAny(std::string_view nameOrPath) const;
-    template <class T>
-    T* findInstance() const;  // the single instance of a component type
-    template <class T>
-    std::vector<T*> findAll() const;
+    template <class T> T* findInstance() const;  // the single instance of a component type
+    template <class T> std::vector<T*> findAll() const;
     // Visits every object in tree order: scene roots, then survivors.
     void forEachObject(const std::function<void(SceneObject&)>& visit, bool activeOnly = false) const;
     const std::vector<std::unique_ptr<SceneObject>>& sceneRoots() const { return roots_; }
@@ -92,7 +90,10 @@ public:
     void step(double dt);
     // Systems outside the tree that want a call every frame (ad SDKs).
     void addFrameHook(std::function<void(double dt)> hook) { frameHooks_.push_back(std::move(hook)); }
-    void requestQuit(int exitCode) { quit_ = true; exitCode_ = exitCode; }
+    void requestQuit(int exitCode) {
+        quit_ = true;
+        exitCode_ = exitCode;
+    }
     bool quitRequested() const { return quit_; }
     int exitCode() const { return exitCode_; }
 
@@ -101,9 +102,15 @@ public:
     void objectActivated(SceneObject& o);
     void wakeSubtree(SceneObject& o);
     // While a scene builds, its components wait aside; a failed build drops them.
-    void beginLoading() { loading_ = true; staged_.clear(); }
+    void beginLoading() {
+        loading_ = true;
+        staged_.clear();
+    }
     void commitLoading();
-    void discardLoading() { loading_ = false; staged_.clear(); }
+    void discardLoading() {
+        loading_ = false;
+        staged_.clear();
+    }
     std::vector<std::unique_ptr<SceneObject>>& mutableRoots() { return roots_; }
     std::unique_ptr<SceneObject> takeRoot(SceneObject& root);
     void destroySceneRoots();
@@ -140,23 +147,20 @@ private:
 };
 
 namespace detail {
-template <class T>
-T* asType(Component* c) {
+template <class T> T* asType(Component* c) {
     if constexpr (std::is_final_v<T>) return &typeid(*c) == &typeid(T) ? static_cast<T*>(c) : nullptr;
     else return dynamic_cast<T*>(c);
 }
-} // namespace detail
+}  // namespace detail
 
-template <class T>
-T* Engine::findInstance() const {
+template <class T> T* Engine::findInstance() const {
     for (auto* c : components_)
         if (!c->destroyed())
             if (auto* t = detail::asType<T>(c)) return t;
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> Engine::findAll() const {
+template <class T> std::vector<T*> Engine::findAll() const {
     std::vector<T*> out;
     for (auto* c : components_)
         if (!c->destroyed())
@@ -164,4 +168,4 @@ std::vector<T*> Engine::findAll() const {
     return out;
 }
 
-} // namespace engine
+}  // namespace engine

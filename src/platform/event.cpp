@@ -13,9 +13,8 @@ void Event::addListener(std::function<void()> call, std::weak_ptr<bool> owner, s
 }
 
 void Event::removeListeners(const std::weak_ptr<bool>& owner) {
-    std::erase_if(listeners_, [&](const Listener& l) {
-        return !l.owner.owner_before(owner) && !owner.owner_before(l.owner);
-    });
+    std::erase_if(listeners_,
+                  [&](const Listener& l) { return !l.owner.owner_before(owner) && !owner.owner_before(l.owner); });
 }
 
 void Event::invoke() const {
@@ -41,4 +40,4 @@ void runHandler(const std::string& label, const std::function<void()>& call) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -33,4 +33,4 @@ private:
 // with one log line naming the handler.
 void runHandler(const std::string& label, const std::function<void()>& call);
 
-} // namespace engine
+}  // namespace engine

@@ -8,15 +8,23 @@ namespace engine {
 
 std::string jsonTypeName(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "a whole number";
-        case nlohmann::json::value_t::number_float: return "a number";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::array: return "a list";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "something else";
+        case nlohmann::json::value_t::number_unsigned:
+            return "a whole number";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -31,7 +39,7 @@ void readFloats(const nlohmann::json& j, float* out, size_t minCount, size_t max
         out[i] = j[i].get<float>();
     }
 }
-} // namespace
+}  // namespace
 
 void FieldCodec<Vec2>::read(const nlohmann::json& j, Vec2& out, LoadContext& ctx, const std::string& place) {
     float v[2] = {0, 0};
@@ -63,7 +71,10 @@ void FieldCodec<Color>::read(const nlohmann::json& j, Color& out, LoadContext& c
 
 void FieldCodec<Handle<SceneObject>>::read(const nlohmann::json& j, Handle<SceneObject>& out, LoadContext& ctx,
                                            const std::string& place) {
-    if (j.is_null()) { out.reset(); return; }
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
     if (!j.is_string()) ctx.fail(place, "expected an object path, found " + jsonTypeName(j));
     auto* target = &out;
     ctx.deferObject(j.get<std::string>(), place, [target](SceneObject& o) { *target = o.handle(); });
@@ -104,4 +115,4 @@ const ComponentType::Handler* ComponentType::handler(const std::string& n) const
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -41,19 +41,16 @@ public:
 
 std::string jsonTypeName(const nlohmann::json& j);
 
-template <class T, class Enable = void>
-struct FieldCodec;
+template <class T, class Enable = void> struct FieldCodec;
 
-template <>
-struct FieldCodec<bool> {
+template <> struct FieldCodec<bool> {
     static void read(const nlohmann::json& j, bool& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_boolean()) ctx.fail(place, "expected true or false, found " + jsonTypeName(j));
         out = j.get<bool>();
     }
 };
 
-template <>
-struct FieldCodec<int> {
+template <> struct FieldCodec<int> {
     static void read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_number_integer()) ctx.fail(place, "expected a whole number, found " + jsonTypeName(j));
         auto v = j.get<long long>();
@@ -62,63 +59,60 @@ struct FieldCodec<int> {
     }
 };
 
-template <>
-struct FieldCodec<float> {
+template <> struct FieldCodec<float> {
     static void read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_number()) ctx.fail(place, "expected a number, found " + jsonTypeName(j));
         out = j.get<float>();
     }
 };
 
-template <>
-struct FieldCodec<double> {
+template <> struct FieldCodec<double> {
     static void read(const nlohmann::json& j, double& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_number()) ctx.fail(place, "expected a number, found " + jsonTypeName(j));
         out = j.get<double>();
     }
 };
 
-template <>
-struct FieldCodec<std::string> {
+template <> struct FieldCodec<std::string> {
     static void read(const nlohmann::json& j, std::string& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_string()) ctx.fail(place, "expected a string, found " + jsonTypeName(j));
         out = j.get<std::string>();
     }
 };
 
-template <>
-struct FieldCodec<Vec2> {
+template <> struct FieldCodec<Vec2> {
     static void read(const nlohmann::json& j, Vec2& out, LoadContext& ctx, const std::string& place);
 };
-template <>
-struct FieldCodec<Vec3> {
+template <> struct FieldCodec<Vec3> {
     static void read(const nlohmann::json& j, Vec3& out, LoadContext& ctx, const std::string& place);
 };
-template <>
-struct FieldCodec<Color> {
+template <> struct FieldCodec<Color> {
     static void read(const nlohmann::json& j, Color& out, LoadContext& ctx, const std::string& place);
 };
 
-template <>
-struct FieldCodec<const Sprite*> {
+template <> struct FieldCodec<const Sprite*> {
     static void read(const nlohmann::json& j, const Sprite*& out, LoadContext& ctx, const std::string& place) {
-        if (j.is_null()) { out = nullptr; return; }
+        if (j.is_null()) {
+            out = nullptr;
+            return;
+        }
         if (!j.is_string()) ctx.fail(place, "expected a sprite path, found " + jsonTypeName(j));
         out = ctx.sprite(j.get<std::string>());
     }
 };
 
-template <>
-struct FieldCodec<const AudioClip*> {
+template <> struct FieldCodec<const AudioClip*> {
     static void read(const nlohmann::json& j, const AudioClip*& out, LoadContext& ctx, const std::string& place) {
-        if (j.is_null()) { out = nullptr; return; }
+        if (j.is_null()) {
+            out = nullptr;
+            return;
+        }
         if (!j.is_string()) ctx.fail(place, "expected a sound path, found " + jsonTypeName(j));
         out = ctx.clip(j.get<std::string>());
     }
 };
 
-template <>
-struct FieldCodec<Event> {
+template <> struct FieldCodec<Event> {
     static void read(const nlohmann::json& j, Event& out, LoadContext& ctx, const std::string& place) {
         if (j.is_array()) {
             for (size_t i = 0; i < j.size(); ++i) ctx.deferEvent(j[i], place + "[" + std::to_string(i) + "]", out);
@@ -130,41 +124,41 @@ struct FieldCodec<Event> {
 
 // A reference to a scene object, written as a slash path from a root
 // ("Canvas/Panel/PlayBtn") or as a plain name (the first in tree order).
-template <>
-struct FieldCodec<Handle<SceneObject>> {
+template <> struct FieldCodec<Handle<SceneObject>> {
     static void read(const nlohmann::json& j, Handle<SceneObject>& out, LoadContext& ctx, const std::string& place);
 };
 
 // A reference to the one component of a type on the named object.
-template <class C>
-struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+template <class C> struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static void read(const nlohmann::json& j, Handle<C>& out, LoadContext& ctx, const std::string& place);
 };
 
-template <class T>
-struct FieldCodec<std::vector<T>> {
+template <class T> struct FieldCodec<std::vector<T>> {
     static void read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_array()) ctx.fail(place, "expected a list, found " + jsonTypeName(j));
         out.clear();
         out.resize(j.size());  // sized first: deferred references point into it
-        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], out[i], ctx, place + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldCodec<T>::read(j[i], out[i], ctx, place + "[" + std::to_string(i) + "]");
     }
 };
 
 // Enumerations name their values through an enumEntries(E*) overload found
 // by argument-dependent lookup, returning pairs of name and value.
-template <class E>
-struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void read(const nlohmann::json& j, E& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_string()) ctx.fail(place, "expected a name, found " + jsonTypeName(j));
         auto name = j.get<std::string>();
         std::string known;
         for (auto& [n, v] : enumEntries(static_cast<E*>(nullptr))) {
-            if (n == name) { out = v; return; }
+            if (n == name) {
+                out = v;
+                return;
+            }
             known += (known.empty() ? "" : ", ") + std::string(n);
         }
         ctx.fail(place, "unknown value '" + name + "' (expected one of: " + known + ")");
     }
 };
 
-} // namespace engine
+}  // namespace engine

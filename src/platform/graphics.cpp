@@ -15,9 +15,10 @@ void SpriteRenderer::describe(Binder<SpriteRenderer>& b) {
 REGISTER_COMPONENT(SpriteRenderer)
 
 const std::vector<std::pair<std::string_view, FillMethod>>& enumEntries(FillMethod*) {
-    static const std::vector<std::pair<std::string_view, FillMethod>> e{
-        {"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal},
-        {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}};
+    static const std::vector<std::pair<std::string_view, FillMethod>> e{{"none", FillMethod::None},
+                                                                        {"horizontal", FillMethod::Horizontal},
+                                                                        {"vertical", FillMethod::Vertical},
+                                                                        {"radial", FillMethod::Radial}};
     return e;
 }
 
@@ -83,4 +84,4 @@ Vec3 Camera::screenToWorld(Vec3 screen) const {
     return w;
 }
 
-} // namespace engine
+}  // namespace engine

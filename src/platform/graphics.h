@@ -11,8 +11,7 @@
 
 namespace engine {
 
-template <class C>
-class Binder;
+template <class C> class Binder;
 
 // Anything with a colour and alpha; the enabled flag turns it on and off.
 class Graphic : public Component {
@@ -44,7 +43,7 @@ public:
     bool raycastTarget = true;  // blocks taps to what lies below
     bool preserveAspect = false;
     FillMethod fillMethod = FillMethod::None;
-    bool fillFromEnd = false;   // fill from right / top instead of left / bottom
+    bool fillFromEnd = false;  // fill from right / top instead of left / bottom
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f) { fillAmount_ = clamp01(f); }
@@ -93,4 +92,4 @@ public:
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
-} // namespace engine
+}  // namespace engine

@@ -31,15 +31,14 @@ inline bool tokenAlive(const std::weak_ptr<bool>& token) {
     return alive && *alive;
 }
 
-template <class T>
-class Handle {
+template <class T> class Handle {
 public:
     Handle() = default;
     Handle(T* target, std::weak_ptr<bool> token, std::string label = {})
         : target_(target), token_(std::move(token)), label_(std::move(label)) {}
     // Conversion between related types (a handle to a derived component used as its base).
-    template <class U>
-    Handle(const Handle<U>& other) : target_(other.rawUnchecked()), token_(other.token()), label_(other.label()) {}
+    template <class U> Handle(const Handle<U>& other)
+        : target_(other.rawUnchecked()), token_(other.token()), label_(other.label()) {}
 
     T* get() const { return tokenAlive(token_) ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -63,4 +62,4 @@ private:
     std::string label_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -9,4 +9,4 @@ Handle<SceneObject> handlerArgObject(Component& c, const std::string& path) {
     return Handle<SceneObject>(nullptr, {}, path);
 }
 
-} // namespace engine
+}  // namespace engine

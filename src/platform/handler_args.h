@@ -22,11 +22,9 @@ class SceneObject;
 // The object named by path, in any state; an empty handle naming it when missing.
 Handle<SceneObject> handlerArgObject(Component& c, const std::string& path);
 
-template <class T, class Enable = void>
-struct HandlerArgCodec;
+template <class T, class Enable = void> struct HandlerArgCodec;
 
-template <>
-struct HandlerArgCodec<int> {
+template <> struct HandlerArgCodec<int> {
     static constexpr const char* kind = "a whole number";
     static bool accepts(const nlohmann::json& j) {
         return j.is_number_integer() && j.get<long long>() >= INT_MIN && j.get<long long>() <= INT_MAX;
@@ -34,22 +32,19 @@ struct HandlerArgCodec<int> {
     static int read(const nlohmann::json& j, Component&) { return j.get<int>(); }
 };
 
-template <class F>
-struct HandlerArgCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
+template <class F> struct HandlerArgCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static constexpr const char* kind = "a number";
     static bool accepts(const nlohmann::json& j) { return j.is_number(); }
     static F read(const nlohmann::json& j, Component&) { return j.get<F>(); }
 };
 
-template <>
-struct HandlerArgCodec<bool> {
+template <> struct HandlerArgCodec<bool> {
     static constexpr const char* kind = "true or false";
     static bool accepts(const nlohmann::json& j) { return j.is_boolean(); }
     static bool read(const nlohmann::json& j, Component&) { return j.get<bool>(); }
 };
 
-template <>
-struct HandlerArgCodec<std::string> {
+template <> struct HandlerArgCodec<std::string> {
     static constexpr const char* kind = "a string";
     static bool accepts(const nlohmann::json& j) { return j.is_string(); }
     static std::string read(const nlohmann::json& j, Component&) { return j.get<std::string>(); }
@@ -58,8 +53,7 @@ struct HandlerArgCodec<std::string> {
 // An object by name or slash path, in any state (the handler may be the one
 // that activates it), looked up when the handler runs. A missing one gives
 // an empty handle, so using it ends the handler with one log line.
-template <>
-struct HandlerArgCodec<Handle<SceneObject>> {
+template <> struct HandlerArgCodec<Handle<SceneObject>> {
     static constexpr const char* kind = "an object name";
     static bool accepts(const nlohmann::json& j) { return j.is_string(); }
     static Handle<SceneObject> read(const nlohmann::json& j, Component& c) {
@@ -68,8 +62,7 @@ struct HandlerArgCodec<Handle<SceneObject>> {
 };
 
 // Enumerations by the names their enumEntries(E*) overload gives.
-template <class E>
-struct HandlerArgCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+template <class E> struct HandlerArgCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static constexpr const char* kind = "a value name";
     static bool accepts(const nlohmann::json& j) {
         if (!j.is_string()) return false;
@@ -84,8 +77,7 @@ struct HandlerArgCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
 };
 
-template <class... A>
-struct HandlerArgs {
+template <class... A> struct HandlerArgs {
     // The argument as a list of exactly one entry per parameter.
     static nlohmann::json asList(const nlohmann::json& arg) {
         if (sizeof...(A) == 1 && !arg.is_array()) return nlohmann::json::array({arg});
@@ -102,15 +94,13 @@ struct HandlerArgs {
         return "expected the arguments [" + expected + "], found " + arg.dump();
     }
 
-    template <class C, class Fn>
-    static void call(C& c, Fn fn, const nlohmann::json& arg) {
+    template <class C, class Fn> static void call(C& c, Fn fn, const nlohmann::json& arg) {
         nlohmann::json list = asList(arg);
         callWith(c, fn, list, std::index_sequence_for<A...>{});
     }
 
 private:
-    template <size_t... I>
-    static bool fitsAll(const nlohmann::json& list, std::index_sequence<I...>) {
+    template <size_t... I> static bool fitsAll(const nlohmann::json& list, std::index_sequence<I...>) {
         return (HandlerArgCodec<A>::accepts(list[I]) && ...);
     }
     template <class C, class Fn, size_t... I>
@@ -119,4 +109,4 @@ private:
     }
 };
 
-} // namespace engine
+}  // namespace engine

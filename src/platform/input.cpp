@@ -32,7 +32,7 @@ bool isRaycastTarget(const SceneObject& o) {
     if (auto* box = o.getComponent<BoxCollider>(); box && box->enabled()) return true;
     return false;
 }
-} // namespace
+}  // namespace
 
 void Input::setLastTapped(SceneObject* o) { lastTapped_ = o ? o->handle() : Handle<SceneObject>(); }
 
@@ -94,9 +94,15 @@ void Input::process(float dt) {
         Event e = queue_.front();
         queue_.pop_front();
         switch (e.kind) {
-            case Kind::Down: down(e.screen); break;
-            case Kind::Move: move(e.screen, dt); break;
-            case Kind::Up: up(e.screen); break;
+            case Kind::Down:
+                down(e.screen);
+                break;
+            case Kind::Move:
+                move(e.screen, dt);
+                break;
+            case Kind::Up:
+                up(e.screen);
+                break;
         }
     }
 }
@@ -169,4 +175,4 @@ void Input::up(Vec2 screen) {
     pressedScroll_.reset();
 }
 
-} // namespace engine
+}  // namespace engine

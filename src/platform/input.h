@@ -51,7 +51,10 @@ public:
 
 private:
     enum class Kind { Down, Move, Up };
-    struct Event { Kind kind; Vec2 screen; };
+    struct Event {
+        Kind kind;
+        Vec2 screen;
+    };
     void down(Vec2 screen);
     void move(Vec2 screen, float dt);
     void up(Vec2 screen);
@@ -75,4 +78,4 @@ private:
     int clicks_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

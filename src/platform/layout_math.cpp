@@ -51,4 +51,4 @@ std::optional<Vec2> screenCentre(const Engine& engine, const SceneObject& o) {
     return Vec2{s.x, s.y};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,4 +22,4 @@ Camera* mainCamera(const Engine& engine);
 // object's collider/sprite centre through the camera. Empty when unplaceable.
 std::optional<Vec2> screenCentre(const Engine& engine, const SceneObject& o);
 
-} // namespace engine
+}  // namespace engine

@@ -5,10 +5,19 @@
 
 namespace engine {
 namespace {
-std::mutex& logMutex() { static std::mutex m; return m; }
-Log::Sink& sink() { static Log::Sink s; return s; }
-bool& quiet() { static bool q = false; return q; }
-} // namespace
+std::mutex& logMutex() {
+    static std::mutex m;
+    return m;
+}
+Log::Sink& sink() {
+    static Log::Sink s;
+    return s;
+}
+bool& quiet() {
+    static bool q = false;
+    return q;
+}
+}  // namespace
 
 void Log::write(std::string_view line) {
     std::lock_guard lock(logMutex());
@@ -19,8 +28,17 @@ void Log::write(std::string_view line) {
     }
 }
 
-void Log::setSink(Sink s) { std::lock_guard lock(logMutex()); sink() = std::move(s); }
-void Log::resetSink() { std::lock_guard lock(logMutex()); sink() = nullptr; }
-void Log::setQuiet(bool q) { std::lock_guard lock(logMutex()); quiet() = q; }
+void Log::setSink(Sink s) {
+    std::lock_guard lock(logMutex());
+    sink() = std::move(s);
+}
+void Log::resetSink() {
+    std::lock_guard lock(logMutex());
+    sink() = nullptr;
+}
+void Log::setQuiet(bool q) {
+    std::lock_guard lock(logMutex());
+    quiet() = q;
+}
 
-} // namespace engine
+}  // namespace engine

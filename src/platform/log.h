@@ -18,4 +18,4 @@ public:
     static void setQuiet(bool quiet);
 };
 
-} // namespace engine
+}  // namespace engine

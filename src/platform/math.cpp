@@ -16,8 +16,8 @@ Rect Rect::intersect(const Rect& o) const {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Affine Affine::inverse() const {
@@ -27,9 +27,7 @@ Affine Affine::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-float Affine::rotationDegrees() const {
-    return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>;
-}
+float Affine::rotationDegrees() const { return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>; }
 
 Affine Affine::trs(Vec2 t, float degrees, Vec2 s) {
     float rad = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -37,4 +35,4 @@ Affine Affine::trs(Vec2 t, float degrees, Vec2 s) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -56,4 +56,4 @@ struct Affine {
     static Affine trs(Vec2 translation, float degrees, Vec2 scale);
 };
 
-} // namespace engine
+}  // namespace engine

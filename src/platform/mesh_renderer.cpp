@@ -13,4 +13,4 @@ void MeshRenderer::describe(Binder<MeshRenderer>& b) {
 }
 REGISTER_COMPONENT(MeshRenderer)
 
-} // namespace engine
+}  // namespace engine

@@ -14,4 +14,4 @@ public:
     static void describe(Binder<MeshRenderer>& b);
 };
 
-} // namespace engine
+}  // namespace engine

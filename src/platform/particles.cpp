@@ -112,4 +112,4 @@ void ParticleSystem::appendDrawItems(DrawList& out, const Camera* camera, std::o
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,8 +13,7 @@
 
 namespace engine {
 
-template <class C>
-class Binder;
+template <class C> class Binder;
 class SpriteRenderer;
 class Camera;
 struct Sprite;
@@ -22,17 +21,17 @@ struct Sprite;
 class ParticleSystem final : public Component {
 public:
     const Sprite* sprite = nullptr;
-    int burst = 20;            // particles at each play
-    float rate = 0;            // particles per second while playing
-    float duration = 1;        // seconds of emission per play (rate)
+    int burst = 20;      // particles at each play
+    float rate = 0;      // particles per second while playing
+    float duration = 1;  // seconds of emission per play (rate)
     bool loop = false;
     bool playOnAwake = false;
     float lifetime = 1;
     float speedMin = 1, speedMax = 3;
     float sizeStart = 0.3f, sizeEnd = 0.05f;
     float gravity = -1;
-    float radius = 0.5f;       // circle shape
-    float spin = 180;          // degrees per second, random sign
+    float radius = 0.5f;  // circle shape
+    float spin = 180;     // degrees per second, random sign
     Color colorStart{1, 1, 1, 1};
     Color colorEnd{1, 1, 1, 0};
     int sortingOrder = 20;
@@ -63,4 +62,4 @@ private:
     float playTime_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -25,11 +25,11 @@ using PrefValue = std::variant<std::monostate, int, std::string>;
 class Prefs {
 public:
     virtual ~Prefs() = default;
-    virtual int getInt(std::string_view key) const = 0;            // 0 when absent
+    virtual int getInt(std::string_view key) const = 0;  // 0 when absent
     virtual void setInt(std::string_view key, int value) = 0;
-    virtual std::string getString(std::string_view key) const = 0; // "" when absent
+    virtual std::string getString(std::string_view key) const = 0;  // "" when absent
     virtual void setString(std::string_view key, std::string_view value) = 0;
-    virtual PrefValue lookup(std::string_view key) const = 0;      // for scripts and tests
+    virtual PrefValue lookup(std::string_view key) const = 0;  // for scripts and tests
 };
 
 class MemoryPrefs final : public Prefs {
@@ -96,4 +96,4 @@ private:
 // there, an in-memory store (logged) so the game still runs.
 std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path);
 
-} // namespace engine
+}  // namespace engine

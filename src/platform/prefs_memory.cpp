@@ -29,4 +29,4 @@ PrefValue MemoryPrefs::lookup(std::string_view key) const {
     return it == values_.end() ? PrefValue() : it->second;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -45,10 +45,10 @@ struct Statement {
 // What reading an existing file found.
 struct Inspection {
     enum class Kind {
-        Usable,      // our schema, intact: its values were loaded
-        Empty,       // a database with nothing in it yet
-        Unavailable, // locked by another process or out of memory: leave it alone
-        Unusable,    // not a preferences database we can trust: move it aside
+        Usable,       // our schema, intact: its values were loaded
+        Empty,        // a database with nothing in it yet
+        Unavailable,  // locked by another process or out of memory: leave it alone
+        Unusable,     // not a preferences database we can trust: move it aside
     };
     Kind kind = Kind::Unusable;
     std::string reason;
@@ -56,23 +56,20 @@ struct Inspection {
 
 Inspection::Kind kindOfError(int rc) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-        return Inspection::Kind::Unavailable;
-    default:
-        return Inspection::Kind::Unusable;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+            return Inspection::Kind::Unavailable;
+        default:
+            return Inspection::Kind::Unusable;
     }
 }
 
-Inspection failure(sqlite3* db, int rc) {
-    return {kindOfError(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-}
+Inspection failure(sqlite3* db, int rc) { return {kindOfError(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }
 
 std::string columnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
-                : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
 // Checks an existing file through a read-only connection, so that nothing is
@@ -122,8 +119,8 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
         int objects = 0;
         while ((rc = sqlite3_step(schema.stmt)) == SQLITE_ROW) {
             ++objects;
-            if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs"
-                || columnText(schema.stmt, 2) != kCreateTable)
+            if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs" ||
+                columnText(schema.stmt, 2) != kCreateTable)
                 return {Inspection::Kind::Unusable, "unexpected schema"};
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
@@ -139,18 +136,18 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
         while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
             std::string key = columnText(rows.stmt, 0);
             switch (sqlite3_column_type(rows.stmt, 1)) {
-            case SQLITE_INTEGER: {
-                sqlite3_int64 value = sqlite3_column_int64(rows.stmt, 1);
-                if (value < INT_MIN || value > INT_MAX)
-                    return {Inspection::Kind::Unusable, "value of \"" + key + "\" is out of range"};
-                out.setInt(key, static_cast<int>(value));
-                break;
-            }
-            case SQLITE_TEXT:
-                out.setString(key, columnText(rows.stmt, 1));
-                break;
-            default:
-                return {Inspection::Kind::Unusable, "value of \"" + key + "\" has an unexpected type"};
+                case SQLITE_INTEGER: {
+                    sqlite3_int64 value = sqlite3_column_int64(rows.stmt, 1);
+                    if (value < INT_MIN || value > INT_MAX)
+                        return {Inspection::Kind::Unusable, "value of \"" + key + "\" is out of range"};
+                    out.setInt(key, static_cast<int>(value));
+                    break;
+                }
+                case SQLITE_TEXT:
+                    out.setString(key, columnText(rows.stmt, 1));
+                    break;
+                default:
+                    return {Inspection::Kind::Unusable, "value of \"" + key + "\" has an unexpected type"};
             }
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
@@ -186,9 +183,9 @@ bool moveAside(const fs::path& path, const std::string& reason) {
         if (fs::symlink_status(companion, ec).type() == fs::file_type::not_found) continue;
         fs::rename(companion, withSuffix(aside, suffix), ec);
         if (ec) {
-            Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason
-                       + ") and " + companion.string() + " could not be moved aside (" + ec.message()
-                       + "); preferences will not be saved this run");
+            Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason + ") and " +
+                       companion.string() + " could not be moved aside (" + ec.message() +
+                       "); preferences will not be saved this run");
             return false;
         }
         companions += companions.empty() ? " (and its " : ", ";
@@ -196,14 +193,13 @@ bool moveAside(const fs::path& path, const std::string& reason) {
     }
     fs::rename(path, aside, ec);
     if (ec) {
-        Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason
-                   + ") and could not be moved aside (" + ec.message()
-                   + "); preferences will not be saved this run");
+        Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason +
+                   ") and could not be moved aside (" + ec.message() + "); preferences will not be saved this run");
         return false;
     }
     if (!companions.empty()) companions += " files)";
-    Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason
-               + "); moved it to " + aside.string() + companions + "; starting fresh");
+    Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason + "); moved it to " +
+               aside.string() + companions + "; starting fresh");
     return true;
 }
 
@@ -223,20 +219,20 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema) {
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(connection.db, 1);
         sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable
-                                 + "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
-        if (exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error)
-            && (!createSchema || exec(connection.db, create.c_str(), error)))
+        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
+        if (exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error) &&
+            (!createSchema || exec(connection.db, create.c_str(), error)))
             return connection.release();
     } else {
         error = connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc);
     }
-    Log::write("prefs: cannot create a preferences database at " + path.string() + " (" + error
-               + "); preferences will not be saved this run");
+    Log::write("prefs: cannot create a preferences database at " + path.string() + " (" + error +
+               "); preferences will not be saved this run");
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     std::error_code ec;
@@ -246,7 +242,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
 
     MemoryPrefs values;
     bool createSchema = true;
-    std::string startLine; // said once the new store exists, so a failure is not preceded by it
+    std::string startLine;  // said once the new store exists, so a failure is not preceded by it
     const fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) {
         startLine = "prefs: no stored preferences yet at " + path.string() + "; starting fresh";
@@ -256,20 +252,20 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     } else {
         Inspection found = inspect(path, values);
         switch (found.kind) {
-        case Inspection::Kind::Usable:
-            createSchema = false;
-            break;
-        case Inspection::Kind::Empty:
-            startLine = "prefs: " + path.string() + " was empty; starting with defaults";
-            break;
-        case Inspection::Kind::Unavailable:
-            Log::write("prefs: cannot read " + path.string() + " now (" + found.reason
-                       + "); leaving it untouched and not saving preferences this run");
-            return nullptr;
-        case Inspection::Kind::Unusable:
-            if (!moveAside(path, found.reason)) return nullptr;
-            values = MemoryPrefs();
-            break;
+            case Inspection::Kind::Usable:
+                createSchema = false;
+                break;
+            case Inspection::Kind::Empty:
+                startLine = "prefs: " + path.string() + " was empty; starting with defaults";
+                break;
+            case Inspection::Kind::Unavailable:
+                Log::write("prefs: cannot read " + path.string() + " now (" + found.reason +
+                           "); leaving it untouched and not saving preferences this run");
+                return nullptr;
+            case Inspection::Kind::Unusable:
+                if (!moveAside(path, found.reason)) return nullptr;
+                values = MemoryPrefs();
+                break;
         }
     }
 
@@ -277,16 +273,16 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     if (!db) return nullptr;
     if (!startLine.empty()) Log::write(startLine);
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
-    const bool prepared =
-        sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &prefs->begin_, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                              -1, &prefs->upsert_, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "COMMIT", -1, &prefs->commit_, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "ROLLBACK", -1, &prefs->rollback_, nullptr) == SQLITE_OK;
+    const bool prepared = sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &prefs->begin_, nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v2(db,
+                                             "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                             -1, &prefs->upsert_, nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v2(db, "COMMIT", -1, &prefs->commit_, nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v2(db, "ROLLBACK", -1, &prefs->rollback_, nullptr) == SQLITE_OK;
     if (!prepared) {
-        Log::write("prefs: cannot prepare writes to " + path.string() + " (" + sqlite3_errmsg(db)
-                   + "); preferences will not be saved this run");
+        Log::write("prefs: cannot prepare writes to " + path.string() + " (" + sqlite3_errmsg(db) +
+                   "); preferences will not be saved this run");
         return nullptr;
     }
     return prefs;
@@ -297,8 +293,8 @@ SqlitePrefs::SqlitePrefs(fs::path path, sqlite3* db, MemoryPrefs values)
 
 SqlitePrefs::~SqlitePrefs() {
     if (!unsaved_.empty() && upsert_ && !writeUnsaved())
-        Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to "
-                   + path_.string() + " (" + lastError_ + ") and are lost");
+        Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + path_.string() +
+                   " (" + lastError_ + ") and are lost");
     for (sqlite3_stmt* statement : {begin_, upsert_, commit_, rollback_}) sqlite3_finalize(statement);
     sqlite3_close(db_);
 }
@@ -321,8 +317,8 @@ void SqlitePrefs::save(std::string_view key) {
     unsaved_.emplace(key);
     const std::size_t pending = unsaved_.size();
     if (!writeUnsaved()) {
-        Log::write("prefs: could not save \"" + std::string(key) + "\" to " + path_.string() + " ("
-                   + lastError_ + "); keeping it in memory for this run and retrying with the next write");
+        Log::write("prefs: could not save \"" + std::string(key) + "\" to " + path_.string() + " (" + lastError_ +
+                   "); keeping it in memory for this run and retrying with the next write");
     } else if (pending > 1) {
         Log::write("prefs: saved " + std::to_string(pending - 1) + " values that earlier writes could not store");
     }
@@ -335,8 +331,7 @@ bool SqlitePrefs::writeUnsaved() {
     for (const std::string& key : unsaved_) {
         const PrefValue value = values_.lookup(key);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (const int* number = std::get_if<int>(&value))
-            sqlite3_bind_int(upsert_, 2, *number);
+        if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 2, *number);
         else if (const std::string* text = std::get_if<std::string>(&value))
             sqlite3_bind_text(upsert_, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
         if (!step(upsert_)) {
@@ -366,4 +361,4 @@ std::unique_ptr<Prefs> openPrefs(const fs::path& path) {
     return std::make_unique<MemoryPrefs>();
 }
 
-} // namespace engine
+}  // namespace engine

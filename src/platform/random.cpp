@@ -10,7 +10,7 @@ uint64_t splitmix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-} // namespace
+}  // namespace
 
 void Random::reseed(uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);
@@ -37,7 +37,8 @@ int Random::range(int low, int highExclusive) {
     // Rejection keeps every value equally likely.
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = next(); while (r >= limit);
+    do r = next();
+    while (r >= limit);
     return int(int64_t(low) + int64_t(r % span));
 }
 
@@ -47,4 +48,4 @@ float Random::range(float low, float high) {
     return float(low + (high - low) * u);
 }
 
-} // namespace engine
+}  // namespace engine

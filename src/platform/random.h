@@ -20,4 +20,4 @@ private:
     uint64_t s_[4];
 };
 
-} // namespace engine
+}  // namespace engine

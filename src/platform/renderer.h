@@ -20,9 +20,9 @@ enum class TextAlign;
 struct DrawItem {
     enum class Kind { Sprite, Text, Rect } kind = Kind::Sprite;
     const Sprite* sprite = nullptr;
-    Vec2 center;              // canvas units
-    Vec2 size;                // canvas units, after scale and flip projection
-    float rotation = 0;       // degrees, counter-clockwise
+    Vec2 center;         // canvas units
+    Vec2 size;           // canvas units, after scale and flip projection
+    float rotation = 0;  // degrees, counter-clockwise
     bool flipX = false;
     bool flipY = false;
     Color color;
@@ -65,4 +65,4 @@ public:
     size_t lastItemCount = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,11 +12,11 @@ Routine repeat(double firstDelay, double interval, std::function<void()> call) {
         co_await wait(interval);
     }
 }
-} // namespace
+}  // namespace
 
 void RepeatingTimer::start(Component& owner, double firstDelay, double interval, std::function<void()> call) {
     routine_.stop();
     routine_ = owner.startRoutine(repeat(firstDelay, interval, std::move(call)));
 }
 
-} // namespace engine
+}  // namespace engine

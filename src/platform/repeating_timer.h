@@ -21,4 +21,4 @@ private:
     RoutineRef routine_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,15 +14,19 @@ std::string lastPart(std::string_view path) {
     auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
-uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
-uint32_t le32(const unsigned char* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24); }
+uint32_t be32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+uint32_t le32(const unsigned char* p) {
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
 uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
 // Resource paths are our own names; refuse anything that could leave the art root.
 bool safeResourcePath(std::string_view path) {
     return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
            path.find('\\') == std::string_view::npos;
 }
-} // namespace
+}  // namespace
 
 bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
     std::ifstream in(file, std::ios::binary);
@@ -108,4 +112,4 @@ const AudioClip* Resources::clip(std::string_view path) {
     return raw;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -11,10 +11,10 @@
 namespace engine {
 
 struct Sprite {
-    std::string name;   // the last path part
-    std::string path;   // resource path
+    std::string name;  // the last path part
+    std::string path;  // resource path
     std::filesystem::path file;
-    int width = 0;      // pixels
+    int width = 0;  // pixels
     int height = 0;
     float pixelsPerUnit = 100;
     // Size in world units, for world sprites.
@@ -48,4 +48,4 @@ bool readPngSize(const std::filesystem::path& file, int& width, int& height);
 // Reads the duration of a PCM WAV file from its header.
 bool readWavSeconds(const std::filesystem::path& file, double& seconds);
 
-} // namespace engine
+}  // namespace engine

@@ -90,9 +90,12 @@ void RoutineScheduler::resume(Routine::CoHandle h) {
 bool RoutineScheduler::ready(Routine::promise_type& p) const {
     if (frame_ <= p.suspendedFrame) return false;  // never twice in one frame
     switch (p.until) {
-        case Routine::promise_type::Until::Time: return now_ + kTimeEpsilon >= p.resumeAt;
-        case Routine::promise_type::Until::NextFrame: return true;
-        case Routine::promise_type::Until::Condition: return !p.condition || p.condition();
+        case Routine::promise_type::Until::Time:
+            return now_ + kTimeEpsilon >= p.resumeAt;
+        case Routine::promise_type::Until::NextFrame:
+            return true;
+        case Routine::promise_type::Until::Condition:
+            return !p.condition || p.condition();
     }
     return false;
 }
@@ -125,4 +128,4 @@ void RoutineScheduler::tick(double now, long long frame) {
     entries_.resize(out);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,9 +34,7 @@ public:
         std::weak_ptr<bool> owner;
         std::string ownerLabel;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -119,7 +117,10 @@ public:
     double now() const { return now_; }
     long long frame() const { return frame_; }
     size_t activeCount() const { return entries_.size(); }
-    void setNow(double now, long long frame) { now_ = now; frame_ = frame; }
+    void setNow(double now, long long frame) {
+        now_ = now;
+        frame_ = frame;
+    }
 
 private:
     bool ready(Routine::promise_type& p) const;
@@ -130,4 +131,4 @@ private:
     long long frame_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

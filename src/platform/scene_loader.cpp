@@ -25,7 +25,12 @@ json readJsonFile(const std::filesystem::path& file) {
     } catch (const json::parse_error& e) {
         size_t line = 1, col = 1;
         for (size_t i = 0; i < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') { ++line; col = 1; } else { ++col; }
+            if (text[i] == '\n') {
+                ++line;
+                col = 1;
+            } else {
+                ++col;
+            }
         }
         throw DataError(file.generic_string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
                         ": not valid JSON");
@@ -34,7 +39,8 @@ json readJsonFile(const std::filesystem::path& file) {
 
 namespace {
 
-const std::set<std::string> kObjectKeys{"name", "active", "pos", "rot", "scale", "size", "components", "children", "if"};
+const std::set<std::string> kObjectKeys{"name", "active",     "pos",      "rot", "scale",
+                                        "size", "components", "children", "if"};
 const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "vars", "sets", "if"};
 
 // Replaces ${n} and ${var} in every string of a template copy.
@@ -101,7 +107,8 @@ public:
         if (entry.is_string()) {
             auto s = entry.get<std::string>();
             auto dot = s.find('.');
-            if (dot == std::string::npos) LoadContext::fail(place, "expected \"Component.Handler\", found \"" + s + "\"");
+            if (dot == std::string::npos)
+                LoadContext::fail(place, "expected \"Component.Handler\", found \"" + s + "\"");
             typeName = s.substr(0, dot);
             handlerName = s.substr(dot + 1);
         } else if (entry.is_object()) {
@@ -120,10 +127,13 @@ public:
         const ComponentType::Handler* handler = type->handler(handlerName);
         if (!handler) LoadContext::fail(place, "unknown handler '" + handlerName + "' of " + typeName);
         if (handler->checkArg)
-            if (auto why = handler->checkArg(arg); !why.empty()) LoadContext::fail(place, typeName + "." + handlerName + ": " + why);
+            if (auto why = handler->checkArg(arg); !why.empty())
+                LoadContext::fail(place, typeName + "." + handlerName + ": " + why);
         deferred_.push_back([this, type, handler, targetPath, arg, place, &event, typeName, handlerName] {
             Component* c = targetPath.empty() ? instanceOf(*type) : componentOn(resolve(targetPath), *type);
-            if (!c) LoadContext::fail(place, "no " + typeName + (targetPath.empty() ? " in the scene" : " on '" + targetPath + "'"));
+            if (!c)
+                LoadContext::fail(
+                    place, "no " + typeName + (targetPath.empty() ? " in the scene" : " on '" + targetPath + "'"));
             auto call = handler->call;
             Handle<Component> h(c, c->token(), typeName);
             event.addListener([h, call, arg] { call(*h, arg); }, c->token(), typeName + "." + handlerName);
@@ -191,7 +201,8 @@ private:
         for (auto& [k, v] : j.items())
             if (!kRepeatKeys.count(k)) failAt(place, "unknown key '" + k + "'");
         auto templateName = j["use"].is_string() ? j["use"].get<std::string>() : "";
-        if (!templates_ || !templates_->contains(templateName)) failAt(place, "unknown template '" + templateName + "'");
+        if (!templates_ || !templates_->contains(templateName))
+            failAt(place, "unknown template '" + templateName + "'");
         std::vector<int> numbers;
         if (j.contains("numbers")) {
             if (!j["numbers"].is_array()) failAt(place + ".numbers", "expected a list of numbers");
@@ -291,8 +302,10 @@ private:
         }
         if (j.contains("scale")) {
             Vec3 s{1, 1, 1};
-            if (j["scale"].is_number()) { float k = j["scale"].get<float>(); s = {k, k, k}; }
-            else FieldCodec<Vec3>::read(j["scale"], s, *this, fplace + ".scale");
+            if (j["scale"].is_number()) {
+                float k = j["scale"].get<float>();
+                s = {k, k, k};
+            } else FieldCodec<Vec3>::read(j["scale"], s, *this, fplace + ".scale");
             o->setLocalScale(s);
         }
         if (j.contains("size")) {
@@ -303,7 +316,8 @@ private:
         if (j.contains("components")) {
             const json& comps = j["components"];
             if (!comps.is_array()) failAt(place + ".components", "expected a list");
-            for (size_t i = 0; i < comps.size(); ++i) buildComponent(comps[i], *o, place + ".components[" + std::to_string(i) + "]");
+            for (size_t i = 0; i < comps.size(); ++i)
+                buildComponent(comps[i], *o, place + ".components[" + std::to_string(i) + "]");
         }
         if (j.contains("children")) {
             const json& children = j["children"];
@@ -343,7 +357,7 @@ private:
     std::vector<std::function<void()>> deferred_;
 };
 
-} // namespace
+}  // namespace
 
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
     json doc = readJsonFile(file);
@@ -351,4 +365,4 @@ LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
     return loader.run(doc);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -36,4 +36,4 @@ LoadedScene buildScene(Engine& engine, const std::filesystem::path& file);
 // Reads a JSON file; a parse error becomes a DataError with line and column.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 
-} // namespace engine
+}  // namespace engine

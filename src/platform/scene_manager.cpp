@@ -91,4 +91,4 @@ bool SceneManager::loadNow(const std::string& name) {
     return true;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,7 +34,9 @@ public:
 
     // Runs at the end of the frame.
     void performPending();
-    void addLoadListener(std::function<void(const std::string&)> listener) { listeners_.push_back(std::move(listener)); }
+    void addLoadListener(std::function<void(const std::string&)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
 
 private:
     Engine& engine_;
@@ -46,4 +48,4 @@ private:
     std::vector<std::function<void(const std::string&)>> listeners_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -13,9 +13,7 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 
 SceneObject::~SceneObject() = default;
 
-std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : name_;
-}
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_)
@@ -37,9 +35,7 @@ Affine SceneObject::localMatrix() const {
     return Affine::trs({localPosition_.x, localPosition_.y}, localEuler_.z, {sx, sy});
 }
 
-Affine SceneObject::worldMatrix() const {
-    return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix();
-}
+Affine SceneObject::worldMatrix() const { return parent_ ? parent_->worldMatrix() * localMatrix() : localMatrix(); }
 
 Vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
@@ -57,8 +53,7 @@ void SceneObject::setPosition(Vec3 world) {
 }
 
 SceneObject& SceneObject::child(size_t index) const {
-    if (index >= children_.size())
-        throw MissingObject("child " + std::to_string(index) + " of '" + path() + "'");
+    if (index >= children_.size()) throw MissingObject("child " + std::to_string(index) + " of '" + path() + "'");
     return *children_[index];
 }
 
@@ -139,4 +134,4 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
 
 void SceneObject::markDestroyed() { lifetime_.end(); }
 
-} // namespace engine
+}  // namespace engine

@@ -59,27 +59,23 @@ public:
     SceneObject& child(size_t index) const;
     SceneObject* childOrNull(size_t index) const;
     const std::vector<std::unique_ptr<SceneObject>>& children() const { return children_; }
-    SceneObject* findChild(std::string_view name) const;           // direct child, any state
-    SceneObject* findDescendant(std::string_view name) const;      // depth first, any state
+    SceneObject* findChild(std::string_view name) const;       // direct child, any state
+    SceneObject* findDescendant(std::string_view name) const;  // depth first, any state
     size_t siblingIndex() const;
     // Moves this object under newParent (nullptr: to the scene roots),
     // optionally keeping its world position.
     void setParent(SceneObject* newParent, bool keepWorldPosition = false);
     SceneObject& addChild(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> detachChild(SceneObject& child);
-    bool isUi() const;                  // under a Canvas
-    Canvas* canvas() const;             // the canvas it is drawn on, if any
+    bool isUi() const;       // under a Canvas
+    Canvas* canvas() const;  // the canvas it is drawn on, if any
 
     // Components.
-    template <class T, class... Args>
-    T& addComponent(Args&&... args);
-    template <class T>
-    T* getComponent() const;
+    template <class T, class... Args> T& addComponent(Args&&... args);
+    template <class T> T* getComponent() const;
     // The one component of a type; missing throws MissingObject.
-    template <class T>
-    T& component() const;
-    template <class T>
-    T* getComponentInChildren() const;
+    template <class T> T& component() const;
+    template <class T> T* getComponentInChildren() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component& attach(std::unique_ptr<Component> component);
 
@@ -112,22 +108,20 @@ private:
     Lifetime lifetime_;
 };
 
-} // namespace engine
+}  // namespace engine
 
 #include "platform/component.h"
 
 namespace engine {
 
-template <class T, class... Args>
-T& SceneObject::addComponent(Args&&... args) {
+template <class T, class... Args> T& SceneObject::addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *c;
     attach(std::move(c));
     return ref;
 }
 
-template <class T>
-T* SceneObject::getComponent() const {
+template <class T> T* SceneObject::getComponent() const {
     for (auto& c : components_) {
         if (c->destroyed()) continue;
         // A final type matches exactly: one pointer compare instead of a
@@ -142,18 +136,16 @@ T* SceneObject::getComponent() const {
     return nullptr;
 }
 
-template <class T>
-T& SceneObject::component() const {
+template <class T> T& SceneObject::component() const {
     if (T* t = getComponent<T>()) return *t;
     throw MissingObject("'" + path() + "' has no " + componentTypeName(typeid(T)));
 }
 
-template <class T>
-T* SceneObject::getComponentInChildren() const {
+template <class T> T* SceneObject::getComponentInChildren() const {
     if (T* t = getComponent<T>()) return t;
     for (auto& ch : children_)
         if (T* t = ch->getComponentInChildren<T>()) return t;
     return nullptr;
 }
 
-} // namespace engine
+}  // namespace engine

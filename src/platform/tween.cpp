@@ -70,72 +70,86 @@ void TweenManager::tick(double dt, long long frame) {
 namespace {
 
 // A tween of one value read through get when it starts and written through set.
-template <class V>
-TweenRef valueTween(TweenManager& m, std::weak_ptr<bool> target, V to, double d, TweenOptions opt,
-                    std::function<V()> get, std::function<void(V)> set) {
+template <class V> TweenRef valueTween(TweenManager& m, std::weak_ptr<bool> target, V to, double d, TweenOptions opt,
+                                       std::function<V()> get, std::function<void(V)> set) {
     return m.add(std::move(target), d, std::move(opt), [to, get = std::move(get), set = std::move(set)] {
         V from = get();
         return std::function<void(float)>([from, to, set](float k) { set(lerp(from, to, k)); });
     });
 }
 
-Vec3 withX(Vec3 v, float x) { v.x = x; return v; }
-Vec3 withY(Vec3 v, float y) { v.y = y; return v; }
+Vec3 withX(Vec3 v, float x) {
+    v.x = x;
+    return v;
+}
+Vec3 withY(Vec3 v, float y) {
+    v.y = y;
+    return v;
+}
 
-} // namespace
+}  // namespace
 
 TweenRef TweenManager::moveLocal(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.localPosition(); },
-                            [&o](Vec3 v) { o.setLocalPosition(v); });
+    return valueTween<Vec3>(
+        *this, o.token(), to, d, std::move(opt), [&o] { return o.localPosition(); },
+        [&o](Vec3 v) { o.setLocalPosition(v); });
 }
 TweenRef TweenManager::moveLocalX(SceneObject& o, float x, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.localPosition().x; },
-                             [&o](float v) { o.setLocalPosition(withX(o.localPosition(), v)); });
+    return valueTween<float>(
+        *this, o.token(), x, d, std::move(opt), [&o] { return o.localPosition().x; },
+        [&o](float v) { o.setLocalPosition(withX(o.localPosition(), v)); });
 }
 TweenRef TweenManager::moveLocalY(SceneObject& o, float y, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.localPosition().y; },
-                             [&o](float v) { o.setLocalPosition(withY(o.localPosition(), v)); });
+    return valueTween<float>(
+        *this, o.token(), y, d, std::move(opt), [&o] { return o.localPosition().y; },
+        [&o](float v) { o.setLocalPosition(withY(o.localPosition(), v)); });
 }
 TweenRef TweenManager::move(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.position(); },
-                            [&o](Vec3 v) { o.setPosition(v); });
+    return valueTween<Vec3>(
+        *this, o.token(), to, d, std::move(opt), [&o] { return o.position(); }, [&o](Vec3 v) { o.setPosition(v); });
 }
 TweenRef TweenManager::moveX(SceneObject& o, float x, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.position().x; },
-                             [&o](float v) { o.setPosition(withX(o.position(), v)); });
+    return valueTween<float>(
+        *this, o.token(), x, d, std::move(opt), [&o] { return o.position().x; },
+        [&o](float v) { o.setPosition(withX(o.position(), v)); });
 }
 TweenRef TweenManager::moveY(SceneObject& o, float y, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.position().y; },
-                             [&o](float v) { o.setPosition(withY(o.position(), v)); });
+    return valueTween<float>(
+        *this, o.token(), y, d, std::move(opt), [&o] { return o.position().y; },
+        [&o](float v) { o.setPosition(withY(o.position(), v)); });
 }
 TweenRef TweenManager::scale(SceneObject& o, Vec3 to, double d, TweenOptions opt) {
-    return valueTween<Vec3>(*this, o.token(), to, d, std::move(opt), [&o] { return o.localScale(); },
-                            [&o](Vec3 v) { o.setLocalScale(v); });
+    return valueTween<Vec3>(
+        *this, o.token(), to, d, std::move(opt), [&o] { return o.localScale(); }, [&o](Vec3 v) { o.setLocalScale(v); });
 }
 TweenRef TweenManager::scaleX(SceneObject& o, float x, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), x, d, std::move(opt), [&o] { return o.localScale().x; },
-                             [&o](float v) { o.setLocalScale(withX(o.localScale(), v)); });
+    return valueTween<float>(
+        *this, o.token(), x, d, std::move(opt), [&o] { return o.localScale().x; },
+        [&o](float v) { o.setLocalScale(withX(o.localScale(), v)); });
 }
 TweenRef TweenManager::scaleY(SceneObject& o, float y, double d, TweenOptions opt) {
-    return valueTween<float>(*this, o.token(), y, d, std::move(opt), [&o] { return o.localScale().y; },
-                             [&o](float v) { o.setLocalScale(withY(o.localScale(), v)); });
+    return valueTween<float>(
+        *this, o.token(), y, d, std::move(opt), [&o] { return o.localScale().y; },
+        [&o](float v) { o.setLocalScale(withY(o.localScale(), v)); });
 }
 TweenRef TweenManager::rotateLocal(SceneObject& o, Vec3 euler, double d, TweenOptions opt) {
-    return valueTween<Vec3>(*this, o.token(), euler, d, std::move(opt), [&o] { return o.localEuler(); },
-                            [&o](Vec3 v) { o.setLocalEuler(v); });
+    return valueTween<Vec3>(
+        *this, o.token(), euler, d, std::move(opt), [&o] { return o.localEuler(); },
+        [&o](Vec3 v) { o.setLocalEuler(v); });
 }
 TweenRef TweenManager::fade(Graphic& g, float alpha, double d, TweenOptions opt) {
-    return valueTween<float>(*this, g.token(), alpha, d, std::move(opt), [&g] { return g.color().a; },
-                             [&g](float a) { g.setAlpha(a); });
+    return valueTween<float>(
+        *this, g.token(), alpha, d, std::move(opt), [&g] { return g.color().a; }, [&g](float a) { g.setAlpha(a); });
 }
 TweenRef TweenManager::fill(Image& image, float amount, double d, TweenOptions opt) {
-    return valueTween<float>(*this, image.token(), amount, d, std::move(opt), [&image] { return image.fillAmount(); },
-                             [&image](float f) { image.setFillAmount(f); });
+    return valueTween<float>(
+        *this, image.token(), amount, d, std::move(opt), [&image] { return image.fillAmount(); },
+        [&image](float f) { image.setFillAmount(f); });
 }
 TweenRef TweenManager::value(std::weak_ptr<bool> target, float from, float to, double d,
                              std::function<void(float)> setter, TweenOptions opt) {
-    return valueTween<float>(*this, std::move(target), to, d, std::move(opt), [from] { return from; },
-                             std::move(setter));
+    return valueTween<float>(
+        *this, std::move(target), to, d, std::move(opt), [from] { return from; }, std::move(setter));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -22,12 +22,24 @@ struct TweenOptions {
     std::function<void()> onComplete = {};
 };
 
+// Options with only the ease set, the common case of a one-line tween.
+inline TweenOptions eased(Ease ease) {
+    TweenOptions options;
+    options.ease = ease;
+    return options;
+}
+
 class TweenRef {
 public:
     TweenRef() = default;
     explicit TweenRef(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
-    bool running() const { auto a = alive_.lock(); return a && *a; }
-    void kill() { if (auto a = alive_.lock()) *a = false; }
+    bool running() const {
+        auto a = alive_.lock();
+        return a && *a;
+    }
+    void kill() {
+        if (auto a = alive_.lock()) *a = false;
+    }
 
 private:
     std::weak_ptr<bool> alive_;
@@ -52,8 +64,8 @@ public:
     TweenRef rotateLocal(SceneObject& o, Vec3 euler, double duration, TweenOptions options = {});
     TweenRef fade(Graphic& g, float alpha, double duration, TweenOptions options = {});
     TweenRef fill(Image& image, float amount, double duration, TweenOptions options = {});
-    TweenRef value(std::weak_ptr<bool> target, float from, float to, double duration,
-                   std::function<void(float)> setter, TweenOptions options = {});
+    TweenRef value(std::weak_ptr<bool> target, float from, float to, double duration, std::function<void(float)> setter,
+                   TweenOptions options = {});
 
     void tick(double dt, long long frame);
     void setFrame(long long frame) { frame_ = frame; }
@@ -79,4 +91,4 @@ private:
     long long frame_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -179,4 +179,4 @@ void LayoutGroup::apply() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

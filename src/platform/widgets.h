@@ -12,8 +12,7 @@
 
 namespace engine {
 
-template <class C>
-class Binder;
+template <class C> class Binder;
 class SceneObject;
 
 class Button final : public Component {
@@ -86,4 +85,4 @@ private:
     size_t lastSignature_ = size_t(-1);
 };
 
-} // namespace engine
+}  // namespace engine

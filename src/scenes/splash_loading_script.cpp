@@ -1,10 +1,10 @@
 #include "scenes/splash_loading_script.h"
 
-#include "frontend/sounds_on_off_script.h"
+#include "scenes/sounds_on_off_script.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
-#include "scenes/ad_requests.h"
+#include "ads/ad_requests.h"
 #include "state/stored_keys.h"
 
 using namespace engine;

@@ -10,7 +10,7 @@
 namespace engine {
 class Random;
 class Prefs;
-}
+}  // namespace engine
 
 // Both ends inclusive. A range of one value cannot differ from itself: it
 // gives that value rather than drawing for ever.

@@ -138,6 +138,6 @@ inline constexpr std::array<ThemeDraw, 7> Background{{
     {"Office", {StoredKeys::ROfficeBG, 1, 12}},
     {"Casual", {StoredKeys::RCasualBG, 1, 21}},
 }};
-} // namespace Draws
+}  // namespace Draws
 
-} // namespace StoredKeys
+}  // namespace StoredKeys

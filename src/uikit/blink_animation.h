@@ -8,8 +8,7 @@
 #include "platform/resources.h"
 
 namespace engine {
-template <class C>
-class Binder;
+template <class C> class Binder;
 }
 
 class BlinkAnimation : public engine::Component {

@@ -9,7 +9,7 @@
 namespace engine {
 class Button;
 class ScrollView;
-}
+}  // namespace engine
 
 class CanvasBtnScroll : public engine::Component {
 public:

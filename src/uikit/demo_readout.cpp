@@ -15,7 +15,7 @@ std::string twoDecimals(float v) {
     std::snprintf(buf, sizeof buf, "%.2f", v);
     return buf;
 }
-} // namespace
+}  // namespace
 
 void DemoReadout::describe(engine::Binder<DemoReadout>& b) {
     b.field("prefix", &DemoReadout::prefix).field("target", &DemoReadout::target).field("scroll", &DemoReadout::scroll);
@@ -26,7 +26,8 @@ void DemoReadout::update(float) {
     auto* label = object().getComponent<engine::Text>();
     if (!label) return;
     std::string text = prefix;
-    if (auto* o = target.get()) text += " " + twoDecimals(o->localPosition().x) + " " + twoDecimals(o->localPosition().y);
+    if (auto* o = target.get())
+        text += " " + twoDecimals(o->localPosition().x) + " " + twoDecimals(o->localPosition().y);
     if (auto* view = scroll.get()) text += " " + twoDecimals(view->verticalNormalizedPosition());
     label->text = text;
 }

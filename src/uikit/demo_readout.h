@@ -12,7 +12,7 @@
 namespace engine {
 class ScrollView;
 class SceneObject;
-}
+}  // namespace engine
 
 class DemoReadout : public engine::Component {
 public:

@@ -9,8 +9,7 @@
 
 using engine::Vec3;
 
-template <class C>
-void DragBase::describeFields(engine::Binder<C>& b) {
+template <class C> void DragBase::describeFields(engine::Binder<C>& b) {
     b.template field<Vec3>("screenPoint", &C::screenPoint)
         .template field<Vec3>("offset", &C::offset)
         .template field<engine::Event>("ActionDownEvent", &C::ActionDownEvent)

@@ -25,8 +25,7 @@ protected:
     virtual void afterPress() {}
     virtual void afterMove() {}
     virtual void afterRelease() {}
-    template <class C>
-    static void describeFields(engine::Binder<C>& b);
+    template <class C> static void describeFields(engine::Binder<C>& b);
 
 private:
     // False when there is no camera to place the pointer with.

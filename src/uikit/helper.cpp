@@ -20,7 +20,8 @@ using engine::wait;
 
 void Helper::describe(engine::Binder<Helper>& b) {
     using Form1 = void (Helper::*)(const std::string&, bool, easeType, loopType, float, float, float, float);
-    using Form2 = void (Helper::*)(const std::string&, bool, easeType, loopType, const std::string&, float, float, float);
+    using Form2 =
+        void (Helper::*)(const std::string&, bool, easeType, loopType, const std::string&, float, float, float);
     using Form3 = void (Helper::*)(const std::string&, bool, easeType, loopType, const std::string&, float, float);
     b.field("currentEffect", &Helper::currentEffect)
         .field("currentloop", &Helper::currentloop)
@@ -56,21 +57,29 @@ REGISTER_COMPONENT(Helper)
 
 const std::vector<std::pair<std::string_view, Helper::SelectEffect>>& enumEntries(Helper::SelectEffect*) {
     using E = Helper::SelectEffect;
-    static const std::vector<std::pair<std::string_view, E>> e{
-        {"rotateInLoop", E::rotateInLoop}, {"scalePingPong", E::scalePingPong},
-        {"shakePositionInLoop", E::shakePositionInLoop}, {"shakeScaleInLoop", E::shakeScaleInLoop},
-        {"shakeRotationInLoop", E::shakeRotationInLoop}, {"moveRightInLoop", E::moveRightInLoop},
-        {"moveLeftInLoop", E::moveLeftInLoop}, {"jumpInLoop", E::jumpInLoop}};
+    static const std::vector<std::pair<std::string_view, E>> e{{"rotateInLoop", E::rotateInLoop},
+                                                               {"scalePingPong", E::scalePingPong},
+                                                               {"shakePositionInLoop", E::shakePositionInLoop},
+                                                               {"shakeScaleInLoop", E::shakeScaleInLoop},
+                                                               {"shakeRotationInLoop", E::shakeRotationInLoop},
+                                                               {"moveRightInLoop", E::moveRightInLoop},
+                                                               {"moveLeftInLoop", E::moveLeftInLoop},
+                                                               {"jumpInLoop", E::jumpInLoop}};
     return e;
 }
 
 const std::vector<std::pair<std::string_view, Helper::easeType>>& enumEntries(Helper::easeType*) {
     using E = Helper::easeType;
-    static const std::vector<std::pair<std::string_view, E>> e{
-        {"linear", E::linear}, {"easeInElastic", E::easeInElastic}, {"easeOutElastic", E::easeOutElastic},
-        {"easeInOutElastic", E::easeInOutElastic}, {"easeInBack", E::easeInBack}, {"easeOutBack", E::easeOutBack},
-        {"easeInOutBack", E::easeInOutBack}, {"easeInBounce", E::easeInBounce}, {"easeOutBounce", E::easeOutBounce},
-        {"easeInOutBounce", E::easeInOutBounce}};
+    static const std::vector<std::pair<std::string_view, E>> e{{"linear", E::linear},
+                                                               {"easeInElastic", E::easeInElastic},
+                                                               {"easeOutElastic", E::easeOutElastic},
+                                                               {"easeInOutElastic", E::easeInOutElastic},
+                                                               {"easeInBack", E::easeInBack},
+                                                               {"easeOutBack", E::easeOutBack},
+                                                               {"easeInOutBack", E::easeInOutBack},
+                                                               {"easeInBounce", E::easeInBounce},
+                                                               {"easeOutBounce", E::easeOutBounce},
+                                                               {"easeInOutBounce", E::easeInOutBounce}};
     return e;
 }
 

@@ -21,12 +21,26 @@ class SceneObject;
 class Helper : public engine::Component {
 public:
     enum class SelectEffect : int32_t {
-        rotateInLoop = 0, scalePingPong = 1, shakePositionInLoop = 2, shakeScaleInLoop = 3,
-        shakeRotationInLoop = 4, moveRightInLoop = 5, moveLeftInLoop = 6, jumpInLoop = 7,
+        rotateInLoop = 0,
+        scalePingPong = 1,
+        shakePositionInLoop = 2,
+        shakeScaleInLoop = 3,
+        shakeRotationInLoop = 4,
+        moveRightInLoop = 5,
+        moveLeftInLoop = 6,
+        jumpInLoop = 7,
     };
     enum class easeType : int32_t {
-        linear = 0, easeInElastic = 1, easeOutElastic = 2, easeInOutElastic = 3, easeInBack = 4,
-        easeOutBack = 5, easeInOutBack = 6, easeInBounce = 7, easeOutBounce = 8, easeInOutBounce = 9,
+        linear = 0,
+        easeInElastic = 1,
+        easeOutElastic = 2,
+        easeInOutElastic = 3,
+        easeInBack = 4,
+        easeOutBack = 5,
+        easeInOutBack = 6,
+        easeInBounce = 7,
+        easeOutBounce = 8,
+        easeInOutBounce = 9,
     };
     enum class loopType : int32_t { loop = 0, none = 1, pingPong = 2 };
 

@@ -28,4 +28,4 @@ inline VelmoraStudio::AdsConfiguration gameLikeConfiguration() {
     return c;
 }
 
-} // namespace adtest
+}  // namespace adtest

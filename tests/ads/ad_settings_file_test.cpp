@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_settings_file.h"
-#include "ads/log_capture.h"
+#include "support/log_capture.h"
 #include "support/test_engine.h"
 
 using namespace VelmoraStudio;
@@ -49,16 +49,23 @@ struct Refusal {
 TEST(AdSettingsFile, RefusesWhatItDoesNotExpect) {
     const Refusal cases[] = {
         {[](json& d) { d["colour"] = "pink"; }, "$.colour: unknown key"},
-        {[](json& d) { d["scenes"][2]["bannerAd"] = "Unity"; }, "$.scenes[2].bannerAd: \"Unity\" is not a valid BannerAdNetwork"},
+        {[](json& d) { d["scenes"][2]["bannerAd"] = "Unity"; },
+         "$.scenes[2].bannerAd: \"Unity\" is not a valid BannerAdNetwork"},
         {[](json& d) { d["scenes"][1]["interstitialAdSequence"][1] = "admob"; },
          "$.scenes[1].interstitialAdSequence[1]: \"admob\" is not a valid InterstitialAdNetwork"},
         {[](json& d) { d["scenes"][0]["colour"] = 1; }, "$.scenes[0].colour: unknown key"},
         {[](json& d) { d["stopShowingAds"] = "no"; }, "$.stopShowingAds: expected true or false, found string"},
-        {[](json& d) { d["settings"]["maxRetryCount"] = 1e12; }, "$.settings.maxRetryCount: expected an integer, found number"},
+        {[](json& d) { d["settings"]["maxRetryCount"] = 1e12; },
+         "$.settings.maxRetryCount: expected an integer, found number"},
         {[](json& d) { d["settings"]["maxRetryCount"] = 4000000000u; }, "$.settings.maxRetryCount: out of range"},
-        {[](json& d) { d["scenes"].erase(3); d["scenes"].erase(3); }, "$.scenes: expected an array of at least 4 scenes"},
+        {[](json& d) {
+             d["scenes"].erase(3);
+             d["scenes"].erase(3);
+         },
+         "$.scenes: expected an array of at least 4 scenes"},
         {[](json& d) { d["adIds"]["admobAppId"] = 5; }, "$.adIds.admobAppId: expected a string, found integer"},
-        {[](json& d) { d["appOpen"]["appOpenAdScene"] = "OpenAd"; }, "$.appOpen.appOpenAdScene: \"OpenAd\" is not a valid SceneName"},
+        {[](json& d) { d["appOpen"]["appOpenAdScene"] = "OpenAd"; },
+         "$.appOpen.appOpenAdScene: \"OpenAd\" is not a valid SceneName"},
         {[](json& d) { d = json::array(); }, "$: expected an object, found array"},
     };
     testing_support::TempDir dir;
@@ -75,7 +82,7 @@ TEST(AdSettingsFile, RefusesWhatItDoesNotExpect) {
 TEST(AdSettingsFile, ARefusedFileTurnsAdsOffWithOneLine) {
     testing_support::TempDir dir;
     for (const std::string& text : {std::string("{ not json"), std::string(5000, '[')}) {
-        adtest::LogCapture log;
+        testing_support::LogCapture log;
         const auto settings = loadAdLayerSettings(write(dir, text));
         EXPECT_TRUE(settings.facade.stopShowingAds);
         EXPECT_EQ(settings.facade.scenes.size(), kGameAdScenes);
@@ -83,7 +90,7 @@ TEST(AdSettingsFile, ARefusedFileTurnsAdsOffWithOneLine) {
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("ad settings refused, ads are off: "), std::string::npos);
     }
-    adtest::LogCapture log;
+    testing_support::LogCapture log;
     loadAdLayerSettings(dir.path() / "missing.json");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"ad settings refused, ads are off: " +
                                                     (dir.path() / "missing.json").string() + ": $: cannot be opened"});
@@ -93,7 +100,10 @@ TEST(AdSettingsFile, ProfileIsValidatedToo) {
     const std::pair<std::function<void(json&)>, std::string> cases[] = {
         {[](json& d) { d["viewer"] = "Sleep"; }, "$.viewer: expected one of WatchToEnd, CloseEarly, Skip, Person"},
         {[](json& d) { d["admob"]["fillRate"] = 1.5; }, "$.admob.fillRate: out of range"},
-        {[](json& d) { d["unity"]["loadFailureKinds"] = {"NoFill", 3}; }, "$.unity.loadFailureKinds[1]: expected a string"},
+        {[](json& d) {
+             d["unity"]["loadFailureKinds"] = {"NoFill", 3};
+         },
+         "$.unity.loadFailureKinds[1]: expected a string"},
     };
     testing_support::TempDir dir;
     for (const auto& [change, expected] : cases) {
@@ -106,4 +116,4 @@ TEST(AdSettingsFile, ProfileIsValidatedToo) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -51,8 +51,12 @@ TEST_F(AppOpenTest, ShownAfterLaunchWhenReady) {
     EXPECT_FALSE(manager.isShowingAd);
     EXPECT_TRUE(log.has("Closed app open ad"));
     // The banner of ad scene 0 is rebuilt, and the next ad is on its way.
-    EXPECT_TRUE(log.has("<color=green><b>SUCCESS:</b></color> Destroying banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0"));
-    EXPECT_TRUE(log.has("<color=green><b>SUCCESS:</b></color> Showing banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0"));
+    EXPECT_TRUE(
+        log.has("<color=green><b>SUCCESS:</b></color> Destroying banner ad "
+                "<color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0"));
+    EXPECT_TRUE(
+        log.has("<color=green><b>SUCCESS:</b></color> Showing banner ad "
+                "<color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0"));
     EXPECT_TRUE(manager.appOpenAd);
 }
 
@@ -160,4 +164,4 @@ TEST_F(AppOpenTest, LoadFailuresAreLoggedInTheExactWords) {
     }
 }
 
-} // namespace
+}  // namespace

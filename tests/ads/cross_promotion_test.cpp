@@ -80,4 +80,4 @@ TEST_F(CrossPromotionTest, AnEntryWithAnUnknownKeyRefusesTheScene) {
     EXPECT_TRUE(log.contains("ads[0].link: unknown key"));
 }
 
-} // namespace
+}  // namespace

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_config_fixture.h"
-#include "ads/log_capture.h"
+#include "support/log_capture.h"
 #include "ads/server_communicator.h"
 #include "ads/velmora_ads.h"
 #include "platform/adsdk/ad_sdk_hub.h"
 
 namespace adtest {
+using testing_support::LogCapture;
 
 inline adsdk::BehaviourProfile readyProfile(bool admobFills = true, bool unityFills = true) {
     adsdk::BehaviourProfile p;
@@ -67,4 +68,4 @@ protected:
     double now = 0;
 };
 
-} // namespace adtest
+}  // namespace adtest

@@ -24,25 +24,70 @@ struct SelectionCase {
 };
 
 const SelectionCase kSelection[] = {
-    {"PriorityTakesTheFirstReady", AdShowMechanism::Priority, {IA::Admob, IA::Unity}, IA::Unity, true, true,
+    {"PriorityTakesTheFirstReady",
+     AdShowMechanism::Priority,
+     {IA::Admob, IA::Unity},
+     IA::Unity,
+     true,
+     true,
      {"admob", "admob"}},
-    {"PrioritySkipsAnUnreadyNetwork", AdShowMechanism::Priority, {IA::Admob, IA::Unity}, IA::Admob, false, true,
+    {"PrioritySkipsAnUnreadyNetwork",
+     AdShowMechanism::Priority,
+     {IA::Admob, IA::Unity},
+     IA::Admob,
+     false,
+     true,
      {"unity", "unity"}},
     {"PriorityFallsToTheFailOver", AdShowMechanism::Priority, {IA::Unity}, IA::Admob, true, false, {"admob"}},
-    {"NothingReadyShowsNothing", AdShowMechanism::Priority, {IA::Admob, IA::Unity}, IA::Unity, false, false,
+    {"NothingReadyShowsNothing",
+     AdShowMechanism::Priority,
+     {IA::Admob, IA::Unity},
+     IA::Unity,
+     false,
+     false,
      {"none", "none"}},
-    {"NetworksWithoutAdaptersArePassedOver", AdShowMechanism::Priority, {IA::Chartboost, IA::Facebook, IA::Unity},
-     IA::Applovin, true, true, {"unity"}},
-    {"RoundRobinAlternates", AdShowMechanism::RoundRobin, {IA::Admob, IA::Unity}, IA::None, true, true,
+    {"NetworksWithoutAdaptersArePassedOver",
+     AdShowMechanism::Priority,
+     {IA::Chartboost, IA::Facebook, IA::Unity},
+     IA::Applovin,
+     true,
+     true,
+     {"unity"}},
+    {"RoundRobinAlternates",
+     AdShowMechanism::RoundRobin,
+     {IA::Admob, IA::Unity},
+     IA::None,
+     true,
+     true,
      {"admob", "unity", "admob", "unity"}},
-    {"RoundRobinMovesOnAfterAFailedAttempt", AdShowMechanism::RoundRobin, {IA::Admob, IA::Unity}, IA::None, false,
-     true, {"none", "unity", "none", "unity"}},
-    {"RoundRobinFailsOver", AdShowMechanism::RoundRobin, {IA::Admob, IA::Unity}, IA::Unity, false, true,
+    {"RoundRobinMovesOnAfterAFailedAttempt",
+     AdShowMechanism::RoundRobin,
+     {IA::Admob, IA::Unity},
+     IA::None,
+     false,
+     true,
+     {"none", "unity", "none", "unity"}},
+    {"RoundRobinFailsOver",
+     AdShowMechanism::RoundRobin,
+     {IA::Admob, IA::Unity},
+     IA::Unity,
+     false,
+     true,
      {"unity", "unity", "unity"}},
-    {"RoundRobinWithAnEmptySequenceUsesTheFailOver", AdShowMechanism::RoundRobin, {}, IA::Admob, true, true,
+    {"RoundRobinWithAnEmptySequenceUsesTheFailOver",
+     AdShowMechanism::RoundRobin,
+     {},
+     IA::Admob,
+     true,
+     true,
      {"admob", "admob"}},
-    {"AnUnknownMechanismGoesStraightToTheFailOver", static_cast<AdShowMechanism>(7), {IA::Admob}, IA::Unity, true,
-     true, {"unity"}},
+    {"AnUnknownMechanismGoesStraightToTheFailOver",
+     static_cast<AdShowMechanism>(7),
+     {IA::Admob},
+     IA::Unity,
+     true,
+     true,
+     {"unity"}},
 };
 
 void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
@@ -101,13 +146,19 @@ TEST_F(FacadeTest, LogsEachStepInTheExactWords) {
     ads.DestroyBanner(0);
     EXPECT_FALSE(ads.IsRewardedVideoLoaded(SceneName::ExtraScene3));
     const std::vector<std::string> expected{
-        "<color=red><b>ERROR:</b></color> Couldn't find interstitial ad network <color=blue>Chartboost</color> at scene index 2",
-        "<color=yellow><b>WARNING:</b></color> Couldn't load interstitial ad network <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 2. Trying for another network",
-        "<color=green><b>SUCCESS:</b></color> Showing failover interstitial ad <color=blue>VelmoraStudio.UnityAdsController</color> at scene index 2",
+        "<color=red><b>ERROR:</b></color> Couldn't find interstitial ad network <color=blue>Chartboost</color> at "
+        "scene index 2",
+        "<color=yellow><b>WARNING:</b></color> Couldn't load interstitial ad network "
+        "<color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 2. Trying for another network",
+        "<color=green><b>SUCCESS:</b></color> Showing failover interstitial ad "
+        "<color=blue>VelmoraStudio.UnityAdsController</color> at scene index 2",
         "<color=red><b>ERROR:</b></color> Couldn't find banner ad network <color=blue>None</color> at scene index 2",
-        "<color=green><b>SUCCESS:</b></color> Showing banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0",
-        "<color=green><b>SUCCESS:</b></color> Hiding banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0",
-        "<color=green><b>SUCCESS:</b></color> Destroying banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0",
+        "<color=green><b>SUCCESS:</b></color> Showing banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> "
+        "at scene index 0",
+        "<color=green><b>SUCCESS:</b></color> Hiding banner ad <color=blue>VelmoraStudio.AdmobAdsController</color> at "
+        "scene index 0",
+        "<color=green><b>SUCCESS:</b></color> Destroying banner ad "
+        "<color=blue>VelmoraStudio.AdmobAdsController</color> at scene index 0",
         "<color=red><b>ERROR:</b></color> Scene/Placeholder not found! <color=blue>",
     };
     EXPECT_EQ(log.lines(), expected);
@@ -287,4 +338,4 @@ TEST_F(FacadeTest, EachShowOnTheSameSceneBuildsAFreshBanner) {
     EXPECT_EQ(hub.banners().size(), 1u);
 }
 
-} // namespace
+}  // namespace

@@ -60,9 +60,10 @@ TEST(AdGameFlow, TheHubShowsItsMediumRectangleThenTheInterstitialOfItsDestinatio
         EXPECT_TRUE(e.find("AdMediumRectangle")) << row.code;
         EXPECT_FALSE(e.find("AdFullScreen")) << row.code;
         t.run(1.5);  // the hub's fill time is over: the interstitial, then the destination
-        EXPECT_TRUE(log.contains("<color=green><b>SUCCESS:</b></color> Showing interstitial ad <color=blue>"
-                                 "VelmoraStudio.AdmobAdsController</color> at scene index " +
-                                 std::to_string(row.adSceneIndex)))
+        EXPECT_TRUE(
+            log.contains("<color=green><b>SUCCESS:</b></color> Showing interstitial ad <color=blue>"
+                         "VelmoraStudio.AdmobAdsController</color> at scene index " +
+                         std::to_string(row.adSceneIndex)))
             << row.code;
         EXPECT_EQ(log.count("Showing interstitial ad"), 1u) << row.code;
         t.run(0.5);
@@ -105,7 +106,9 @@ wait 1.2
 expect inactive AdMediumRectangle
 until scene MainMenu within 5
 expect inactive AdFullScreen
-)", dir.path() / "prefs.db", {"--assets", assets.string(), "--ad-server", server.linkBase()});
+)",
+                                                    dir.path() / "prefs.db",
+                                                    {"--assets", assets.string(), "--ad-server", server.linkBase()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(bundle, "com.velmorastudio.styleduel");
     EXPECT_EQ(platform, "Google");
@@ -149,7 +152,8 @@ expect inactive AdCloseButton
 wait 3.1
 tap AdCloseButton
 expect active AdFullScreen
-)", dir.path() / "prefs.db", {"--assets", assets.string()});
+)",
+                                                    dir.path() / "prefs.db", {"--assets", assets.string()});
     EXPECT_NE(run.exitCode, 0) << "a tap during the countdown should have missed";
     const auto closed = testing_support::runGameScript(dir.path(), R"(
 set pref accept = 1
@@ -161,7 +165,8 @@ screenshot )" + interstitial.string() + R"(
 tap AdCloseButton
 expect inactive AdFullScreen
 expect scene MainMenu
-)", dir.path() / "prefs.db", {"--assets", assets.string()});
+)",
+                                                       dir.path() / "prefs.db", {"--assets", assets.string()});
     EXPECT_EQ(closed.exitCode, 0) << closed.output;
 
     // The banner's face at the top centre, the game's own background below it.
@@ -175,4 +180,4 @@ expect scene MainMenu
     EXPECT_LT(corner.r + corner.g + corner.b, 120);
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 #include "ads/loopback_server.h"
 
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,7 +24,8 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(cert, name);
     X509_sign(cert, key, EVP_sha256());
     auto server = std::make_unique<httplib::SSLServer>(cert, key);
@@ -32,7 +33,7 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
     EVP_PKEY_free(key);
     return server;
 }
-} // namespace
+}  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(Handler fetchHandler, Handler pushHandler, bool selfSignedTls)
     : server_(selfSignedTls ? selfSignedServer() : std::make_unique<httplib::Server>()), tls_(selfSignedTls) {
@@ -81,7 +82,8 @@ std::string StallingServer::linkBase() const {
 
 void StallingServer::serve() {
     using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(lifetime_));
+    const auto end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(lifetime_));
     std::vector<int> peers;
     // Answers that would be valid if they ever finished.
     const std::string head = mode_ == Mode::TrickleHeaders
@@ -108,4 +110,4 @@ void StallingServer::serve() {
     for (int peer : peers) ::close(peer);
 }
 
-} // namespace adtest
+}  // namespace adtest

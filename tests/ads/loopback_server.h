@@ -47,4 +47,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace adtest
+}  // namespace adtest

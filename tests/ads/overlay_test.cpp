@@ -43,7 +43,7 @@ protected:
     }
     bool active(const char* name) { return te->find(name) != nullptr; }
 
-    adtest::LogCapture log;
+    testing_support::LogCapture log;
     testing_support::TestEngine te;
     adsdk::AdSdkHub* hub = nullptr;
     VelmoraAds ads;
@@ -103,7 +103,11 @@ TEST_F(OverlayTest, BannersAreDrawnAtTheirPositions) {
     ads.ShowBanner(1);
     te.run(1.0);
     std::vector<engine::SceneObject*> banners;
-    te->forEachObject([&](engine::SceneObject& o) { if (o.name() == "AdBanner") banners.push_back(&o); }, true);
+    te->forEachObject(
+        [&](engine::SceneObject& o) {
+            if (o.name() == "AdBanner") banners.push_back(&o);
+        },
+        true);
     ASSERT_EQ(banners.size(), 2u);
     const auto bottom = banners[0]->worldMatrix().apply({0, 0});
     const auto topRight = banners[1]->worldMatrix().apply({0, 0});
@@ -117,8 +121,10 @@ TEST_F(OverlayTest, BannersAreDrawnAtTheirPositions) {
     ads.DestroyBanner(1);
     te.frames(2);
     size_t left = 0;
-    te->forEachObject([&](engine::SceneObject& o) { if (o.name() == "AdBanner") ++left; });
+    te->forEachObject([&](engine::SceneObject& o) {
+        if (o.name() == "AdBanner") ++left;
+    });
     EXPECT_EQ(left, 1u);
 }
 
-} // namespace
+}  // namespace

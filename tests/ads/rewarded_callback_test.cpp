@@ -109,4 +109,4 @@ TEST_F(FacadeTest, AutomaticViewerFollowsTheProfile) {
     EXPECT_EQ(payments, 1);
 }
 
-} // namespace
+}  // namespace

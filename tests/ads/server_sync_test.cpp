@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_config_fixture.h"
-#include "ads/log_capture.h"
+#include "support/log_capture.h"
 #include "ads/loopback_server.h"
 #include "ads/server_communicator.h"
 #include "ads/server_reply.h"
@@ -50,7 +50,7 @@ TEST(AdServerReply, RemoteSwitchFollowsTheVersionRule) {
         {R"({"hide_ads":1e40,"serving_affected_version":"0"})", "1.0.0", false, false},
         {R"({"hide_ads":"99999999999999999999","serving_affected_version":"0"})", "1.0.0", true, true},
     };
-    adtest::LogCapture log;
+    testing_support::LogCapture log;
     for (const auto& c : cases) {
         auto config = gameLikeConfiguration();
         config.stopShowingAds = c.configured;
@@ -80,9 +80,10 @@ TEST(AdServerReply, MalformedRepliesKeepTheConfiguration) {
         R"({"ids":[]})",
         R"({"ids":{"Admob":"ca-app-pub"}})",
         R"({"ids":{"Unity":{"app_id":12,"ad_unit_interstitial":true,"ad_unit_rewarded":{"a":1}}}})",
-        R"({"ids":{"Facebook":{"app_id":")" + longId + R"(","ad_unit_banner":"a\u0001b","ad_unit_interstitial":7,"ad_unit_rewarded":[]}}})",
+        R"({"ids":{"Facebook":{"app_id":")" + longId +
+            R"(","ad_unit_banner":"a\u0001b","ad_unit_interstitial":7,"ad_unit_rewarded":[]}}})",
     };
-    adtest::LogCapture log;
+    testing_support::LogCapture log;
     for (const auto& reply : cases) {
         auto config = gameLikeConfiguration();
         log.clear();
@@ -111,7 +112,8 @@ TEST(AdServerSync, FullReplyReplacesWhatItNames) {
               "Admob": {"app_id": "srv-admob-app", "ad_unit_banner": "srv-banner",
                         "ad_unit_interstitial": "srv-inter"},
               "Chartboost": {"app_id": "srv-cb", "app_signature": "srv-sig"}
-            }})", "application/json");
+            }})",
+                        "application/json");
     });
     ServerCommunicator::LINK_BASE = server.linkBase();
     auto config = gameLikeConfiguration();
@@ -128,8 +130,8 @@ TEST(AdServerSync, FullReplyReplacesWhatItNames) {
     EXPECT_EQ(a.bannerAd, BannerAdNetwork::Admob);  // Unity is no banner network
     EXPECT_EQ(a.bannerAdSize, BannerAdSize::LargeBanner);
     EXPECT_EQ(a.bannerAdPosition, BannerAdPosition::Bottom);
-    EXPECT_EQ(a.interstitialAdSequence, (std::vector{InterstitialAdNetwork::Unity, InterstitialAdNetwork::Admob,
-                                                     InterstitialAdNetwork::Admob}));
+    EXPECT_EQ(a.interstitialAdSequence,
+              (std::vector{InterstitialAdNetwork::Unity, InterstitialAdNetwork::Admob, InterstitialAdNetwork::Admob}));
     EXPECT_EQ(a.failOverInterstitialAd, InterstitialAdNetwork::Unity);
     EXPECT_EQ(a.rewardedVideoAdSequence, std::vector{RewardedVideoAdNetwork::Unity});
     EXPECT_EQ(a.failOverRewardedAd, RewardedVideoAdNetwork::Admob);
@@ -178,27 +180,36 @@ std::shared_ptr<void> stallingServer(std::string& linkBase, adtest::StallingServ
 }
 
 const FailingServer kFailingServers[] = {
-    {"EmptyReply", [](std::string& base) {
-         return httpServer(base, [](const httplib::Request&, httplib::Response& res) { res.set_content("", "application/json"); });
-     }, ""},
-    {"Status500", [](std::string& base) {
+    {"EmptyReply",
+     [](std::string& base) {
+         return httpServer(
+             base, [](const httplib::Request&, httplib::Response& res) { res.set_content("", "application/json"); });
+     },
+     ""},
+    {"Status500",
+     [](std::string& base) {
          return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
              res.status = 500;
              res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
          });
-     }, "ERROR: Couldn't download the json. HTTP status 500"},
-    {"Html", [](std::string& base) {
+     },
+     "ERROR: Couldn't download the json. HTTP status 500"},
+    {"Html",
+     [](std::string& base) {
          return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
              res.set_content("<!DOCTYPE html><html><body><h1>It works!</h1></body></html>", "text/html");
          });
-     }, "ad-id server reply: not valid JSON; configuration kept"},
+     },
+     "ad-id server reply: not valid JSON; configuration kept"},
     {"NeverAnswers", [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::Silent); },
      "========== TIME OUT FETCHING JSON =========="},
-    {"TricklesHeaders", [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::TrickleHeaders); },
+    {"TricklesHeaders",
+     [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::TrickleHeaders); },
      "========== TIME OUT FETCHING JSON =========="},
     {"TricklesBody", [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::TrickleBody); },
      "========== TIME OUT FETCHING JSON =========="},
-    {"HugeBody", [](std::string& base) {
+    {"HugeBody",
+     [](std::string& base) {
          return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
              // 50 MB streamed without a declared length, so only the running count can stop it.
              res.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
@@ -210,32 +221,43 @@ const FailingServer kFailingServers[] = {
                  return sink.write(chunk.data(), chunk.size());
              });
          });
-     }, "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
-    {"HugeDeclaredBody", [](std::string& base) {
+     },
+     "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
+    {"HugeDeclaredBody",
+     [](std::string& base) {
          return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
              res.set_content(std::string(50u * 1024 * 1024, ' '), "application/json");
          });
-     }, "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
-    {"UntrustedCertificate", [](std::string& base) {
+     },
+     "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
+    {"UntrustedCertificate",
+     [](std::string& base) {
          // https is verified: a certificate no authority signed is refused before any data.
          auto server = std::make_shared<adtest::LoopbackHttpServer>(
              [](const httplib::Request&, httplib::Response& res) {
                  res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
-             }, nullptr, true);
+             },
+             nullptr, true);
          base = server->linkBase();
          return std::shared_ptr<void>(server);
-     }, "ERROR: Couldn't download the json. SSLServerVerification"},
-    {"NobodyListens", [](std::string& base) {
+     },
+     "ERROR: Couldn't download the json. SSLServerVerification"},
+    {"NobodyListens",
+     [](std::string& base) {
          // Bind a port, then free it, so the connection is refused.
-         { adtest::StallingServer closed(adtest::StallingServer::Mode::Silent, 0); base = closed.linkBase(); }
+         {
+             adtest::StallingServer closed(adtest::StallingServer::Mode::Silent, 0);
+             base = closed.linkBase();
+         }
          return std::shared_ptr<void>();
-     }, "ERROR: Couldn't download the json. Connection"},
+     },
+     "ERROR: Couldn't download the json. Connection"},
 };
 
 class AdServerFailure : public ::testing::TestWithParam<FailingServer> {};
 
 TEST_P(AdServerFailure, KeepsTheConfigurationAndTheDeadline) {
-    adtest::LogCapture log;
+    testing_support::LogCapture log;
     std::string linkBase;
     auto server = GetParam().start(linkBase);
     ServerCommunicator::LINK_BASE = linkBase;
@@ -255,12 +277,11 @@ INSTANTIATE_TEST_SUITE_P(Servers, AdServerFailure, ::testing::ValuesIn(kFailingS
 
 TEST(AdServerSync, PushSendsTheAppDataAsOneFormField) {
     std::string received;
-    adtest::LoopbackHttpServer server(
-        [](const httplib::Request&, httplib::Response&) {},
-        [&](const httplib::Request& req, httplib::Response& res) {
-            received = req.get_param_value("data");
-            res.set_content("stored", "text/plain");
-        });
+    adtest::LoopbackHttpServer server([](const httplib::Request&, httplib::Response&) {},
+                                      [&](const httplib::Request& req, httplib::Response& res) {
+                                          received = req.get_param_value("data");
+                                          res.set_content("stored", "text/plain");
+                                      });
     ServerCommunicator::LINK_BASE = server.linkBase();
     auto config = gameLikeConfiguration();
     config.appName = "Style Duel & Friends";
@@ -276,4 +297,4 @@ TEST(AdServerSync, PushSendsTheAppDataAsOneFormField) {
     EXPECT_EQ(doc["adIds"].size(), 15u);
 }
 
-} // namespace
+}  // namespace

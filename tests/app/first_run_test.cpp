@@ -60,12 +60,15 @@ TEST(FirstRun, ACoveredButtonCannotBeTapped) {
 // A misspelt key, a reference to a missing object and an unknown handler in
 // the menu's scene file: each ends the run with one error line, no crash.
 TEST(FirstRun, ABrokenSceneFileEndsTheRunWithOneErrorLineAndNoCrash) {
-    const struct { std::string from, to, place; } faults[] = {
+    const struct {
+        std::string from, to, place;
+    } faults[] = {
         {"\"raycastTarget\": false", "\"raycastTarjet\": false", "unknown key 'raycastTarjet'"},
         {"\"type\": \"Button\" }", "\"type\": \"Button\", \"onClick\": \"SoundsOnOff_Script.Play_Btn\" }",
          "unknown handler 'Play_Btn'"},
         {"\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 },",
-         "\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 }, { \"type\": \"ParticleSystem\", \"shape\": \"Canvas/Nowhere\" },",
+         "\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 }, { \"type\": \"ParticleSystem\", "
+         "\"shape\": \"Canvas/Nowhere\" },",
          "no object 'Canvas/Nowhere'"},
     };
     for (auto& f : faults) {
@@ -92,4 +95,4 @@ TEST(FirstRun, ABrokenSceneFileEndsTheRunWithOneErrorLineAndNoCrash) {
     }
 }
 
-} // namespace
+}  // namespace

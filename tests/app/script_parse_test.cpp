@@ -6,7 +6,14 @@
 using K = ScriptCommand::Kind;
 
 TEST(ScriptParse, EveryCommandOfTheLanguage) {
-    const struct { const char* line; K kind; const char* target; const char* value; bool negate; double seconds; } rows[] = {
+    const struct {
+        const char* line;
+        K kind;
+        const char* target;
+        const char* value;
+        bool negate;
+        double seconds;
+    } rows[] = {
         {"wait 2.5", K::Wait, "", "", false, 2.5},
         {"tap Accept", K::Tap, "Accept", "", false, 0},
         {"until scene MainMenu within 30", K::UntilScene, "MainMenu", "", false, 30},
@@ -56,13 +63,14 @@ TEST(ScriptParse, MistakesNameTheLine) {
 }
 
 TEST(CommandLine, OptionsAndMistakes) {
-    auto ok = parseCommandLine({"--headless", "--seed", "42", "--prefs", "p.db", "--quit-after", "12.5",
-                                "--script", "s.txt", "--screenshot", "a.png", "--ad-server", "http://127.0.0.1:8080/"});
+    auto ok = parseCommandLine({"--headless", "--seed", "42", "--prefs", "p.db", "--quit-after", "12.5", "--script",
+                                "s.txt", "--screenshot", "a.png", "--ad-server", "http://127.0.0.1:8080/"});
     ASSERT_TRUE(ok.error.empty()) << ok.error;
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(*ok.options.seed, 42u);
     EXPECT_DOUBLE_EQ(*ok.options.quitAfter, 12.5);
     EXPECT_EQ(ok.options.adServer, "http://127.0.0.1:8080/");
-    for (auto args : std::vector<std::vector<std::string>>{{"--seed"}, {"--seed", "x"}, {"--quit-after", "-1"}, {"--fly"}})
+    for (auto args :
+         std::vector<std::vector<std::string>>{{"--seed"}, {"--seed", "x"}, {"--quit-after", "-1"}, {"--fly"}})
         EXPECT_FALSE(parseCommandLine(args).error.empty()) << args[0];
 }

@@ -166,4 +166,4 @@ TEST_F(MixerSourcesTest, ASecondEngineGetsTheSilentDevice) {
     EXPECT_TRUE(log.contains("already in use"));
 }
 
-} // namespace
+}  // namespace

@@ -38,14 +38,14 @@ inline engine::Sprite makeSprite(const std::filesystem::path& dir, const std::st
     return sprite;
 }
 
-constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-    kYellow{255, 255, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kYellow{255, 255, 0, 255},
+    kWhite{255, 255, 255, 255};
 
 // Red top left, green top right, blue bottom left, yellow bottom right.
 inline engine::Sprite makeQuadrants(const std::filesystem::path& dir) {
-    return makeSprite(dir, "Quadrants", 100, 100,
-                      {{{0, 0, 50, 50}, kRed}, {{50, 0, 50, 50}, kGreen}, {{0, 50, 50, 50}, kBlue},
-                       {{50, 50, 50, 50}, kYellow}});
+    return makeSprite(
+        dir, "Quadrants", 100, 100,
+        {{{0, 0, 50, 50}, kRed}, {{50, 0, 50, 50}, kGreen}, {{0, 50, 50, 50}, kBlue}, {{50, 50, 50, 50}, kYellow}});
 }
 
 inline bool near(SDL_Color a, SDL_Color b, int tolerance = 10) {
@@ -87,4 +87,4 @@ inline engine::AudioClip makeTone(const std::filesystem::path& dir, const std::s
     return clip;
 }
 
-} // namespace backend_fixtures
+}  // namespace backend_fixtures

@@ -46,9 +46,7 @@ struct SoftwareRendererTest : ::testing::Test {
         return d;
     }
     // Canvas units to surface pixels: the surface is the canvas at scale 1.
-    SDL_Color at(Vec2 canvas) const {
-        return pixelAt(renderer->surface(), int(canvas.x + 540), int(960 - canvas.y));
-    }
+    SDL_Color at(Vec2 canvas) const { return pixelAt(renderer->surface(), int(canvas.x + 540), int(960 - canvas.y)); }
     // The centres of the four quadrants of a 400 x 400 item at the origin.
     std::array<SDL_Color, 4> quadrantPixels() const {
         return {at({-100, 100}), at({100, 100}), at({-100, -100}), at({100, -100})};
@@ -106,7 +104,8 @@ TEST_F(SoftwareRendererTest, FlipsAndRotatesAboutTheItemCentre) {
         l.items = {d};
         renderer->draw(l);
         auto got = quadrantPixels();
-        for (int q = 0; q < 4; ++q) EXPECT_TRUE(near(got[q], c.expected[q])) << c.name << " quadrant " << q << " " << str(got[q]);
+        for (int q = 0; q < 4; ++q)
+            EXPECT_TRUE(near(got[q], c.expected[q])) << c.name << " quadrant " << q << " " << str(got[q]);
     }
 }
 
@@ -181,7 +180,10 @@ TEST_F(SoftwareRendererTest, ClipRectsHideWhatLiesOutside) {
 }
 
 TEST_F(SoftwareRendererTest, LabelsSitInsideTheirRectByAlignment) {
-    struct Case { TextAlign align; const char* name; };
+    struct Case {
+        TextAlign align;
+        const char* name;
+    };
     const Case cases[] = {{TextAlign::Left, "left"}, {TextAlign::Center, "centre"}, {TextAlign::Right, "right"}};
     for (auto c : cases) {
         auto l = list();
@@ -337,4 +339,4 @@ TEST(ScreenshotRendererFactory, WorksWithNoDisplay) {
     EXPECT_FALSE(r->drawsEveryFrame());
 }
 
-} // namespace
+}  // namespace

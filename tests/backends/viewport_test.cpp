@@ -12,10 +12,13 @@ using namespace backend_fixtures;
 namespace {
 
 TEST(Letterbox, KeepsNineBySixteenCentred) {
-    struct Case { int w, h; PixelRect expected; };
+    struct Case {
+        int w, h;
+        PixelRect expected;
+    };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},     {1080, 1920, {0, 0, 1080, 1920}}, {800, 960, {130, 0, 540, 960}},
-        {540, 1200, {0, 120, 540, 960}},  {541, 962, {0, 0, 541, 962}},     {0, 0, {}},
+        {540, 960, {0, 0, 540, 960}},      {1080, 1920, {0, 0, 1080, 1920}}, {800, 960, {130, 0, 540, 960}},
+        {540, 1200, {0, 120, 540, 960}},   {541, 962, {0, 0, 541, 962}},     {0, 0, {}},
         {1920, 1080, {656, 0, 608, 1080}},
     };
     for (auto c : cases) {
@@ -25,12 +28,15 @@ TEST(Letterbox, KeepsNineBySixteenCentred) {
 }
 
 TEST(PointToViewport, FlipsYAndTakesOutBarsAndPixelDensity) {
-    struct Case { Vec2 point; float density; PixelRect vp; Vec2 expected; };
+    struct Case {
+        Vec2 point;
+        float density;
+        PixelRect vp;
+        Vec2 expected;
+    };
     const Case cases[] = {
-        {{270, 480}, 1, {0, 0, 540, 960}, {270, 480}},
-        {{0, 0}, 1, {0, 0, 540, 960}, {0, 960}},
-        {{270, 480}, 2, {0, 0, 1080, 1920}, {540, 960}},
-        {{130, 0}, 1, {130, 0, 540, 960}, {0, 960}},
+        {{270, 480}, 1, {0, 0, 540, 960}, {270, 480}},   {{0, 0}, 1, {0, 0, 540, 960}, {0, 960}},
+        {{270, 480}, 2, {0, 0, 1080, 1920}, {540, 960}}, {{130, 0}, 1, {130, 0, 540, 960}, {0, 960}},
         {{670, 960}, 1, {130, 0, 540, 960}, {540, 0}},
     };
     for (auto c : cases) {
@@ -74,4 +80,4 @@ TEST(RasterizerViewport, ScalesIntoTheViewportAndLeavesTheBarsBlack) {
     SDL_FreeSurface(surface);
 }
 
-} // namespace
+}  // namespace

@@ -21,7 +21,7 @@ using testing_support::TestEngine;
 
 namespace {
 
-#define OPEN_WINDOW_OR_SKIP(var, w, h)                       \
+#define OPEN_WINDOW_OR_SKIP(var, w, h)                        \
     auto var = sdl::SdlWindow::open(w, h, "Style Duel test"); \
     if (!var) GTEST_SKIP() << "no display here (run under xvfb-run)"
 
@@ -100,7 +100,8 @@ TEST_F(WindowInput, MouseAndTouchBecomeThePointerInViewportPixels) {
     EXPECT_EQ(clicks, 1);
 
     float fx = x / 800.0f, fy = y / 960.0f;
-    pump(*window, {finger(SDL_FINGERDOWN, id, 3, fx, fy), mouseButton(SDL_MOUSEBUTTONDOWN, id, x, y, SDL_TOUCH_MOUSEID)});
+    pump(*window,
+         {finger(SDL_FINGERDOWN, id, 3, fx, fy), mouseButton(SDL_MOUSEBUTTONDOWN, id, x, y, SDL_TOUCH_MOUSEID)});
     // A second finger does not move the pointer off the button.
     pump(*window, {finger(SDL_FINGERDOWN, id, 4, 0.1f, 0.1f), finger(SDL_FINGERUP, id, 4, 0.1f, 0.1f)});
     pump(*window, {finger(SDL_FINGERUP, id, 3, fx, fy), mouseButton(SDL_MOUSEBUTTONUP, id, x, y, SDL_TOUCH_MOUSEID)});
@@ -196,4 +197,4 @@ TEST(WindowDrawing, TheWindowRendererDrawsWhatScreenshotsShow) {
     SDL_FreeSurface(b);
 }
 
-} // namespace
+}  // namespace

@@ -127,4 +127,4 @@ TEST(WindowedGame, RunsTheScriptToTheEndWritingTheSameScreenshotsAsHeadless) {
     }
 }
 
-} // namespace
+}  // namespace

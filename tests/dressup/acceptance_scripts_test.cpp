@@ -21,9 +21,12 @@ struct Theme {
 };
 
 const Theme kThemes[] = {
-    {"Wedding", "WeddingDress_3", "Wedding_Dress_3"},       {"Beach", "BeachDress_1", "Beach_Dress_1"},
-    {"Egypt", "EgyptDress_2", "Egypt_Dress_2"},             {"Prom", "PromDress_3", "Prom_Dress_3"},
-    {"Halloween", "HalloweenDress_2", "Halloween_Dress_2"}, {"Office", "OfficeDress_3", "Office_Dress_3"},
+    {"Wedding", "WeddingDress_3", "Wedding_Dress_3"},
+    {"Beach", "BeachDress_1", "Beach_Dress_1"},
+    {"Egypt", "EgyptDress_2", "Egypt_Dress_2"},
+    {"Prom", "PromDress_3", "Prom_Dress_3"},
+    {"Halloween", "HalloweenDress_2", "Halloween_Dress_2"},
+    {"Office", "OfficeDress_3", "Office_Dress_3"},
     {"Casual", "CasualDress_1", "Casual_Dress_1"},
 };
 
@@ -71,11 +74,18 @@ TEST_F(StudioScripts, EveryThemeOpensItsStripAndAFreeDressIsRecordedAndWorn) {
         const auto after = dir.path() / (theme.name + "_after.png");
         const std::string script = opening(theme.name) + "expect active " + theme.name +
                                    "_Strip\n"
-                                   "screenshot " + before.string() + "\n"
-                                   "tap " + theme.freeButton + "\n"
-                                   "expect record Dress_Save == " + theme.dressSprite + "\n"
+                                   "screenshot " +
+                                   before.string() +
+                                   "\n"
+                                   "tap " +
+                                   theme.freeButton +
+                                   "\n"
+                                   "expect record Dress_Save == " +
+                                   theme.dressSprite +
+                                   "\n"
                                    "wait 0.6\n"
-                                   "screenshot " + after.string() + "\n";
+                                   "screenshot " +
+                                   after.string() + "\n";
         GameRun run = runGameScript(dir.path(), script, prefs());
         ASSERT_EQ(run.exitCode, 0) << theme.name << "\n" << run.output;
         // The torso and skirt of the character, between the side controls.
@@ -164,4 +174,4 @@ TEST_F(StudioScripts, SkinTonesAndTheThemesBackgrounds) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ TEST(ComponentStartState, EnabledFalseStartsTheComponentOffAndANonFlagRefusesThe
     writeScene(dir, "Off", R"({"objects": [
         {"name": "Back", "components": [{"type": "SpriteRenderer", "enabled": false, "sortingOrder": -3}]},
         {"name": "Lit", "components": [{"type": "SpriteRenderer"}]}]})");
-    writeScene(dir, "Bad", R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "enabled": "no"}]}]})");
+    writeScene(dir, "Bad",
+               R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "enabled": "no"}]}]})");
     TestEngine t(dir.path());
     ASSERT_TRUE(t->scenes().loadNow("Off"));
     EXPECT_FALSE(t->find("Back")->component<SpriteRenderer>().enabled());
@@ -28,4 +29,4 @@ TEST(ComponentStartState, EnabledFalseStartsTheComponentOffAndANonFlagRefusesThe
     EXPECT_EQ(t->scenes().current(), "Off");
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ TEST_F(Dresses, AFreeDressIsRecordedAtOnceAndLandsOnTheCharacter) {
 TEST_F(Dresses, TheFirstDressHidesTheBuiltInDressAfterItsThemesFlightTime) {
     // Each theme's first free dress.
     const std::vector<std::pair<std::string, std::string>> firstFree{
-        {"Wedding", "WeddingDress_3"}, {"Beach", "BeachDress_1"},     {"Egypt", "EgyptDress_1"},
+        {"Wedding", "WeddingDress_3"}, {"Beach", "BeachDress_1"},         {"Egypt", "EgyptDress_1"},
         {"Prom", "PromDress_1"},       {"Halloween", "HalloweenDress_1"}, {"Office", "OfficeDress_1"},
         {"Casual", "CasualDress_1"},
     };
@@ -153,8 +153,9 @@ TEST_F(Dresses, HalloweenFourAndFiveGetWingsAndOthersHideThem) {
         std::string dressSave;
     };
     // 5 is locked and not bought: the wings show while the dress is only tried on.
-    for (const Case& c : {Case{"HalloweenDress_4", true, "Halloween_Dress_4"}, Case{"HalloweenDress_1", false, "Halloween_Dress_1"},
-                          Case{"HalloweenDress_5", true, ""}, Case{"HalloweenDress_2", false, "Halloween_Dress_2"}}) {
+    for (const Case& c :
+         {Case{"HalloweenDress_4", true, "Halloween_Dress_4"}, Case{"HalloweenDress_1", false, "Halloween_Dress_1"},
+          Case{"HalloweenDress_5", true, ""}, Case{"HalloweenDress_2", false, "Halloween_Dress_2"}}) {
         tapDress(c.button);
         t->run(0.4);
         EXPECT_EQ(renderer("Wings_Halloween").enabled(), c.wings) << c.button;
@@ -180,4 +181,4 @@ TEST_F(Dresses, ClearingAWinglessHalloweenTryOnLeavesThePreviewDimmed) {
     EXPECT_EQ(record().Dress_Wing, "");
 }
 
-} // namespace
+}  // namespace

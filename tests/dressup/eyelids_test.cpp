@@ -53,4 +53,4 @@ TEST_F(Eyelids, AnyOtherSpriteOnTheLidLeavesTheLayeringAlone) {
     EXPECT_EQ(layers(body.child(11), body.child(9)), before);
 }
 
-} // namespace
+}  // namespace

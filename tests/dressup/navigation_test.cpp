@@ -135,4 +135,4 @@ TEST_F(Navigation, PreviewWhileTryingOnALockedItemOnlyBringsTheOfferBack) {
     EXPECT_FALSE(submitTappable());
 }
 
-} // namespace
+}  // namespace

@@ -111,4 +111,4 @@ TEST_F(SetUpTiming, AScrollHintLandsExactlyOnItsEndAtAnyFrameRate) {
     }
 }
 
-} // namespace
+}  // namespace

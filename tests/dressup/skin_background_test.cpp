@@ -78,4 +78,4 @@ TEST_F(SkinAndBackground, TwoContestsOfOneThemeNeverOpenOnTheSameBackgroundAcros
     }
 }
 
-} // namespace
+}  // namespace

@@ -16,7 +16,7 @@ bool within(const SceneObject& inner, const SceneObject& outer) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 void Studio::SetUp() {
     t = std::make_unique<testing_support::TestEngine>();
@@ -73,4 +73,4 @@ std::string Studio::spriteName(const std::string& name) {
     return s ? s->name : "none";
 }
 
-} // namespace studio_test
+}  // namespace studio_test

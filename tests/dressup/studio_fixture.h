@@ -51,4 +51,4 @@ struct Studio : ::testing::Test {
 // One frame at the fixed step, as a tolerance for "at about t seconds".
 constexpr double kFrame = engine::kFixedStep;
 
-} // namespace studio_test
+}  // namespace studio_test

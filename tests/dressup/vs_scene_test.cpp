@@ -53,7 +53,8 @@ TEST_F(VsIntro, TheNameLabelSitsWhereItsNameSays) {
         std::string name;
         Vec2 at;
     };
-    for (const Case& c : {Case{"Name8", {0, -3.17f}}, Case{"Name10", {0.42f, -3.14f}}, Case{"Nobody", {0.16f, -3.11f}}}) {
+    for (const Case& c :
+         {Case{"Name8", {0, -3.17f}}, Case{"Name10", {0.42f, -3.14f}}, Case{"Nobody", {0.16f, -3.11f}}}) {
         SetUp();
         record().RandomName = c.name;
         record().Theme_Selection = "Wedding";
@@ -66,4 +67,4 @@ TEST_F(VsIntro, TheNameLabelSitsWhereItsNameSays) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,11 +29,46 @@ const std::vector<std::string> kSeeds = {
 };
 
 const std::vector<std::string> kWords = {
-    "{", "}", "[", "]", ",", ":", "\"", "\\", "\"hide_ads\"", "\"serving_affected_version\"", "\"ad_show_mechanism\"",
-    "\"scenes\"", "\"ids\"", "\"name\"", "\"banner_ad\"", "\"interstitial_sequence\"", "\"rewarded_sequence\"",
-    "\"failover_rewarded\"", "\"Admob\"", "\"Unity\"", "\"app_id\"", "null", "true", "false", "0", "-1", "1e400",
-    "-0.0", "18446744073709551616", "9223372036854775808", "\"\\u0000\"", "\"\\ud800\"", "\"\xff\xfe\"", "\"2147483648\"",
-    "\"-2147483649\"", "\"1.0.0\"", "\"roundrobin\"", "\"99\"", "\"+1\"", "\"\"",
+    "{",
+    "}",
+    "[",
+    "]",
+    ",",
+    ":",
+    "\"",
+    "\\",
+    "\"hide_ads\"",
+    "\"serving_affected_version\"",
+    "\"ad_show_mechanism\"",
+    "\"scenes\"",
+    "\"ids\"",
+    "\"name\"",
+    "\"banner_ad\"",
+    "\"interstitial_sequence\"",
+    "\"rewarded_sequence\"",
+    "\"failover_rewarded\"",
+    "\"Admob\"",
+    "\"Unity\"",
+    "\"app_id\"",
+    "null",
+    "true",
+    "false",
+    "0",
+    "-1",
+    "1e400",
+    "-0.0",
+    "18446744073709551616",
+    "9223372036854775808",
+    "\"\\u0000\"",
+    "\"\\ud800\"",
+    "\"\xff\xfe\"",
+    "\"2147483648\"",
+    "\"-2147483649\"",
+    "\"1.0.0\"",
+    "\"roundrobin\"",
+    "\"99\"",
+    "\"+1\"",
+    "\"\"",
 };
 
 class Mutator {
@@ -45,13 +80,31 @@ public:
         const int edits = 1 + static_cast<int>(below(8));
         for (int e = 0; e < edits; ++e) {
             switch (below(6)) {
-            case 0: if (!s.empty()) s[below(s.size())] = static_cast<char>(below(256)); break;
-            case 1: s.insert(below(s.size() + 1), kWords[below(kWords.size())]); break;
-            case 2: if (!s.empty()) { auto at = below(s.size()); s.erase(at, below(s.size() - at) + 1); } break;
-            case 3: if (!s.empty()) { auto at = below(s.size()); auto n = below(std::min<size_t>(64, s.size() - at)) + 1;
-                        s.insert(below(s.size() + 1), s.substr(at, n)); } break;
-            case 4: s.insert(below(s.size() + 1), std::string(below(80), below(2) ? '[' : '{')); break;
-            default: s = kSeeds[below(kSeeds.size())].substr(0, below(s.size() + 1)) + s.substr(below(s.size() + 1)); break;
+                case 0:
+                    if (!s.empty()) s[below(s.size())] = static_cast<char>(below(256));
+                    break;
+                case 1:
+                    s.insert(below(s.size() + 1), kWords[below(kWords.size())]);
+                    break;
+                case 2:
+                    if (!s.empty()) {
+                        auto at = below(s.size());
+                        s.erase(at, below(s.size() - at) + 1);
+                    }
+                    break;
+                case 3:
+                    if (!s.empty()) {
+                        auto at = below(s.size());
+                        auto n = below(std::min<size_t>(64, s.size() - at)) + 1;
+                        s.insert(below(s.size() + 1), s.substr(at, n));
+                    }
+                    break;
+                case 4:
+                    s.insert(below(s.size() + 1), std::string(below(80), below(2) ? '[' : '{'));
+                    break;
+                default:
+                    s = kSeeds[below(kSeeds.size())].substr(0, below(s.size() + 1)) + s.substr(below(s.size() + 1));
+                    break;
             }
         }
         return s;
@@ -61,18 +114,19 @@ public:
     std::string generate(int depth = 0) {
         if (depth > 6) return kWords[21 + below(kWords.size() - 21)];
         switch (below(4)) {
-        case 0: {
-            std::string out = "{";
-            for (size_t i = 0, n = below(5); i < n; ++i)
-                out += (i ? "," : "") + kWords[8 + below(13)] + ":" + generate(depth + 1);
-            return out + "}";
-        }
-        case 1: {
-            std::string out = "[";
-            for (size_t i = 0, n = below(5); i < n; ++i) out += (i ? "," : "") + generate(depth + 1);
-            return out + "]";
-        }
-        default: return kWords[16 + below(kWords.size() - 16)];
+            case 0: {
+                std::string out = "{";
+                for (size_t i = 0, n = below(5); i < n; ++i)
+                    out += (i ? "," : "") + kWords[8 + below(13)] + ":" + generate(depth + 1);
+                return out + "}";
+            }
+            case 1: {
+                std::string out = "[";
+                for (size_t i = 0, n = below(5); i < n; ++i) out += (i ? "," : "") + generate(depth + 1);
+                return out + "]";
+            }
+            default:
+                return kWords[16 + below(kWords.size() - 16)];
         }
     }
 
@@ -87,10 +141,13 @@ bool withinRanges(const AdsConfiguration& c) {
         if (!in(s.name, 9) || !in(s.bannerAd, 4) || !in(s.bannerAdSize, 3) || !in(s.bannerAdPosition, 6) ||
             !in(s.failOverInterstitialAd, 6) || !in(s.failOverRewardedAd, 6))
             return false;
-        if (s.interstitialAdSequence.size() > kMaxServerSequence || s.rewardedVideoAdSequence.size() > kMaxServerSequence)
+        if (s.interstitialAdSequence.size() > kMaxServerSequence ||
+            s.rewardedVideoAdSequence.size() > kMaxServerSequence)
             return false;
-        for (auto v : s.interstitialAdSequence) if (!in(v, 6)) return false;
-        for (auto v : s.rewardedVideoAdSequence) if (!in(v, 6)) return false;
+        for (auto v : s.interstitialAdSequence)
+            if (!in(v, 6)) return false;
+        for (auto v : s.rewardedVideoAdSequence)
+            if (!in(v, 6)) return false;
     }
     for (const auto& f : adIdFields())
         if ((c.adIds.*f.member).size() > kMaxServerIdLength) return false;
@@ -123,7 +180,8 @@ TEST(ServerReplyFuzz, NoInputCrashesOrEscapesItsRange) {
         }
         ASSERT_TRUE(withinRanges(config)) << "out-of-range value after input: " << input.substr(0, 200);
         // Keep inputs that still read as a document, to grow from them.
-        if (!input.empty() && input.size() < 4096 && input.front() == '{' && pool.size() < 512 && mutator.below(16) == 0)
+        if (!input.empty() && input.size() < 4096 && input.front() == '{' && pool.size() < 512 &&
+            mutator.below(16) == 0)
             pool.push_back(input);
     }
     engine::Log::setQuiet(false);
@@ -131,4 +189,4 @@ TEST(ServerReplyFuzz, NoInputCrashesOrEscapesItsRange) {
     EXPECT_GT(ran, 0);
 }
 
-} // namespace
+}  // namespace

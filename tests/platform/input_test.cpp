@@ -142,10 +142,21 @@ TEST_F(InputTest, WorldCollidersGetTapsThroughTheCameraWhenNoUiIsHit) {
 struct Extra : Component {};
 struct GrowsOnPress : Component {
     int presses = 0, drags = 0, releases = 0;
-    void grow() { for (int i = 0; i < 16; ++i) object().addComponent<Extra>(); }
-    void onPointerDown() override { ++presses; grow(); }
-    void onPointerDrag() override { ++drags; grow(); }
-    void onPointerUp() override { ++releases; grow(); }
+    void grow() {
+        for (int i = 0; i < 16; ++i) object().addComponent<Extra>();
+    }
+    void onPointerDown() override {
+        ++presses;
+        grow();
+    }
+    void onPointerDrag() override {
+        ++drags;
+        grow();
+    }
+    void onPointerUp() override {
+        ++releases;
+        grow();
+    }
 };
 
 TEST_F(InputTest, PointerHandlersMayAddComponentsToThePressedObject) {
@@ -165,4 +176,4 @@ TEST_F(InputTest, PointerHandlersMayAddComponentsToThePressedObject) {
     EXPECT_EQ(b.components().size(), 3u + 48u);
 }
 
-} // namespace
+}  // namespace

@@ -13,10 +13,18 @@ namespace {
 
 struct Lifecycle : Component {
     std::vector<std::string>* log = nullptr;
-    void wake() override { if (log) log->push_back("wake"); }
-    void start() override { if (log) log->push_back("start"); }
-    void update(float) override { if (log && (log->empty() || log->back() != "update")) log->push_back("update"); }
-    void onDestroy() override { if (log) log->push_back("destroy"); }
+    void wake() override {
+        if (log) log->push_back("wake");
+    }
+    void start() override {
+        if (log) log->push_back("start");
+    }
+    void update(float) override {
+        if (log && (log->empty() || log->back() != "update")) log->push_back("update");
+    }
+    void onDestroy() override {
+        if (log) log->push_back("destroy");
+    }
 };
 
 TEST(Objects, HandlesGoEmptyTheMomentTheObjectIsDestroyed) {
@@ -58,8 +66,8 @@ TEST(Objects, LookupsByNamePathIndexAndType) {
     hidden.setActive(false);
     auto& shown = t->createObject("Same", &root);
     shown.addComponent<Text>().text = "hi";
-    EXPECT_EQ(t->find("Same"), &shown);          // first active in tree order
-    EXPECT_EQ(t->findAny("Same"), &hidden);      // any state
+    EXPECT_EQ(t->find("Same"), &shown);      // first active in tree order
+    EXPECT_EQ(t->findAny("Same"), &hidden);  // any state
     EXPECT_EQ(t->find("Root/Same"), &shown);
     EXPECT_EQ(t->find("Root/A/Same"), nullptr);  // inactive
     EXPECT_EQ(&root.child(1), &shown);
@@ -106,17 +114,19 @@ TEST(Objects, HandlerMissingObjectLogsOneLineAndKeepsEarlierSteps) {
     int steps = 0;
     Event e;
     auto& owner = t->createObject("Owner");
-    e.addListener([&] {
-        ++steps;
-        t->require("Gone");
-        ++steps;
-    }, owner.token(), "Probe.Some_Btn");
+    e.addListener(
+        [&] {
+            ++steps;
+            t->require("Gone");
+            ++steps;
+        },
+        owner.token(), "Probe.Some_Btn");
     e.invoke();
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(log.count("Probe.Some_Btn: missing object"), 1u);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 struct NeedsAnObject : engine::Component {
@@ -126,7 +136,7 @@ struct NeedsAnObject : engine::Component {
         engine().require("NotThere");
     }
 };
-} // namespace
+}  // namespace
 
 TEST(Objects, AnUpdateThatMissesAnObjectLogsOnceAndTheFrameGoesOn) {
     TestEngine t;

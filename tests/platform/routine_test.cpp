@@ -59,7 +59,10 @@ TEST_F(RoutineTest, FirstStepRunsInsideTheStartCall) {
 
 // A wait of t resumes at the first frame at which at least t has passed.
 TEST_F(RoutineTest, WaitResumesOnTheFirstFramePastTheDelay) {
-    const struct { double wait; long long frames; } cases[] = {
+    const struct {
+        double wait;
+        long long frames;
+    } cases[] = {
         {0.25, 15}, {0.27, 17}, {1.0 / 60, 1}, {0.0, 1}, {0.5, 30}, {1.95, 117},
     };
     for (auto c : cases) {
@@ -133,4 +136,4 @@ TEST_F(RoutineTest, AwaitingAChildRoutineResumesWhenItEnds) {
     EXPECT_EQ(frameOf("after"), 6);
 }
 
-} // namespace
+}  // namespace

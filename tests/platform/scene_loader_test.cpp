@@ -95,7 +95,10 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsTemplatesAndHandlers) {
 
 // Each fault refuses the load with one line naming the file and the place.
 TEST_F(SceneLoaderTest, BadFilesAreRefusedWithTheFileAndPlace) {
-    const struct { const char* what; std::string from, to, expect; } cases[] = {
+    const struct {
+        const char* what;
+        std::string from, to, expect;
+    } cases[] = {
         {"misspelt key", "\"fillAmount\": 0.25", "\"fillAmout\": 0.25", "unknown key 'fillAmout'"},
         {"missing reference", "\"panel\": \"Canvas/Panel\"", "\"panel\": \"Canvas/Panle\"", "no object 'Canvas/Panle'"},
         {"unknown handler", "\"Pick_fun\"", "\"Pick_fn\"", "unknown handler 'Pick_fn'"},
@@ -143,4 +146,4 @@ TEST_F(SceneLoaderTest, ALoadReplacesAllButTheSurvivors) {
     EXPECT_NE((*t)->findAny("Panel"), nullptr);
 }
 
-} // namespace
+}  // namespace

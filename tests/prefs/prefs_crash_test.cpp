@@ -19,7 +19,8 @@ constexpr int kMaxAcksBeforeKill = 40;
 
 // Long and varying, so a torn or mixed-up write cannot pass for a whole one.
 std::string textFor(int n) {
-    return "#" + std::to_string(n) + ":" + std::string(static_cast<std::size_t>(50 + n * 37 % 400), static_cast<char>('a' + n % 26));
+    return "#" + std::to_string(n) + ":" +
+           std::string(static_cast<std::size_t>(50 + n * 37 % 400), static_cast<char>('a' + n % 26));
 }
 
 [[noreturn]] void runWriter(const fs::path& file, int ackFd) {
@@ -89,4 +90,4 @@ TEST(PrefsCrashSafety, SigkillNeverLosesOrTearsAnAcknowledgedWrite) {
     EXPECT_GT(acknowledged, kKills) << "the writer barely ran; the kills proved little";
 }
 
-} // namespace
+}  // namespace

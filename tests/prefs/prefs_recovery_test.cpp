@@ -58,7 +58,8 @@ std::vector<fs::path> movedAside(const fs::path& file) {
     const std::string prefix = file.filename().string() + ".corrupt-";
     for (const auto& entry : fs::directory_iterator(file.parent_path())) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm")) found.push_back(entry.path());
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
     }
     return found;
 }
@@ -81,11 +82,14 @@ const BadFile kBadFiles[] = {
          fs::resize_file(f, fs::file_size(f) / 2);
      }},
     {"ForeignDatabase",
-     [](const fs::path& f) { runSql(f, "CREATE TABLE settings (name TEXT, val TEXT); INSERT INTO settings VALUES ('a', 'b');"); }},
+     [](const fs::path& f) {
+         runSql(f, "CREATE TABLE settings (name TEXT, val TEXT); INSERT INTO settings VALUES ('a', 'b');");
+     }},
     {"PrefsTableOfAnotherShape",
      [](const fs::path& f) {
-         runSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;"
-                   "INSERT INTO prefs VALUES ('CoinsTotal', 'lots');");
+         runSql(f,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;"
+                "INSERT INTO prefs VALUES ('CoinsTotal', 'lots');");
      }},
     {"FolderInTheWay",
      [](const fs::path& f) {
@@ -262,4 +266,4 @@ TEST(PrefsWriteFailure, IsLoggedKeptForTheRunAndSavedByTheNextWrite) {
     EXPECT_EQ(reopened->getInt("Sound"), 1);
 }
 
-} // namespace
+}  // namespace

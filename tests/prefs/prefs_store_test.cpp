@@ -14,8 +14,8 @@
 namespace {
 using namespace prefs_test;
 using engine::MemoryPrefs;
-using engine::PrefValue;
 using engine::Prefs;
+using engine::PrefValue;
 using engine::SqlitePrefs;
 
 struct Backend {
@@ -59,7 +59,11 @@ const std::vector<Entry> kEntries = {
 
 class PrefsStore : public ::testing::TestWithParam<Backend> {
 protected:
-    void SetUp() override { prefs_ = GetParam().open(file()); ASSERT_TRUE(prefs_); log_.take(); }
+    void SetUp() override {
+        prefs_ = GetParam().open(file());
+        ASSERT_TRUE(prefs_);
+        log_.take();
+    }
 
     fs::path file() const { return dir_ / "prefs.db"; }
 
@@ -153,4 +157,4 @@ TEST(SqlitePrefsFile, KeysAreStoredLiterally) {
     EXPECT_EQ(stored, expected);
 }
 
-} // namespace
+}  // namespace

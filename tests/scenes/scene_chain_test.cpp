@@ -4,7 +4,7 @@
 #include "platform/graphics.h"
 #include "platform/widgets.h"
 #include "scenes/loading_script.h"
-#include "scenes/persistent_singleton.h"
+#include "platform/persistent_singleton.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "support/test_engine.h"
@@ -79,9 +79,15 @@ TEST_F(SceneChainTest, SplashLoadingWritesTheDefaultsOnceAndLastsItsTimePlusPoin
 }
 
 TEST_F(SceneChainTest, TheHubLoadsEachDestinationAndStaysPutOnAnUnknownOne) {
-    const struct { const char* code; const char* scene; int index; } rows[] = {
-        {"Home", "MainMenu", 0}, {"PlayerScene", "PlayerSelection", 1},
-        {"VS_Scene", "VS_Scene", 2}, {"ScreenShotScene", "ScreenShotScene", 3},
+    const struct {
+        const char* code;
+        const char* scene;
+        int index;
+    } rows[] = {
+        {"Home", "MainMenu", 0},
+        {"PlayerScene", "PlayerSelection", 1},
+        {"VS_Scene", "VS_Scene", 2},
+        {"ScreenShotScene", "ScreenShotScene", 3},
     };
     for (auto& row : rows) {
         auto d = loadingDestination(row.code);
@@ -151,4 +157,4 @@ TEST(PersistentSingleton, AskingFirstMakesOne) {
     EXPECT_TRUE(made->object().survivesLoads());
 }
 
-} // namespace
+}  // namespace

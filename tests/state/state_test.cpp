@@ -22,7 +22,10 @@ TEST(GameManager, StartsUnsetAndIsOneRecord) {
 TEST(NoRepeatDraw, NeverRepeatsTheStoredValueAndStaysInRange) {
     engine::MemoryPrefs prefs;
     engine::Random rnd(5);
-    const struct { const char* key; int first, last; } ranges[] = {
+    const struct {
+        const char* key;
+        int first, last;
+    } ranges[] = {
         {"IconPP", 0, 22}, {"Selection", 0, 2}, {"RandomSkin", 1, 4}, {"RBeachBG", 1, 6}, {"Two", 1, 2},
     };
     for (auto& r : ranges) {

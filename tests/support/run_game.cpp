@@ -13,10 +13,10 @@ std::string shellQuote(const std::string& s) {
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
-} // namespace
+}  // namespace
 
-GameRun runGameScript(const std::filesystem::path& dir, const std::string& script,
-                      const std::filesystem::path& prefs, const std::vector<std::string>& extra) {
+GameRun runGameScript(const std::filesystem::path& dir, const std::string& script, const std::filesystem::path& prefs,
+                      const std::vector<std::string>& extra) {
     static int counter = 0;
     auto scriptFile = dir / ("script" + std::to_string(counter) + ".txt");
     auto outFile = dir / ("output" + std::to_string(counter++) + ".txt");
@@ -35,4 +35,4 @@ GameRun runGameScript(const std::filesystem::path& dir, const std::string& scrip
     return run;
 }
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -13,7 +13,7 @@ struct GameRun {
 
 // Writes the script into dir and runs `styleduel --headless --prefs PREFS
 // --script FILE` plus extra arguments.
-GameRun runGameScript(const std::filesystem::path& dir, const std::string& script,
-                      const std::filesystem::path& prefs, const std::vector<std::string>& extra = {});
+GameRun runGameScript(const std::filesystem::path& dir, const std::string& script, const std::filesystem::path& prefs,
+                      const std::vector<std::string>& extra = {});
 
-} // namespace testing_support
+}  // namespace testing_support

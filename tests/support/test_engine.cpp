@@ -1,46 +1,11 @@
 #include "support/test_engine.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
-
-#include <unistd.h>
 
 namespace testing_support {
 
 std::filesystem::path sourceAssets() { return std::filesystem::path(STYLEDUEL_SOURCE_DIR) / "assets"; }
 std::filesystem::path buildArt() { return std::filesystem::path(STYLEDUEL_DATA_DIR) / "art"; }
-
-LogCapture::LogCapture() {
-    engine::Log::setQuiet(true);
-    engine::Log::setSink([this](std::string_view line) { lines_.emplace_back(line); });
-}
-
-LogCapture::~LogCapture() {
-    engine::Log::resetSink();
-    engine::Log::setQuiet(false);
-}
-
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
-
-size_t LogCapture::count(const std::string& fragment) const {
-    size_t n = 0;
-    for (auto& l : lines_) n += l.find(fragment) != std::string::npos ? 1 : 0;
-    return n;
-}
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("styleduel-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
 
 TestEngine::TestEngine(std::filesystem::path assets, uint64_t seed) {
     engine::EngineConfig cfg;
@@ -66,4 +31,4 @@ std::filesystem::path writeScene(const TempDir& dir, const std::string& name, co
     return dir.path();
 }
 
-} // namespace testing_support
+}  // namespace testing_support

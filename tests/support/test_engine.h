@@ -8,35 +8,13 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
 std::filesystem::path sourceAssets();
 std::filesystem::path buildArt();
-
-// Captures every log line written while it lives.
-class LogCapture {
-public:
-    LogCapture();
-    ~LogCapture();
-    const std::vector<std::string>& lines() const { return lines_; }
-    bool contains(const std::string& fragment) const;
-    size_t count(const std::string& fragment) const;
-
-private:
-    std::vector<std::string> lines_;
-};
-
-// A fresh directory under the system temp folder, removed afterwards.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 struct TestEngine {
     explicit TestEngine(std::filesystem::path assets = sourceAssets(), uint64_t seed = 1);
@@ -51,4 +29,4 @@ struct TestEngine {
 // Writes a scene file named NAME.json into DIR/scenes and returns DIR.
 std::filesystem::path writeScene(const TempDir& dir, const std::string& name, const std::string& json);
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -15,7 +15,7 @@ using testing_support::TestEngine;
 namespace {
 
 struct Shown {
-    int ms;             // time since the blink started
+    int ms;  // time since the blink started
     const Sprite* sprite;
     friend bool operator==(const Shown&, const Shown&) = default;
 };
@@ -128,8 +128,9 @@ TEST_F(BlinkTest, TwoForwardPlaybacksBothWriteFrames) {
     begin(false, {&open, &half, &shut});
     t.run(0.25);
     blink->statCardAnimation();
-    EXPECT_EQ(watch(renderer, 1.9), (std::vector<Shown>{{500, &open}, {750, &open}, {1000, &half},
-                                                        {1250, &half}, {1500, &shut}, {1750, &shut}}));
+    EXPECT_EQ(
+        watch(renderer, 1.9),
+        (std::vector<Shown>{{500, &open}, {750, &open}, {1000, &half}, {1250, &half}, {1500, &shut}, {1750, &shut}}));
 }
 
-} // namespace
+}  // namespace

@@ -59,7 +59,10 @@ TEST_F(BowlTest, LayerFadesInAndFlipsAfterEachFrame) {
     bowl.StartAnimation();
     t.run(0.5);
     EXPECT_FLOAT_EQ(renderer.color().a, 1);
-    const struct { double at; bool flipped; } timeline[] = {
+    const struct {
+        double at;
+        bool flipped;
+    } timeline[] = {
         {1.0, false}, {1.5, true}, {2.0, false}, {2.5, true}, {3.0, false}, {3.5, true}, {4.0, false}, {4.5, false},
     };
     double now = 0.5;
@@ -133,4 +136,4 @@ TEST_F(CompleteTest, AfterTheLastFrameTheToolLeavesAndTheResultComesIn) {
     EXPECT_EQ(cake.localPosition(), (Vec3{0.5f, 1.5f, 0}));
 }
 
-} // namespace
+}  // namespace

@@ -62,4 +62,4 @@ TEST(FinalSceneTest, AddMaskStampsACopyWhereAskedWithTheEatingSound) {
     EXPECT_EQ(mask.localEuler(), (Vec3{0, 0, 30}));  // the original stays
 }
 
-} // namespace
+}  // namespace

@@ -42,4 +42,4 @@ TEST(UiKitDemo, AScriptDragsAndTapsItInTheHeadlessGame) {
     EXPECT_EQ(run.output.find("resources:"), std::string::npos) << run.output;
 }
 
-} // namespace
+}  // namespace

@@ -20,8 +20,7 @@ struct DragTest : ::testing::Test {
 
     void SetUp() override { uikit_test::addCamera(*t); }
 
-    template <class D>
-    D& draggable(const std::string& name, Vec3 at) {
+    template <class D> D& draggable(const std::string& name, Vec3 at) {
         auto& o = t->createObject(name);
         o.setLocalPosition(at);
         o.addComponent<SpriteRenderer>();
@@ -78,9 +77,11 @@ TEST_F(DragTest, DragSelectionStaysWhereDropped) {
 }
 
 TEST_F(DragTest, BackgroundIsHeldToItsTrack) {
-    const struct { Vec3 to; float x; } cases[] = {
-        {{1, 5, 0}, 1}, {{2.49f, -3, 0}, 2.49f}, {{9, 1.06f, 0}, 2.49f},
-        {{-2.2f, 0, 0}, -2.2f}, {{-12, -8, 0}, -2.49f},
+    const struct {
+        Vec3 to;
+        float x;
+    } cases[] = {
+        {{1, 5, 0}, 1}, {{2.49f, -3, 0}, 2.49f}, {{9, 1.06f, 0}, 2.49f}, {{-2.2f, 0, 0}, -2.2f}, {{-12, -8, 0}, -2.49f},
     };
     auto& parent = t->createObject("Backgrounds");
     parent.setLocalPosition({0.5f, -0.25f, 0});  // the track is in the parent's space
@@ -115,4 +116,4 @@ TEST_F(DragTest, PressOutsideTheColliderDragsNothing) {
     EXPECT_TRUE(events.empty());
 }
 
-} // namespace
+}  // namespace

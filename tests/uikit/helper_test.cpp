@@ -38,7 +38,10 @@ struct HelperTest : ::testing::Test {
 };
 
 TEST_F(HelperTest, PlaySoundLeavesAPlayingSoundAlone) {
-    const struct { bool playingBefore; bool playingAt1_2s; } cases[] = {
+    const struct {
+        bool playingBefore;
+        bool playingAt1_2s;
+    } cases[] = {
         {true, false},  // kept playing from 0 s: ends at 1 s
         {false, true},  // started at 0.5 s: plays until 1.5 s
     };
@@ -63,16 +66,20 @@ TEST_F(HelperTest, DelayedActionsOnOneObjectEachActAfterTheirOwnWait) {
     auto& other = t->createObject("Other");
     other.setActive(false);
     const std::vector<Case> cases{
-        {"sorting order", 0.3, [&] { helper.SetSortingOrder("Star", 7, 0.3f); }, [&] { return renderer.sortingOrder == 7; }},
+        {"sorting order", 0.3, [&] { helper.SetSortingOrder("Star", 7, 0.3f); },
+         [&] { return renderer.sortingOrder == 7; }},
         {"alpha", 0.45, [&] { helper.SetAlphaColor("Star", 0.45f, 0.25f); },
-         [&] { return renderer.color() == Color{1, 1, 1, 0.25f}; }},
+         [&] {
+             return renderer.color() == Color{1, 1, 1, 0.25f};
+         }},
         {"collider off", 0.6, [&] { helper.enable_disable_collider("Star", false, 0.6f); },
          [&] { return !collider.enabled(); }},
         {"particles on", 0.2, [&] { helper.PlayParticle("Star", 0.2f); }, [&] { return particles.isPlaying(); }},
         {"sound on", 0.75, [&] { helper.PlaySound("Star", 0.75f); }, [&] { return sound.isPlaying(); }},
         {"scale marker", 0.9, [&] { helper.AddScaleBtn("Star", 0.9f); },
          [&] { return star.getComponent<ScaleBtnEffect>() != nullptr; }},
-        {"draggable", 1.05, [&] { helper.AddDrag("Star", 1.05f); }, [&] { return star.getComponent<Drag>() != nullptr; }},
+        {"draggable", 1.05, [&] { helper.AddDrag("Star", 1.05f); },
+         [&] { return star.getComponent<Drag>() != nullptr; }},
         {"object on", 1.2, [&] { helper.enable_disable_objects(other.handle(), true, 1.2f); },
          [&] { return other.activeSelf(); }},
     };
@@ -84,8 +91,7 @@ TEST_F(HelperTest, DelayedActionsOnOneObjectEachActAfterTheirOwnWait) {
         for (size_t i = 0; i < cases.size(); ++i)
             if (doneAt[i] < 0 && cases[i].done()) doneAt[i] = t->clock().now - start;
     }
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_NEAR(doneAt[i], cases[i].wait, 1e-6) << cases[i].what;
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_NEAR(doneAt[i], cases[i].wait, 1e-6) << cases[i].what;
 }
 
 TEST_F(HelperTest, StopsAfterTheirWaits) {
@@ -165,8 +171,10 @@ TEST_F(HelperTest, MovesTweenTheLocalPositionWithTheirEases) {
         Vec3 halfway, end;
     } cases[] = {
         {"MoveObjectX", [&] { helper.MoveObjectX("Star", 4, 1, 0.5f); }, {2, 1, 0}, {4, 1, 0}},
-        {"MoveObjectY", [&] { helper.MoveObjectY("Star", 5, 1, 0.5f); },
-         {0, 1 + 4 * evaluate(Ease::OutBack, 0.5f), 0}, {0, 5, 0}},
+        {"MoveObjectY",
+         [&] { helper.MoveObjectY("Star", 5, 1, 0.5f); },
+         {0, 1 + 4 * evaluate(Ease::OutBack, 0.5f), 0},
+         {0, 5, 0}},
         {"MoveObject", [&] { helper.MoveObject("Star", -2, 3, 1, 0.5f); }, {-1, 2, 0}, {-2, 3, 0}},
     };
     for (auto& c : cases) {
@@ -209,7 +217,8 @@ TEST_F(HelperTest, LinksAreLoggedAndOpened) {
     helper.CallBackRateLink();
     helper.CallBackMoreLink();
     helper.CallBackPolicyLink();
-    EXPECT_EQ(t->app().openedUrls(), (std::vector<std::string>{helper.RateLink, helper.MoreGameLink, helper.PolicyLink}));
+    EXPECT_EQ(t->app().openedUrls(),
+              (std::vector<std::string>{helper.RateLink, helper.MoreGameLink, helper.PolicyLink}));
     for (auto* link : {&helper.RateLink, &helper.MoreGameLink, &helper.PolicyLink}) EXPECT_TRUE(log.contains(*link));
 }
 
@@ -224,4 +233,4 @@ TEST_F(HelperTest, InstanceIsTheFirstToWakeUntilItGoes) {
     EXPECT_EQ(Helper::Instance.get(), &third);
 }
 
-} // namespace
+}  // namespace

@@ -27,9 +27,8 @@ struct Ticker : Component {
     double origin = 0;
     void begin(double first, double every) {
         origin = engine().clock().now;
-        timer.start(*this, first, every, [this] {
-            ticksAtMs.push_back(int((engine().clock().now - origin) * 1000 + 0.5));
-        });
+        timer.start(*this, first, every,
+                    [this] { ticksAtMs.push_back(int((engine().clock().now - origin) * 1000 + 0.5)); });
     }
     static void describe(Binder<Ticker>&) {}
 };
@@ -63,10 +62,14 @@ TEST(RepeatingTimerTest, StartingAgainReplacesTheScheduleAndTheOwnerEndsIt) {
 // Handlers with argument lists, including overloads under one name.
 struct Recorder : Component {
     std::vector<std::string> calls;
-    void Place(const std::string& name, float x, bool on) { calls.push_back(name + " " + std::to_string(int(x)) + (on ? " on" : " off")); }
+    void Place(const std::string& name, float x, bool on) {
+        calls.push_back(name + " " + std::to_string(int(x)) + (on ? " on" : " off"));
+    }
     void Scale(float f) { calls.push_back("scale " + std::to_string(int(f))); }
     void Show(Handle<SceneObject> o, int n) { calls.push_back(o->name() + " " + std::to_string(n)); }
-    void Turn(const std::string& axis, float angle) { calls.push_back("turn " + axis + " " + std::to_string(int(angle))); }
+    void Turn(const std::string& axis, float angle) {
+        calls.push_back("turn " + axis + " " + std::to_string(int(angle)));
+    }
     void Turn(float x, float y, float z) { calls.push_back("turn " + std::to_string(int(x + y + z))); }
     static void describe(Binder<Recorder>& b) {
         b.handler("Place", &Recorder::Place)
@@ -82,7 +85,8 @@ std::string sceneWithClick(const std::string& onClick) {
     return R"({ "objects": [
       { "name": "Rec", "components": [ { "type": "Recorder" } ] },
       { "name": "Hidden", "active": false },
-      { "name": "Btn", "components": [ { "type": "Button", "onClick": )" + onClick + R"( } ] } ] })";
+      { "name": "Btn", "components": [ { "type": "Button", "onClick": )" +
+           onClick + R"( } ] } ] })";
 }
 
 TEST(HandlerArgsTest, ListArgumentsReachTheParametersInOrder) {
@@ -174,4 +178,4 @@ TEST(MeshRendererTest, DrawsItsQuadOnlyWhileSwitchedOn) {
     EXPECT_TRUE(buildDrawList(*t).items.empty());
 }
 
-} // namespace
+}  // namespace

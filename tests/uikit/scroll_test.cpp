@@ -48,8 +48,7 @@ struct GlideCase {
 
 TEST_F(ScrollTest, GlideEasesTowardsTheGoalStopsWithinAHundredthOfAStepAndSnaps) {
     const GlideCase cases[] = {
-        {0.5f, true, 0.1f, 1, 0.6f},
-        {0.5f, false, 0.1f, 1, 0.4f},
+        {0.5f, true, 0.1f, 1, 0.6f},   {0.5f, false, 0.1f, 1, 0.4f},
         {0.95f, true, 0.1f, 1, 1.0f},   // clamped at the top
         {0.03f, false, 0.1f, 1, 0.0f},  // clamped at the bottom
         {0.2f, true, 0.25f, 4, 0.45f},
@@ -148,14 +147,17 @@ struct HoldTest : ScrollTest {
     void hold(SceneObject& button, int frames) {
         Pointer p{t};
         Vec2 at = button.localPosition().xy();
-        p.pressCanvas(at);          // scrolls in this frame already
+        p.pressCanvas(at);  // scrolls in this frame already
         t.frames(frames - 1);
-        p.releaseCanvas(at);        // the release frame does not scroll
+        p.releaseCanvas(at);  // the release frame does not scroll
     }
 };
 
 TEST_F(HoldTest, ScrollsThreeThousandthsPerFrameWhileHeld) {
-    const struct { bool down; int frames; } cases[] = {{true, 1}, {true, 10}, {false, 20}, {false, 60}};
+    const struct {
+        bool down;
+        int frames;
+    } cases[] = {{true, 1}, {true, 10}, {false, 20}, {false, 60}};
     for (auto c : cases) {
         view.setVerticalNormalizedPosition(0.5f);
         hold(c.down ? downButton : upButton, c.frames);
@@ -188,4 +190,4 @@ TEST_F(HoldTest, StopsAtTheEndsOfTheList) {
     EXPECT_FLOAT_EQ(position(), 1.0f);
 }
 
-} // namespace
+}  // namespace

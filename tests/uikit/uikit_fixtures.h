@@ -37,11 +37,26 @@ struct Pointer {
         engine::Vec3 s = engine::mainCamera(*t)->worldToScreen(w);
         return {s.x, s.y};
     }
-    void pressWorld(engine::Vec3 w) { t->input().pointerDown(screenOfWorld(w)); t.frames(1); }
-    void moveWorld(engine::Vec3 w) { t->input().pointerMove(screenOfWorld(w)); t.frames(1); }
-    void releaseWorld(engine::Vec3 w) { t->input().pointerUp(screenOfWorld(w)); t.frames(1); }
-    void pressCanvas(engine::Vec2 c) { t->input().pointerDown(t->screen().canvasToScreen(c)); t.frames(1); }
-    void releaseCanvas(engine::Vec2 c) { t->input().pointerUp(t->screen().canvasToScreen(c)); t.frames(1); }
+    void pressWorld(engine::Vec3 w) {
+        t->input().pointerDown(screenOfWorld(w));
+        t.frames(1);
+    }
+    void moveWorld(engine::Vec3 w) {
+        t->input().pointerMove(screenOfWorld(w));
+        t.frames(1);
+    }
+    void releaseWorld(engine::Vec3 w) {
+        t->input().pointerUp(screenOfWorld(w));
+        t.frames(1);
+    }
+    void pressCanvas(engine::Vec2 c) {
+        t->input().pointerDown(t->screen().canvasToScreen(c));
+        t.frames(1);
+    }
+    void releaseCanvas(engine::Vec2 c) {
+        t->input().pointerUp(t->screen().canvasToScreen(c));
+        t.frames(1);
+    }
 };
 
-} // namespace uikit_test
+}  // namespace uikit_test

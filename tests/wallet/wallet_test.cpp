@@ -1,8 +1,8 @@
 // The wallet over the stored totals: credits, debits, the limits of a 32-bit
 // total, and refusals that leave the balance as it was.
+#include "state/wallet.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "state/wallet.h"
 
 #include <gtest/gtest.h>
 
@@ -82,4 +82,4 @@ TEST(Wallet, CreditsAndDebitsFollowTheTable) {
     engine::Log::setQuiet(false);
 }
 
-} // namespace
+}  // namespace

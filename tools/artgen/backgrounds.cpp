@@ -14,684 +14,709 @@ namespace {
 constexpr double W = 1080, H = 1920;
 
 void sky(cairo_t* cr, Rgb top, Rgb bottom, double y1 = H) {
-  cairo_rectangle(cr, 0, 0, W, y1);
-  linearFill(cr, 0, 0, 0, y1, {{0, top}, {1, bottom}});
+    cairo_rectangle(cr, 0, 0, W, y1);
+    linearFill(cr, 0, 0, 0, y1, {{0, top}, {1, bottom}});
 }
 
 void glowDisc(cairo_t* cr, double x, double y, double r, Rgb c, double glow) {
-  ellipsePath(cr, x, y, r * glow, r * glow);
-  radialFill(cr, x, y, r * 0.8, r * glow, {{0, c, 0.45}, {1, c, 0}});
-  ellipsePath(cr, x, y, r, r);
-  radialFill(cr, x - r * 0.2, y - r * 0.2, 0, r, {{0, lighten(c, 0.5)}, {1, c}});
+    ellipsePath(cr, x, y, r * glow, r * glow);
+    radialFill(cr, x, y, r * 0.8, r * glow, {{0, c, 0.45}, {1, c, 0}});
+    ellipsePath(cr, x, y, r, r);
+    radialFill(cr, x - r * 0.2, y - r * 0.2, 0, r, {{0, lighten(c, 0.5)}, {1, c}});
 }
 
 void cloud(cairo_t* cr, double x, double y, double s, double alpha = 0.9) {
-  for (int i = 0; i < 5; ++i) ellipsePath(cr, x + (i - 2) * 38 * s, y - (i % 2) * 22 * s, 52 * s, 40 * s);
-  ellipsePath(cr, x, y + 10 * s, 110 * s, 28 * s);
-  setColour(cr, kWhite, alpha);
-  cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) ellipsePath(cr, x + (i - 2) * 38 * s, y - (i % 2) * 22 * s, 52 * s, 40 * s);
+    ellipsePath(cr, x, y + 10 * s, 110 * s, 28 * s);
+    setColour(cr, kWhite, alpha);
+    cairo_fill(cr);
 }
 
 void stars(cairo_t* cr, Rng& rng, int n, double maxY) {
-  for (int i = 0; i < n; ++i) {
-    sparklePath(cr, rng.range(0, W), rng.range(0, maxY), rng.range(2, 7));
-    setColour(cr, kWhite, rng.range(0.5, 0.95));
-    cairo_fill(cr);
-  }
+    for (int i = 0; i < n; ++i) {
+        sparklePath(cr, rng.range(0, W), rng.range(0, maxY), rng.range(2, 7));
+        setColour(cr, kWhite, rng.range(0.5, 0.95));
+        cairo_fill(cr);
+    }
 }
 
 void bokeh(cairo_t* cr, Rng& rng, int n, Rgb a, Rgb b) {
-  for (int i = 0; i < n; ++i) {
-    double x = rng.range(0, W), y = rng.range(0, H * 0.6), r = rng.range(12, 46);
-    Rgb c = mix(a, b, rng.uniform());
-    ellipsePath(cr, x, y, r, r);
-    radialFill(cr, x, y, 0, r, {{0, c, 0.55}, {0.8, c, 0.3}, {1, c, 0}});
-  }
+    for (int i = 0; i < n; ++i) {
+        double x = rng.range(0, W), y = rng.range(0, H * 0.6), r = rng.range(12, 46);
+        Rgb c = mix(a, b, rng.uniform());
+        ellipsePath(cr, x, y, r, r);
+        radialFill(cr, x, y, 0, r, {{0, c, 0.55}, {0.8, c, 0.3}, {1, c, 0}});
+    }
 }
 
 void floorPerspective(cairo_t* cr, double horizon, Rgb a, Rgb b, bool tiles) {
-  cairo_rectangle(cr, 0, horizon, W, H - horizon);
-  linearFill(cr, 0, horizon, 0, H, {{0, a}, {1, b}});
-  if (!tiles) return;
-  for (int i = -10; i <= 10; ++i) {
-    cairo_move_to(cr, W / 2 + i * 40, horizon);
-    cairo_line_to(cr, W / 2 + i * 260, H);
-  }
-  for (double t = 0.02; t < 1; t *= 1.45) {
-    double y = horizon + (H - horizon) * t;
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, W, y);
-  }
-  setColour(cr, shade(b, 0.3), 0.25);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+    cairo_rectangle(cr, 0, horizon, W, H - horizon);
+    linearFill(cr, 0, horizon, 0, H, {{0, a}, {1, b}});
+    if (!tiles) return;
+    for (int i = -10; i <= 10; ++i) {
+        cairo_move_to(cr, W / 2 + i * 40, horizon);
+        cairo_line_to(cr, W / 2 + i * 260, H);
+    }
+    for (double t = 0.02; t < 1; t *= 1.45) {
+        double y = horizon + (H - horizon) * t;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+    }
+    setColour(cr, shade(b, 0.3), 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void flowerCluster(cairo_t* cr, Rng& rng, double x, double y, double spread, int n, Rgb a, Rgb b) {
-  for (int i = 0; i < n / 3; ++i) {
-    ellipsePath(cr, x + rng.range(-spread, spread), y + rng.range(-spread * 0.5, spread * 0.5), 24, 14);
-    setColour(cr, hex(0x5a9a5a), 0.9);
-    cairo_fill(cr);
-  }
-  for (int i = 0; i < n; ++i)
-    rose(cr, mix(a, b, rng.uniform()), x + rng.range(-spread, spread), y + rng.range(-spread * 0.5, spread * 0.5),
-         rng.range(12, 22));
+    for (int i = 0; i < n / 3; ++i) {
+        ellipsePath(cr, x + rng.range(-spread, spread), y + rng.range(-spread * 0.5, spread * 0.5), 24, 14);
+        setColour(cr, hex(0x5a9a5a), 0.9);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < n; ++i)
+        rose(cr, mix(a, b, rng.uniform()), x + rng.range(-spread, spread), y + rng.range(-spread * 0.5, spread * 0.5),
+             rng.range(12, 22));
 }
 
 void palm(cairo_t* cr, double x, double y, double h, double lean) {
-  cairo_move_to(cr, x - 14, y);
-  cairo_curve_to(cr, x - 10, y - h * 0.5, x + lean * 0.6 - 6, y - h * 0.8, x + lean - 6, y - h);
-  cairo_line_to(cr, x + lean + 6, y - h);
-  cairo_curve_to(cr, x + lean * 0.6 + 6, y - h * 0.8, x + 12, y - h * 0.5, x + 16, y);
-  cairo_close_path(cr);
-  linearFill(cr, x - 16, 0, x + 16, 0, {{0, hex(0x9a6a3a)}, {1, hex(0x6a4020)}}, true);
-  setColour(cr, hex(0x4a2a10));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  for (int i = 0; i < 7; ++i) {
-    double a = -M_PI + i * M_PI / 6 + 0.1;
-    double ex = x + lean + std::cos(a) * 190, ey = y - h + std::sin(a) * 70 + 60;
-    cairo_move_to(cr, x + lean, y - h);
-    cairo_curve_to(cr, x + lean + std::cos(a) * 80, y - h - 60, ex - std::cos(a) * 30, ey - 40, ex, ey);
-    cairo_curve_to(cr, ex - std::cos(a) * 40, ey - 10, x + lean + std::cos(a) * 60, y - h - 20, x + lean, y - h);
-    linearFill(cr, x + lean, y - h, ex, ey, {{0, hex(0x2a8a3a)}, {1, hex(0x5ac05a)}}, true);
-    setColour(cr, hex(0x1a5a2a));
-    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, x - 14, y);
+    cairo_curve_to(cr, x - 10, y - h * 0.5, x + lean * 0.6 - 6, y - h * 0.8, x + lean - 6, y - h);
+    cairo_line_to(cr, x + lean + 6, y - h);
+    cairo_curve_to(cr, x + lean * 0.6 + 6, y - h * 0.8, x + 12, y - h * 0.5, x + 16, y);
+    cairo_close_path(cr);
+    linearFill(cr, x - 16, 0, x + 16, 0, {{0, hex(0x9a6a3a)}, {1, hex(0x6a4020)}}, true);
+    setColour(cr, hex(0x4a2a10));
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-  }
+    for (int i = 0; i < 7; ++i) {
+        double a = -M_PI + i * M_PI / 6 + 0.1;
+        double ex = x + lean + std::cos(a) * 190, ey = y - h + std::sin(a) * 70 + 60;
+        cairo_move_to(cr, x + lean, y - h);
+        cairo_curve_to(cr, x + lean + std::cos(a) * 80, y - h - 60, ex - std::cos(a) * 30, ey - 40, ex, ey);
+        cairo_curve_to(cr, ex - std::cos(a) * 40, ey - 10, x + lean + std::cos(a) * 60, y - h - 20, x + lean, y - h);
+        linearFill(cr, x + lean, y - h, ex, ey, {{0, hex(0x2a8a3a)}, {1, hex(0x5ac05a)}}, true);
+        setColour(cr, hex(0x1a5a2a));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
 }
 
 void pyramid(cairo_t* cr, double x, double base, double w, double h, Rgb lit, Rgb dark) {
-  cairo_move_to(cr, x - w / 2, base);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w * 0.1, base);
-  cairo_close_path(cr);
-  setColour(cr, lit);
-  cairo_fill(cr);
-  cairo_move_to(cr, x + w * 0.1, base);
-  cairo_line_to(cr, x, base - h);
-  cairo_line_to(cr, x + w / 2, base);
-  cairo_close_path(cr);
-  setColour(cr, dark);
-  cairo_fill(cr);
-  for (double t = 0.1; t < 1; t += 0.1) {
-    double y = base - h * t;
-    cairo_move_to(cr, x - w / 2 * (1 - t), y);
-    cairo_line_to(cr, x + w / 2 * (1 - t), y);
-  }
-  setColour(cr, shade(dark, 0.3), 0.25);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+    cairo_move_to(cr, x - w / 2, base);
+    cairo_line_to(cr, x, base - h);
+    cairo_line_to(cr, x + w * 0.1, base);
+    cairo_close_path(cr);
+    setColour(cr, lit);
+    cairo_fill(cr);
+    cairo_move_to(cr, x + w * 0.1, base);
+    cairo_line_to(cr, x, base - h);
+    cairo_line_to(cr, x + w / 2, base);
+    cairo_close_path(cr);
+    setColour(cr, dark);
+    cairo_fill(cr);
+    for (double t = 0.1; t < 1; t += 0.1) {
+        double y = base - h * t;
+        cairo_move_to(cr, x - w / 2 * (1 - t), y);
+        cairo_line_to(cr, x + w / 2 * (1 - t), y);
+    }
+    setColour(cr, shade(dark, 0.3), 0.25);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void pumpkin(cairo_t* cr, double x, double y, double s, bool lit) {
-  for (int i = -2; i <= 2; ++i) ellipsePath(cr, x + i * 18 * s, y, 30 * s - std::abs(i) * 3 * s, 40 * s);
-  linearFill(cr, 0, y - 40 * s, 0, y + 40 * s, {{0, hex(0xff9a2a)}, {1, hex(0xc04a0a)}}, true);
-  setColour(cr, hex(0x6a2a00));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, x - 5 * s, y - 52 * s, 10 * s, 16 * s);
-  setColour(cr, hex(0x3a5a1a));
-  cairo_fill(cr);
-  if (lit) {
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, x + side * 26 * s, y - 14 * s);
-      cairo_line_to(cr, x + side * 12 * s, y - 22 * s);
-      cairo_line_to(cr, x + side * 10 * s, y - 6 * s);
-      cairo_close_path(cr);
-    }
-    cairo_move_to(cr, x - 30 * s, y + 8 * s);
-    for (int i = 0; i <= 6; ++i) cairo_line_to(cr, x - 30 * s + i * 10 * s, y + (i % 2 ? 16 : 26) * s);
-    cairo_line_to(cr, x + 30 * s, y + 8 * s);
-    cairo_curve_to(cr, x + 10 * s, y + 14 * s, x - 10 * s, y + 14 * s, x - 30 * s, y + 8 * s);
-    setColour(cr, hex(0xffe060));
+    for (int i = -2; i <= 2; ++i) ellipsePath(cr, x + i * 18 * s, y, 30 * s - std::abs(i) * 3 * s, 40 * s);
+    linearFill(cr, 0, y - 40 * s, 0, y + 40 * s, {{0, hex(0xff9a2a)}, {1, hex(0xc04a0a)}}, true);
+    setColour(cr, hex(0x6a2a00));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x - 5 * s, y - 52 * s, 10 * s, 16 * s);
+    setColour(cr, hex(0x3a5a1a));
     cairo_fill(cr);
-  }
+    if (lit) {
+        for (int side : {-1, 1}) {
+            cairo_move_to(cr, x + side * 26 * s, y - 14 * s);
+            cairo_line_to(cr, x + side * 12 * s, y - 22 * s);
+            cairo_line_to(cr, x + side * 10 * s, y - 6 * s);
+            cairo_close_path(cr);
+        }
+        cairo_move_to(cr, x - 30 * s, y + 8 * s);
+        for (int i = 0; i <= 6; ++i) cairo_line_to(cr, x - 30 * s + i * 10 * s, y + (i % 2 ? 16 : 26) * s);
+        cairo_line_to(cr, x + 30 * s, y + 8 * s);
+        cairo_curve_to(cr, x + 10 * s, y + 14 * s, x - 10 * s, y + 14 * s, x - 30 * s, y + 8 * s);
+        setColour(cr, hex(0xffe060));
+        cairo_fill(cr);
+    }
 }
 
 void bat(cairo_t* cr, double x, double y, double s) {
-  cairo_move_to(cr, x, y);
-  cairo_curve_to(cr, x - 20 * s, y - 20 * s, x - 40 * s, y - 10 * s, x - 60 * s, y - 16 * s);
-  cairo_curve_to(cr, x - 50 * s, y, x - 40 * s, y + 2 * s, x - 30 * s, y + 10 * s);
-  cairo_curve_to(cr, x - 20 * s, y, x - 10 * s, y + 6 * s, x, y + 10 * s);
-  cairo_curve_to(cr, x + 10 * s, y + 6 * s, x + 20 * s, y, x + 30 * s, y + 10 * s);
-  cairo_curve_to(cr, x + 40 * s, y + 2 * s, x + 50 * s, y, x + 60 * s, y - 16 * s);
-  cairo_curve_to(cr, x + 40 * s, y - 10 * s, x + 20 * s, y - 20 * s, x, y);
-  setColour(cr, hex(0x140a1a));
-  cairo_fill(cr);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x - 20 * s, y - 20 * s, x - 40 * s, y - 10 * s, x - 60 * s, y - 16 * s);
+    cairo_curve_to(cr, x - 50 * s, y, x - 40 * s, y + 2 * s, x - 30 * s, y + 10 * s);
+    cairo_curve_to(cr, x - 20 * s, y, x - 10 * s, y + 6 * s, x, y + 10 * s);
+    cairo_curve_to(cr, x + 10 * s, y + 6 * s, x + 20 * s, y, x + 30 * s, y + 10 * s);
+    cairo_curve_to(cr, x + 40 * s, y + 2 * s, x + 50 * s, y, x + 60 * s, y - 16 * s);
+    cairo_curve_to(cr, x + 40 * s, y - 10 * s, x + 20 * s, y - 20 * s, x, y);
+    setColour(cr, hex(0x140a1a));
+    cairo_fill(cr);
 }
 
 void bareTree(cairo_t* cr, double x, double y, double h, int seed) {
-  Rng rng(static_cast<std::uint64_t>(seed));
-  std::function<void(double, double, double, double, double)> branch = [&](double bx, double by, double a, double len,
-                                                                           double w) {
-    double ex = bx + std::cos(a) * len, ey = by + std::sin(a) * len;
-    cairo_move_to(cr, bx, by);
-    cairo_line_to(cr, ex, ey);
-    cairo_set_line_width(cr, w);
-    setColour(cr, hex(0x1a1020));
-    cairo_stroke(cr);
-    if (len < 30) return;
-    branch(ex, ey, a - rng.range(0.2, 0.6), len * 0.68, w * 0.65);
-    branch(ex, ey, a + rng.range(0.2, 0.6), len * 0.68, w * 0.65);
-  };
-  branch(x, y, -M_PI / 2, h * 0.4, 22);
+    Rng rng(static_cast<std::uint64_t>(seed));
+    std::function<void(double, double, double, double, double)> branch = [&](double bx, double by, double a, double len,
+                                                                             double w) {
+        double ex = bx + std::cos(a) * len, ey = by + std::sin(a) * len;
+        cairo_move_to(cr, bx, by);
+        cairo_line_to(cr, ex, ey);
+        cairo_set_line_width(cr, w);
+        setColour(cr, hex(0x1a1020));
+        cairo_stroke(cr);
+        if (len < 30) return;
+        branch(ex, ey, a - rng.range(0.2, 0.6), len * 0.68, w * 0.65);
+        branch(ex, ey, a + rng.range(0.2, 0.6), len * 0.68, w * 0.65);
+    };
+    branch(x, y, -M_PI / 2, h * 0.4, 22);
 }
 
 void leafyTree(cairo_t* cr, double x, double y, double s, Rgb leaf) {
-  cairo_rectangle(cr, x - 14 * s, y - 160 * s, 28 * s, 160 * s);
-  setColour(cr, hex(0x7a4a2a));
-  cairo_fill(cr);
-  for (int i = 0; i < 7; ++i) {
-    double a = i * 0.9;
-    ellipsePath(cr, x + std::cos(a) * 70 * s, y - 220 * s + std::sin(a) * 50 * s, 80 * s, 70 * s);
-  }
-  radialFill(cr, x - 30 * s, y - 260 * s, 10, 200 * s, {{0, lighten(leaf, 0.25)}, {1, shade(leaf, 0.25)}});
+    cairo_rectangle(cr, x - 14 * s, y - 160 * s, 28 * s, 160 * s);
+    setColour(cr, hex(0x7a4a2a));
+    cairo_fill(cr);
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 0.9;
+        ellipsePath(cr, x + std::cos(a) * 70 * s, y - 220 * s + std::sin(a) * 50 * s, 80 * s, 70 * s);
+    }
+    radialFill(cr, x - 30 * s, y - 260 * s, 10, 200 * s, {{0, lighten(leaf, 0.25)}, {1, shade(leaf, 0.25)}});
 }
 
 void building(cairo_t* cr, double x, double base, double w, double h, Rgb c, bool lit, Rng& rng) {
-  cairo_rectangle(cr, x, base - h, w, h);
-  setColour(cr, c);
-  cairo_fill(cr);
-  for (double wy = base - h + 30; wy < base - 60; wy += 60)
-    for (double wx = x + 20; wx < x + w - 40; wx += 50) {
-      cairo_rectangle(cr, wx, wy, 28, 36);
-      setColour(cr, lit && rng.chance(0.6) ? hex(0xffe08a) : lighten(c, 0.35), 0.9);
-      cairo_fill(cr);
-    }
+    cairo_rectangle(cr, x, base - h, w, h);
+    setColour(cr, c);
+    cairo_fill(cr);
+    for (double wy = base - h + 30; wy < base - 60; wy += 60)
+        for (double wx = x + 20; wx < x + w - 40; wx += 50) {
+            cairo_rectangle(cr, wx, wy, 28, 36);
+            setColour(cr, lit && rng.chance(0.6) ? hex(0xffe08a) : lighten(c, 0.35), 0.9);
+            cairo_fill(cr);
+        }
 }
 
 // ---- scenes ----------------------------------------------------------------
 
 void wedding(cairo_t* cr, int n, Rng& rng) {
-  const Rgb tints[] = {hex(0xf8d6e0), hex(0xe4dcf6), hex(0xfde6d2), hex(0xd8f0e8), hex(0xf6e6f0)};
-  const Rgb t = tints[n % 5];
-  const bool indoor = n % 3 == 0;
-  sky(cr, indoor ? lighten(t, 0.3) : hex(0xa8d4f4), indoor ? t : lighten(t, 0.4));
-  if (indoor) {
-    for (int i = 0; i < 6; ++i) {
-      double x = i * 216;
-      cairo_move_to(cr, x, 0);
-      cairo_curve_to(cr, x + 60, 500, x + 40, 900, x + 10, 1300);
-      cairo_line_to(cr, x + 120, 1300);
-      cairo_curve_to(cr, x + 150, 900, x + 130, 400, x + 216, 0);
-      linearFill(cr, x, 0, x + 216, 0, {{0, kWhite, 0.6}, {0.5, t, 0.5}, {1, kWhite, 0.6}});
-    }
-  } else {
-    for (int i = 0; i < 4; ++i) cloud(cr, rng.range(100, 980), rng.range(120, 500), rng.range(0.7, 1.3));
-    cairo_rectangle(cr, 0, 1150, W, 300);
-    linearFill(cr, 0, 1150, 0, 1450, {{0, hex(0x8acb7a)}, {1, hex(0x5aa05a)}});
-  }
-  floorPerspective(cr, 1300, indoor ? hex(0xf2e8e0) : hex(0x7ac06a), indoor ? hex(0xd8c8c0) : hex(0x4a8a4a), indoor);
-  // Aisle runner with petals.
-  cairo_move_to(cr, W / 2 - 60, 1300);
-  cairo_line_to(cr, W / 2 + 60, 1300);
-  cairo_line_to(cr, W / 2 + 320, H);
-  cairo_line_to(cr, W / 2 - 320, H);
-  cairo_close_path(cr);
-  linearFill(cr, 0, 1300, 0, H, {{0, kWhite}, {1, hex(0xf4eaea)}});
-  for (int i = 0; i < 50; ++i) {
-    double y = rng.range(1320, H), half = 60 + (y - 1300) * 0.42;
-    heartPath(cr, W / 2 + rng.range(-half, half), y, rng.range(5, 10));
-    setColour(cr, mix(hex(0xff8aa8), t, 0.3), 0.8);
-    cairo_fill(cr);
-  }
-  // The arch.
-  const double ax = W / 2, top = 260 + (n % 4) * 30, base = 1320, half = 330;
-  cairo_new_path(cr);
-  if (n % 2) {
-    cairo_move_to(cr, ax - half, base);
-    cairo_line_to(cr, ax - half, top + half);
-    cairo_arc(cr, ax, top + half, half, M_PI, 2 * M_PI);
-    cairo_line_to(cr, ax + half, base);
-  } else {
-    cairo_move_to(cr, ax - half, base);
-    cairo_line_to(cr, ax - half, top);
-    cairo_line_to(cr, ax + half, top);
-    cairo_line_to(cr, ax + half, base);
-  }
-  setColour(cr, hex(0xffffff));
-  cairo_set_line_width(cr, 36);
-  cairo_stroke_preserve(cr);
-  setColour(cr, hex(0xe8dcd0));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  for (int i = 0; i < 16; ++i) {
-    double u = i / 15.0;
-    double x, y;
-    if (n % 2) {
-      double a = M_PI + u * M_PI;
-      x = ax + std::cos(a) * half;
-      y = top + half + std::sin(a) * half;
+    const Rgb tints[] = {hex(0xf8d6e0), hex(0xe4dcf6), hex(0xfde6d2), hex(0xd8f0e8), hex(0xf6e6f0)};
+    const Rgb t = tints[n % 5];
+    const bool indoor = n % 3 == 0;
+    sky(cr, indoor ? lighten(t, 0.3) : hex(0xa8d4f4), indoor ? t : lighten(t, 0.4));
+    if (indoor) {
+        for (int i = 0; i < 6; ++i) {
+            double x = i * 216;
+            cairo_move_to(cr, x, 0);
+            cairo_curve_to(cr, x + 60, 500, x + 40, 900, x + 10, 1300);
+            cairo_line_to(cr, x + 120, 1300);
+            cairo_curve_to(cr, x + 150, 900, x + 130, 400, x + 216, 0);
+            linearFill(cr, x, 0, x + 216, 0, {{0, kWhite, 0.6}, {0.5, t, 0.5}, {1, kWhite, 0.6}});
+        }
     } else {
-      x = ax - half + u * 2 * half;
-      y = top;
+        for (int i = 0; i < 4; ++i) cloud(cr, rng.range(100, 980), rng.range(120, 500), rng.range(0.7, 1.3));
+        cairo_rectangle(cr, 0, 1150, W, 300);
+        linearFill(cr, 0, 1150, 0, 1450, {{0, hex(0x8acb7a)}, {1, hex(0x5aa05a)}});
     }
-    flowerCluster(cr, rng, x, y, 30, 4, hex(0xff9ab8), kWhite);
-  }
-  flowerCluster(cr, rng, ax - half, base - 40, 70, 14, hex(0xff9ab8), t);
-  flowerCluster(cr, rng, ax + half, base - 40, 70, 14, hex(0xff9ab8), t);
-  // String lights.
-  for (int k = 0; k < 2; ++k) {
-    double y0 = 120 + k * 140;
-    cairo_move_to(cr, 0, y0);
-    cairo_curve_to(cr, 300, y0 + 120, 780, y0 + 120, W, y0);
-    setColour(cr, hex(0x8a7a6a), 0.6);
-    cairo_set_line_width(cr, 2);
+    floorPerspective(cr, 1300, indoor ? hex(0xf2e8e0) : hex(0x7ac06a), indoor ? hex(0xd8c8c0) : hex(0x4a8a4a), indoor);
+    // Aisle runner with petals.
+    cairo_move_to(cr, W / 2 - 60, 1300);
+    cairo_line_to(cr, W / 2 + 60, 1300);
+    cairo_line_to(cr, W / 2 + 320, H);
+    cairo_line_to(cr, W / 2 - 320, H);
+    cairo_close_path(cr);
+    linearFill(cr, 0, 1300, 0, H, {{0, kWhite}, {1, hex(0xf4eaea)}});
+    for (int i = 0; i < 50; ++i) {
+        double y = rng.range(1320, H), half = 60 + (y - 1300) * 0.42;
+        heartPath(cr, W / 2 + rng.range(-half, half), y, rng.range(5, 10));
+        setColour(cr, mix(hex(0xff8aa8), t, 0.3), 0.8);
+        cairo_fill(cr);
+    }
+    // The arch.
+    const double ax = W / 2, top = 260 + (n % 4) * 30, base = 1320, half = 330;
+    cairo_new_path(cr);
+    if (n % 2) {
+        cairo_move_to(cr, ax - half, base);
+        cairo_line_to(cr, ax - half, top + half);
+        cairo_arc(cr, ax, top + half, half, M_PI, 2 * M_PI);
+        cairo_line_to(cr, ax + half, base);
+    } else {
+        cairo_move_to(cr, ax - half, base);
+        cairo_line_to(cr, ax - half, top);
+        cairo_line_to(cr, ax + half, top);
+        cairo_line_to(cr, ax + half, base);
+    }
+    setColour(cr, hex(0xffffff));
+    cairo_set_line_width(cr, 36);
+    cairo_stroke_preserve(cr);
+    setColour(cr, hex(0xe8dcd0));
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    for (int i = 1; i < 14; ++i) {
-      double u = i / 14.0, x = u * W, y = y0 + 4 * u * (1 - u) * 90;
-      glowDisc(cr, x, y + 8, 7, hex(0xfff0b0), 3);
+    for (int i = 0; i < 16; ++i) {
+        double u = i / 15.0;
+        double x, y;
+        if (n % 2) {
+            double a = M_PI + u * M_PI;
+            x = ax + std::cos(a) * half;
+            y = top + half + std::sin(a) * half;
+        } else {
+            x = ax - half + u * 2 * half;
+            y = top;
+        }
+        flowerCluster(cr, rng, x, y, 30, 4, hex(0xff9ab8), kWhite);
     }
-  }
+    flowerCluster(cr, rng, ax - half, base - 40, 70, 14, hex(0xff9ab8), t);
+    flowerCluster(cr, rng, ax + half, base - 40, 70, 14, hex(0xff9ab8), t);
+    // String lights.
+    for (int k = 0; k < 2; ++k) {
+        double y0 = 120 + k * 140;
+        cairo_move_to(cr, 0, y0);
+        cairo_curve_to(cr, 300, y0 + 120, 780, y0 + 120, W, y0);
+        setColour(cr, hex(0x8a7a6a), 0.6);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int i = 1; i < 14; ++i) {
+            double u = i / 14.0, x = u * W, y = y0 + 4 * u * (1 - u) * 90;
+            glowDisc(cr, x, y + 8, 7, hex(0xfff0b0), 3);
+        }
+    }
 }
 
 void beach(cairo_t* cr, int n, Rng& rng) {
-  const int mood = n % 3;  // day, sunset, night
-  const Rgb skyTop[] = {hex(0x3aa0e8), hex(0xff8a6a), hex(0x1a1a4a)};
-  const Rgb skyBottom[] = {hex(0xbfe8ff), hex(0xffd29a), hex(0x5a4a8a)};
-  sky(cr, skyTop[mood], skyBottom[mood], 1000);
-  if (mood == 2) stars(cr, rng, 60, 800);
-  glowDisc(cr, 300 + n * 90 % 500, 520 + mood * 120, mood == 2 ? 70 : 95,
-           mood == 0 ? hex(0xfff4a0) : (mood == 1 ? hex(0xffb050) : hex(0xf0f0ff)), 2.2);
-  if (mood < 2)
-    for (int i = 0; i < 3; ++i) cloud(cr, rng.range(100, 980), rng.range(150, 450), rng.range(0.6, 1.1), 0.85);
-  // Sea.
-  cairo_rectangle(cr, 0, 1000, W, 330);
-  const Rgb seaA[] = {hex(0x1a8ad0), hex(0x3a6aa0), hex(0x1a2a5a)}, seaB[] = {hex(0x5ad0e0), hex(0xf0a080), hex(0x3a4a8a)};
-  linearFill(cr, 0, 1000, 0, 1330, {{0, seaA[mood]}, {1, seaB[mood]}});
-  for (int i = 0; i < 10; ++i) {
-    double y = 1030 + i * 30;
-    cairo_move_to(cr, 0, y);
-    for (double x = 0; x <= W; x += 60) cairo_curve_to(cr, x + 15, y - 8, x + 45, y - 8, x + 60, y);
-    setColour(cr, kWhite, 0.25);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-  }
-  // Sand with foam edge.
-  cairo_move_to(cr, 0, 1330);
-  for (double x = 0; x <= W; x += 90) cairo_curve_to(cr, x + 30, 1300, x + 60, 1350, x + 90, 1325);
-  cairo_line_to(cr, W, H);
-  cairo_line_to(cr, 0, H);
-  cairo_close_path(cr);
-  linearFill(cr, 0, 1300, 0, H, {{0, mood == 2 ? hex(0xb8a890) : hex(0xf8e2b0)}, {1, mood == 2 ? hex(0x8a7a6a) : hex(0xe8c080)}});
-  for (int i = 0; i < 8; ++i) {
-    double x = rng.range(60, 1020), y = rng.range(1500, 1880);
-    starPath(cr, x, y, 22, 10, 5, rng.range(0, 1));
-    fillAndOutline(cr, hex(0xff8a5a), hex(0xa04a2a), 2);
-  }
-  palm(cr, n % 2 ? 130 : 950, 1420, 700 + (n % 3) * 60, n % 2 ? 120 : -120);
-  if (n % 2 == 0) palm(cr, 110, 1480, 560, 90);
-  // Umbrella.
-  const double ux = n % 2 ? 860 : 260, uy = 1500;
-  cairo_move_to(cr, ux, uy - 260);
-  cairo_line_to(cr, ux + 10, uy + 80);
-  setColour(cr, hex(0x8a6a4a));
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
-  for (int i = 0; i < 6; ++i) {
-    cairo_move_to(cr, ux, uy - 260);
-    cairo_arc(cr, ux, uy - 160, 190, M_PI + i * M_PI / 6, M_PI + (i + 1) * M_PI / 6);
-    cairo_close_path(cr);
-    setColour(cr, i % 2 ? kWhite : (n % 4 < 2 ? hex(0xff5a6a) : hex(0x3ab0d0)));
-    cairo_fill(cr);
-  }
-}
-
-void egypt(cairo_t* cr, int n, Rng& rng) {
-  const int mood = n % 3;
-  const Rgb top[] = {hex(0x5ab0e8), hex(0xff7a4a), hex(0x141a40)}, bottom[] = {hex(0xfde8b8), hex(0xffd080), hex(0x4a3a6a)};
-  sky(cr, top[mood], bottom[mood], 1250);
-  if (mood == 2) stars(cr, rng, 80, 900);
-  glowDisc(cr, 780 - n * 60 % 400, 420, mood == 2 ? 60 : 110, mood == 2 ? hex(0xf0f0ff) : hex(0xffe070), 2);
-  const Rgb lit = mood == 2 ? hex(0x8a7a8a) : hex(0xf0c878), dark = mood == 2 ? hex(0x4a3a5a) : hex(0xc08a48);
-  pyramid(cr, 300 + (n % 2) * 80, 1250, 720, 520, lit, dark);
-  pyramid(cr, 800, 1250, 520, 380, lit, dark);
-  if (n % 3 != 1) pyramid(cr, 1030, 1250, 300, 200, lit, dark);
-  // Dunes.
-  cairo_move_to(cr, 0, 1240);
-  cairo_curve_to(cr, 300, 1180, 600, 1300, W, 1220);
-  cairo_line_to(cr, W, H);
-  cairo_line_to(cr, 0, H);
-  cairo_close_path(cr);
-  linearFill(cr, 0, 1200, 0, H, {{0, mood == 2 ? hex(0x8a7060) : hex(0xf4d090)}, {1, mood == 2 ? hex(0x5a4a40) : hex(0xd8a050)}});
-  // Columns with hieroglyph bands framing the scene.
-  for (int side : {0, 1}) {
-    double x = side ? W - 150 : 30;
-    cairo_rectangle(cr, x, 300, 120, 1450);
-    linearFill(cr, x, 0, x + 120, 0, {{0, hex(0xe8c890)}, {0.5, hex(0xfae0b0)}, {1, hex(0xb8905a)}});
-    for (int k = 0; k < 6; ++k) {
-      double y = 420 + k * 200;
-      cairo_rectangle(cr, x + 10, y, 100, 24);
-      setColour(cr, k % 2 ? hex(0x2a6ac8) : hex(0xc03a2a));
-      cairo_fill(cr);
-      for (int g = 0; g < 3; ++g) {
-        ellipsePath(cr, x + 30 + g * 30, y + 80, 9, 14);
-        setColour(cr, hex(0x7a5a30), 0.7);
-        cairo_fill(cr);
-      }
+    const int mood = n % 3;  // day, sunset, night
+    const Rgb skyTop[] = {hex(0x3aa0e8), hex(0xff8a6a), hex(0x1a1a4a)};
+    const Rgb skyBottom[] = {hex(0xbfe8ff), hex(0xffd29a), hex(0x5a4a8a)};
+    sky(cr, skyTop[mood], skyBottom[mood], 1000);
+    if (mood == 2) stars(cr, rng, 60, 800);
+    glowDisc(cr, 300 + n * 90 % 500, 520 + mood * 120, mood == 2 ? 70 : 95,
+             mood == 0 ? hex(0xfff4a0) : (mood == 1 ? hex(0xffb050) : hex(0xf0f0ff)), 2.2);
+    if (mood < 2)
+        for (int i = 0; i < 3; ++i) cloud(cr, rng.range(100, 980), rng.range(150, 450), rng.range(0.6, 1.1), 0.85);
+    // Sea.
+    cairo_rectangle(cr, 0, 1000, W, 330);
+    const Rgb seaA[] = {hex(0x1a8ad0), hex(0x3a6aa0), hex(0x1a2a5a)},
+              seaB[] = {hex(0x5ad0e0), hex(0xf0a080), hex(0x3a4a8a)};
+    linearFill(cr, 0, 1000, 0, 1330, {{0, seaA[mood]}, {1, seaB[mood]}});
+    for (int i = 0; i < 10; ++i) {
+        double y = 1030 + i * 30;
+        cairo_move_to(cr, 0, y);
+        for (double x = 0; x <= W; x += 60) cairo_curve_to(cr, x + 15, y - 8, x + 45, y - 8, x + 60, y);
+        setColour(cr, kWhite, 0.25);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
-    cairo_rectangle(cr, x - 20, 260, 160, 50);
-    setColour(cr, hex(0xd4a630));
-    cairo_fill(cr);
-  }
-  if (n % 2) palm(cr, 880, 1380, 420, -60);
-}
-
-void prom(cairo_t* cr, int n, Rng& rng) {
-  const Rgb pairs[][2] = {{hex(0x2a0a4a), hex(0x8a2a8a)}, {hex(0x0a1a4a), hex(0x3a5ab0)}, {hex(0x3a0a2a), hex(0xc02a6a)},
-                          {hex(0x0a2a3a), hex(0x2a9a9a)}, {hex(0x1a0a3a), hex(0xd06a2a)}};
-  const Rgb a = pairs[n % 5][0], b = pairs[n % 5][1];
-  sky(cr, a, b);
-  // Spotlight beams.
-  for (int i = 0; i < 5; ++i) {
-    double x = 100 + i * 220;
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x + 260 - i * 130, 1500);
-    cairo_line_to(cr, x + 60 - i * 130, 1500);
-    cairo_close_path(cr);
-    linearFill(cr, 0, 0, 0, 1500, {{0, kWhite, 0.35}, {1, kWhite, 0}});
-  }
-  bokeh(cr, rng, 60, lighten(b, 0.5), hex(0xffe0a0));
-  // Disco ball.
-  const double dx = W / 2, dy = 230;
-  cairo_move_to(cr, dx, 0);
-  cairo_line_to(cr, dx, dy - 90);
-  setColour(cr, hex(0xc0c0c0));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  ellipsePath(cr, dx, dy, 90, 90);
-  radialFill(cr, dx - 30, dy - 30, 0, 100, {{0, kWhite}, {0.5, hex(0xc0c8e0)}, {1, hex(0x5a5a7a)}});
-  cairo_save(cr);
-  ellipsePath(cr, dx, dy, 90, 90);
-  cairo_clip(cr);
-  for (double y = dy - 90; y < dy + 90; y += 16)
-    for (double x = dx - 90; x < dx + 90; x += 16) {
-      cairo_rectangle(cr, x, y, 14, 14);
-      setColour(cr, rng.chance(0.3) ? kWhite : hex(0x8a90b0), rng.range(0.3, 0.8));
-      cairo_fill(cr);
-    }
-  cairo_restore(cr);
-  // Curtains at the sides and a glossy dance floor.
-  for (int side : {0, 1}) {
-    cairo_move_to(cr, side ? W : 0, 0);
-    cairo_curve_to(cr, side ? W - 220 : 220, 300, side ? W - 120 : 120, 900, side ? W - 200 : 200, 1400);
-    cairo_line_to(cr, side ? W : 0, 1400);
-    cairo_close_path(cr);
-    linearFill(cr, 0, 0, side ? -W : W, 0, {{0, shade(b, 0.4)}, {0.2, b}, {0.35, shade(b, 0.5)}});
-  }
-  floorPerspective(cr, 1380, shade(a, 0.2), lighten(a, 0.2), true);
-  for (int i = 0; i < 40; ++i) {
-    double y = rng.range(1400, H), x = rng.range(0, W);
-    ellipsePath(cr, x, y, rng.range(10, 30), 4);
-    setColour(cr, lighten(b, 0.5), 0.4);
-    cairo_fill(cr);
-  }
-  // Balloons.
-  for (int i = 0; i < 6; ++i) {
-    double x = i < 3 ? 90 + i * 60 : W - 90 - (i - 3) * 60, y = 700 + (i % 3) * 90;
-    Rgb c = i % 2 ? lighten(b, 0.3) : hex(0xffd060);
-    cairo_move_to(cr, x, y + 60);
-    cairo_curve_to(cr, x + 20, y + 140, x - 20, y + 200, x, y + 280);
-    setColour(cr, kWhite, 0.6);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    ellipsePath(cr, x, y, 48, 60);
-    radialFill(cr, x - 15, y - 20, 0, 70, {{0, lighten(c, 0.6)}, {1, c}});
-  }
-}
-
-void halloween(cairo_t* cr, int n, Rng& rng) {
-  const Rgb tops[] = {hex(0x1a0a2a), hex(0x0a1a2a), hex(0x2a0a1a), hex(0x101020)};
-  const Rgb lows[] = {hex(0x6a3a8a), hex(0x2a6a6a), hex(0xa04a2a), hex(0x4a3a6a)};
-  sky(cr, tops[n % 4], lows[n % 4]);
-  stars(cr, rng, 70, 900);
-  glowDisc(cr, 300 + (n * 130) % 500, 420, 140, hex(0xfff2c0), 2.4);
-  for (int i = 0; i < 5; ++i) bat(cr, rng.range(80, 1000), rng.range(200, 800), rng.range(0.7, 1.4));
-  // Haunted house silhouette.
-  const double hx = n % 2 ? 760 : 320;
-  cairo_move_to(cr, hx - 220, 1250);
-  cairo_line_to(cr, hx - 220, 900);
-  cairo_line_to(cr, hx - 260, 900);
-  cairo_line_to(cr, hx - 120, 720);
-  cairo_line_to(cr, hx - 40, 820);
-  cairo_line_to(cr, hx - 40, 620);
-  cairo_line_to(cr, hx - 80, 620);
-  cairo_line_to(cr, hx + 20, 460);
-  cairo_line_to(cr, hx + 120, 620);
-  cairo_line_to(cr, hx + 80, 620);
-  cairo_line_to(cr, hx + 80, 820);
-  cairo_line_to(cr, hx + 260, 820);
-  cairo_line_to(cr, hx + 220, 900);
-  cairo_line_to(cr, hx + 220, 1250);
-  cairo_close_path(cr);
-  setColour(cr, hex(0x140a18));
-  cairo_fill(cr);
-  for (int i = 0; i < 6; ++i) {
-    cairo_rectangle(cr, hx - 180 + (i % 3) * 150, 950 + (i / 3) * 140, 50, 70);
-    setColour(cr, hex(0xffc040), rng.chance(0.7) ? 0.9 : 0.2);
-    cairo_fill(cr);
-  }
-  bareTree(cr, n % 2 ? 140 : 940, 1350, 700, n);
-  // Ground, graves and pumpkins in the fog.
-  cairo_move_to(cr, 0, 1280);
-  cairo_curve_to(cr, 300, 1230, 700, 1320, W, 1260);
-  cairo_line_to(cr, W, H);
-  cairo_line_to(cr, 0, H);
-  cairo_close_path(cr);
-  linearFill(cr, 0, 1250, 0, H, {{0, hex(0x2a1a3a)}, {1, hex(0x120a1a)}});
-  for (int i = 0; i < 4; ++i) {
-    double x = 150 + i * 260 + (n % 3) * 20, y = 1420 + (i % 2) * 60;
-    roundedRect(cr, x - 45, y - 110, 90, 130, 40);
-    fillAndOutline(cr, hex(0x6a6a7a), hex(0x2a2a3a), 3);
-    cairo_move_to(cr, x - 20, y - 60);
-    cairo_line_to(cr, x + 20, y - 60);
-    setColour(cr, hex(0x3a3a4a));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-  }
-  pumpkin(cr, 180, 1720, 1.6, true);
-  pumpkin(cr, 900, 1760, 1.3, n % 2 == 0);
-  pumpkin(cr, 760, 1820, 0.9, true);
-  for (int i = 0; i < 6; ++i) {
-    ellipsePath(cr, rng.range(0, W), rng.range(1300, 1700), rng.range(200, 360), rng.range(40, 70));
-    setColour(cr, hex(0xc0b0e0), 0.12);
-    cairo_fill(cr);
-  }
-}
-
-void office(cairo_t* cr, int n, Rng& rng) {
-  const Rgb walls[] = {hex(0xe8e4dc), hex(0xdfe8ee), hex(0xeee4e0), hex(0xe4ece2)};
-  const Rgb wall = walls[n % 4];
-  sky(cr, lighten(wall, 0.3), wall, 1350);
-  const int mood = n % 3;  // day, dusk, night skyline
-  const Rgb skyA[] = {hex(0x7ac0f0), hex(0xf09a70), hex(0x1a2a5a)}, skyB[] = {hex(0xd0ecff), hex(0xffd8a0), hex(0x3a4a8a)};
-  // Big windows with a skyline.
-  for (int i = 0; i < 3; ++i) {
-    double x = 90 + i * 310, y = 200, w = 280, h = 780;
-    cairo_rectangle(cr, x, y, w, h);
-    linearFill(cr, 0, y, 0, y + h, {{0, skyA[mood]}, {1, skyB[mood]}});
-    cairo_save(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_clip(cr);
-    for (int k = 0; k < 5; ++k) {
-      double bh = rng.range(250, 600);
-      building(cr, x + k * 60 - 10, y + h, 64, bh, mood == 2 ? hex(0x2a3050) : hex(0x8a9ab0), mood == 2, rng);
-    }
-    cairo_restore(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    setColour(cr, hex(0xf8f8f8));
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x + w / 2, y);
-    cairo_line_to(cr, x + w / 2, y + h);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-  }
-  floorPerspective(cr, 1350, hex(0xb8a088), hex(0x8a7058), n % 2 == 0);
-  // Desks with monitors at both sides.
-  for (int side : {0, 1}) {
-    double x = side ? 760 : 20;
-    cairo_rectangle(cr, x, 1280, 300, 40);
-    fillAndOutline(cr, hex(0xf4f4f4), hex(0x9a9a9a), 2);
-    cairo_rectangle(cr, x + 20, 1320, 20, 240);
-    cairo_rectangle(cr, x + 260, 1320, 20, 240);
-    setColour(cr, hex(0x7a7a80));
-    cairo_fill(cr);
-    roundedRect(cr, x + 80, 1120, 150, 110, 8);
-    fillAndOutline(cr, hex(0x2a2a34), hex(0x101014), 3);
-    cairo_rectangle(cr, x + 92, 1132, 126, 86);
-    setColour(cr, hex(0x4a8ad0));
-    cairo_fill(cr);
-    cairo_rectangle(cr, x + 148, 1230, 14, 50);
-    setColour(cr, hex(0x3a3a40));
-    cairo_fill(cr);
-  }
-  // Plant and ceiling lamps.
-  const double px = n % 2 ? 980 : 100;
-  cairo_move_to(cr, px - 50, 1600);
-  cairo_line_to(cr, px + 50, 1600);
-  cairo_line_to(cr, px + 36, 1720);
-  cairo_line_to(cr, px - 36, 1720);
-  cairo_close_path(cr);
-  fillAndOutline(cr, hex(0xd07a4a), hex(0x8a4a2a), 2);
-  for (int i = 0; i < 7; ++i) {
-    double a = -M_PI / 2 + (i - 3) * 0.35;
-    cairo_move_to(cr, px, 1600);
-    cairo_curve_to(cr, px + std::cos(a) * 60, 1600 + std::sin(a) * 100, px + std::cos(a) * 120, 1600 + std::sin(a) * 160,
-                   px + std::cos(a) * 140, 1600 + std::sin(a) * 200);
-    setColour(cr, hex(0x3a8a4a));
-    cairo_set_line_width(cr, 16);
-    cairo_stroke(cr);
-  }
-  for (int i = 0; i < 3; ++i) {
-    double x = 200 + i * 340;
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, 80);
-    setColour(cr, hex(0x5a5a5a));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_move_to(cr, x - 60, 140);
-    cairo_line_to(cr, x - 30, 80);
-    cairo_line_to(cr, x + 30, 80);
-    cairo_line_to(cr, x + 60, 140);
-    cairo_close_path(cr);
-    fillAndOutline(cr, hex(0x3a3a44), hex(0x1a1a20), 2);
-    ellipsePath(cr, x, 150, 60, 16);
-    setColour(cr, hex(0xfff4c0), 0.7);
-    cairo_fill(cr);
-  }
-}
-
-void casual(cairo_t* cr, int n, Rng& rng) {
-  const int kind = n % 3;  // street, park, cafe
-  const int mood = (n / 3) % 3;
-  const Rgb top[] = {hex(0x5ab4f0), hex(0xff9a7a), hex(0x2a3a7a)}, bottom[] = {hex(0xd0eeff), hex(0xffe0b0), hex(0x8a6a9a)};
-  sky(cr, top[mood], bottom[mood], 1300);
-  if (mood == 2) stars(cr, rng, 40, 600);
-  if (mood < 2)
-    for (int i = 0; i < 3; ++i) cloud(cr, rng.range(100, 980), rng.range(150, 500), rng.range(0.6, 1.2));
-  const Rgb shopColours[] = {hex(0xf4a0a0), hex(0xa0d0f0), hex(0xf8d890), hex(0xb0e0b0), hex(0xd0b0f0), hex(0xf0c0a0)};
-  if (kind == 1) {
-    // Park: hills, trees, path, bench.
-    cairo_move_to(cr, 0, 1150);
-    cairo_curve_to(cr, 300, 1000, 700, 1150, W, 1050);
+    // Sand with foam edge.
+    cairo_move_to(cr, 0, 1330);
+    for (double x = 0; x <= W; x += 90) cairo_curve_to(cr, x + 30, 1300, x + 60, 1350, x + 90, 1325);
     cairo_line_to(cr, W, H);
     cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
-    linearFill(cr, 0, 1000, 0, H, {{0, mood == 2 ? hex(0x3a5a4a) : hex(0x8ad07a)}, {1, mood == 2 ? hex(0x1a3a2a) : hex(0x4a9a4a)}});
-    leafyTree(cr, 160, 1300, 1.6, hex(0x4aa04a));
-    leafyTree(cr, 930, 1260, 1.3, hex(0x5ab05a));
-    if (n % 2) leafyTree(cr, 700, 1120, 0.8, hex(0x6ac06a));
-    cairo_move_to(cr, W / 2 - 40, 1150);
-    cairo_curve_to(cr, W / 2 - 200, 1400, W / 2 + 100, 1600, W / 2 - 250, H);
-    cairo_line_to(cr, W / 2 + 250, H);
-    cairo_curve_to(cr, W / 2 + 300, 1600, W / 2, 1400, W / 2 + 40, 1150);
+    linearFill(cr, 0, 1300, 0, H,
+               {{0, mood == 2 ? hex(0xb8a890) : hex(0xf8e2b0)}, {1, mood == 2 ? hex(0x8a7a6a) : hex(0xe8c080)}});
+    for (int i = 0; i < 8; ++i) {
+        double x = rng.range(60, 1020), y = rng.range(1500, 1880);
+        starPath(cr, x, y, 22, 10, 5, rng.range(0, 1));
+        fillAndOutline(cr, hex(0xff8a5a), hex(0xa04a2a), 2);
+    }
+    palm(cr, n % 2 ? 130 : 950, 1420, 700 + (n % 3) * 60, n % 2 ? 120 : -120);
+    if (n % 2 == 0) palm(cr, 110, 1480, 560, 90);
+    // Umbrella.
+    const double ux = n % 2 ? 860 : 260, uy = 1500;
+    cairo_move_to(cr, ux, uy - 260);
+    cairo_line_to(cr, ux + 10, uy + 80);
+    setColour(cr, hex(0x8a6a4a));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, ux, uy - 260);
+        cairo_arc(cr, ux, uy - 160, 190, M_PI + i * M_PI / 6, M_PI + (i + 1) * M_PI / 6);
+        cairo_close_path(cr);
+        setColour(cr, i % 2 ? kWhite : (n % 4 < 2 ? hex(0xff5a6a) : hex(0x3ab0d0)));
+        cairo_fill(cr);
+    }
+}
+
+void egypt(cairo_t* cr, int n, Rng& rng) {
+    const int mood = n % 3;
+    const Rgb top[] = {hex(0x5ab0e8), hex(0xff7a4a), hex(0x141a40)},
+              bottom[] = {hex(0xfde8b8), hex(0xffd080), hex(0x4a3a6a)};
+    sky(cr, top[mood], bottom[mood], 1250);
+    if (mood == 2) stars(cr, rng, 80, 900);
+    glowDisc(cr, 780 - n * 60 % 400, 420, mood == 2 ? 60 : 110, mood == 2 ? hex(0xf0f0ff) : hex(0xffe070), 2);
+    const Rgb lit = mood == 2 ? hex(0x8a7a8a) : hex(0xf0c878), dark = mood == 2 ? hex(0x4a3a5a) : hex(0xc08a48);
+    pyramid(cr, 300 + (n % 2) * 80, 1250, 720, 520, lit, dark);
+    pyramid(cr, 800, 1250, 520, 380, lit, dark);
+    if (n % 3 != 1) pyramid(cr, 1030, 1250, 300, 200, lit, dark);
+    // Dunes.
+    cairo_move_to(cr, 0, 1240);
+    cairo_curve_to(cr, 300, 1180, 600, 1300, W, 1220);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
     cairo_close_path(cr);
-    setColour(cr, hex(0xe8d8b0));
-    cairo_fill(cr);
-    for (int i = 0; i < 30; ++i) {
-      double x = rng.range(0, W), y = rng.range(1250, H);
-      rose(cr, shopColours[i % 6], x, y, 7);
-    }
-  } else {
-    // Street or cafe front: shops with awnings, pavement.
-    for (int i = 0; i < 4; ++i) {
-      double x = i * 270, h = 700 + (i * 97 + n * 31) % 300;
-      Rgb c = shopColours[(i + n) % 6];
-      cairo_rectangle(cr, x, 1300 - h, 270, h);
-      setColour(cr, c);
-      cairo_fill(cr);
-      for (double wy = 1300 - h + 50; wy < 1000; wy += 120)
-        for (int k = 0; k < 2; ++k) {
-          cairo_rectangle(cr, x + 40 + k * 120, wy, 70, 80);
-          setColour(cr, mood == 2 ? hex(0xffe08a) : hex(0xe8f4ff));
-          cairo_fill(cr);
+    linearFill(cr, 0, 1200, 0, H,
+               {{0, mood == 2 ? hex(0x8a7060) : hex(0xf4d090)}, {1, mood == 2 ? hex(0x5a4a40) : hex(0xd8a050)}});
+    // Columns with hieroglyph bands framing the scene.
+    for (int side : {0, 1}) {
+        double x = side ? W - 150 : 30;
+        cairo_rectangle(cr, x, 300, 120, 1450);
+        linearFill(cr, x, 0, x + 120, 0, {{0, hex(0xe8c890)}, {0.5, hex(0xfae0b0)}, {1, hex(0xb8905a)}});
+        for (int k = 0; k < 6; ++k) {
+            double y = 420 + k * 200;
+            cairo_rectangle(cr, x + 10, y, 100, 24);
+            setColour(cr, k % 2 ? hex(0x2a6ac8) : hex(0xc03a2a));
+            cairo_fill(cr);
+            for (int g = 0; g < 3; ++g) {
+                ellipsePath(cr, x + 30 + g * 30, y + 80, 9, 14);
+                setColour(cr, hex(0x7a5a30), 0.7);
+                cairo_fill(cr);
+            }
         }
-      // Awning stripes.
-      for (int k = 0; k < 6; ++k) {
-        cairo_move_to(cr, x + 10 + k * 42, 1010);
-        cairo_line_to(cr, x + 52 + k * 42, 1010);
-        cairo_line_to(cr, x + 58 + k * 42, 1080);
-        cairo_line_to(cr, x + 4 + k * 42, 1080);
-        cairo_close_path(cr);
-        setColour(cr, k % 2 ? kWhite : shade(c, 0.3));
+        cairo_rectangle(cr, x - 20, 260, 160, 50);
+        setColour(cr, hex(0xd4a630));
         cairo_fill(cr);
-      }
-      cairo_rectangle(cr, x + 30, 1100, 210, 200);
-      setColour(cr, mood == 2 ? hex(0xffd080) : hex(0xcfe6f4), 0.9);
-      cairo_fill(cr);
     }
-    floorPerspective(cr, 1300, hex(0xd8d0c8), hex(0xa89888), true);
-    if (kind == 2) {
-      // Cafe tables with umbrellas.
-      for (int side : {0, 1}) {
-        double x = side ? 880 : 200;
-        ellipsePath(cr, x, 1560, 110, 26);
-        fillAndOutline(cr, kWhite, hex(0x9a9a9a), 2);
-        cairo_rectangle(cr, x - 6, 1560, 12, 180);
-        setColour(cr, hex(0x6a6a6a));
+    if (n % 2) palm(cr, 880, 1380, 420, -60);
+}
+
+void prom(cairo_t* cr, int n, Rng& rng) {
+    const Rgb pairs[][2] = {{hex(0x2a0a4a), hex(0x8a2a8a)},
+                            {hex(0x0a1a4a), hex(0x3a5ab0)},
+                            {hex(0x3a0a2a), hex(0xc02a6a)},
+                            {hex(0x0a2a3a), hex(0x2a9a9a)},
+                            {hex(0x1a0a3a), hex(0xd06a2a)}};
+    const Rgb a = pairs[n % 5][0], b = pairs[n % 5][1];
+    sky(cr, a, b);
+    // Spotlight beams.
+    for (int i = 0; i < 5; ++i) {
+        double x = 100 + i * 220;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x + 260 - i * 130, 1500);
+        cairo_line_to(cr, x + 60 - i * 130, 1500);
+        cairo_close_path(cr);
+        linearFill(cr, 0, 0, 0, 1500, {{0, kWhite, 0.35}, {1, kWhite, 0}});
+    }
+    bokeh(cr, rng, 60, lighten(b, 0.5), hex(0xffe0a0));
+    // Disco ball.
+    const double dx = W / 2, dy = 230;
+    cairo_move_to(cr, dx, 0);
+    cairo_line_to(cr, dx, dy - 90);
+    setColour(cr, hex(0xc0c0c0));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    ellipsePath(cr, dx, dy, 90, 90);
+    radialFill(cr, dx - 30, dy - 30, 0, 100, {{0, kWhite}, {0.5, hex(0xc0c8e0)}, {1, hex(0x5a5a7a)}});
+    cairo_save(cr);
+    ellipsePath(cr, dx, dy, 90, 90);
+    cairo_clip(cr);
+    for (double y = dy - 90; y < dy + 90; y += 16)
+        for (double x = dx - 90; x < dx + 90; x += 16) {
+            cairo_rectangle(cr, x, y, 14, 14);
+            setColour(cr, rng.chance(0.3) ? kWhite : hex(0x8a90b0), rng.range(0.3, 0.8));
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+    // Curtains at the sides and a glossy dance floor.
+    for (int side : {0, 1}) {
+        cairo_move_to(cr, side ? W : 0, 0);
+        cairo_curve_to(cr, side ? W - 220 : 220, 300, side ? W - 120 : 120, 900, side ? W - 200 : 200, 1400);
+        cairo_line_to(cr, side ? W : 0, 1400);
+        cairo_close_path(cr);
+        linearFill(cr, 0, 0, side ? -W : W, 0, {{0, shade(b, 0.4)}, {0.2, b}, {0.35, shade(b, 0.5)}});
+    }
+    floorPerspective(cr, 1380, shade(a, 0.2), lighten(a, 0.2), true);
+    for (int i = 0; i < 40; ++i) {
+        double y = rng.range(1400, H), x = rng.range(0, W);
+        ellipsePath(cr, x, y, rng.range(10, 30), 4);
+        setColour(cr, lighten(b, 0.5), 0.4);
         cairo_fill(cr);
-        cairo_move_to(cr, x, 1560);
-        cairo_line_to(cr, x, 1180);
-        cairo_set_line_width(cr, 6);
+    }
+    // Balloons.
+    for (int i = 0; i < 6; ++i) {
+        double x = i < 3 ? 90 + i * 60 : W - 90 - (i - 3) * 60, y = 700 + (i % 3) * 90;
+        Rgb c = i % 2 ? lighten(b, 0.3) : hex(0xffd060);
+        cairo_move_to(cr, x, y + 60);
+        cairo_curve_to(cr, x + 20, y + 140, x - 20, y + 200, x, y + 280);
+        setColour(cr, kWhite, 0.6);
+        cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        cairo_move_to(cr, x - 200, 1250);
-        cairo_curve_to(cr, x - 100, 1140, x + 100, 1140, x + 200, 1250);
-        cairo_close_path(cr);
-        setColour(cr, shopColours[(n + side) % 6]);
-        cairo_fill(cr);
-      }
-    } else {
-      // Lamp posts.
-      for (int side : {0, 1}) {
-        double x = side ? 980 : 100;
-        cairo_rectangle(cr, x - 8, 1000, 16, 700);
-        setColour(cr, hex(0x2a2a34));
-        cairo_fill(cr);
-        glowDisc(cr, x, 990, 26, hex(0xfff0b0), mood == 2 ? 3.5 : 1.6);
-      }
+        ellipsePath(cr, x, y, 48, 60);
+        radialFill(cr, x - 15, y - 20, 0, 70, {{0, lighten(c, 0.6)}, {1, c}});
     }
-  }
+}
+
+void halloween(cairo_t* cr, int n, Rng& rng) {
+    const Rgb tops[] = {hex(0x1a0a2a), hex(0x0a1a2a), hex(0x2a0a1a), hex(0x101020)};
+    const Rgb lows[] = {hex(0x6a3a8a), hex(0x2a6a6a), hex(0xa04a2a), hex(0x4a3a6a)};
+    sky(cr, tops[n % 4], lows[n % 4]);
+    stars(cr, rng, 70, 900);
+    glowDisc(cr, 300 + (n * 130) % 500, 420, 140, hex(0xfff2c0), 2.4);
+    for (int i = 0; i < 5; ++i) bat(cr, rng.range(80, 1000), rng.range(200, 800), rng.range(0.7, 1.4));
+    // Haunted house silhouette.
+    const double hx = n % 2 ? 760 : 320;
+    cairo_move_to(cr, hx - 220, 1250);
+    cairo_line_to(cr, hx - 220, 900);
+    cairo_line_to(cr, hx - 260, 900);
+    cairo_line_to(cr, hx - 120, 720);
+    cairo_line_to(cr, hx - 40, 820);
+    cairo_line_to(cr, hx - 40, 620);
+    cairo_line_to(cr, hx - 80, 620);
+    cairo_line_to(cr, hx + 20, 460);
+    cairo_line_to(cr, hx + 120, 620);
+    cairo_line_to(cr, hx + 80, 620);
+    cairo_line_to(cr, hx + 80, 820);
+    cairo_line_to(cr, hx + 260, 820);
+    cairo_line_to(cr, hx + 220, 900);
+    cairo_line_to(cr, hx + 220, 1250);
+    cairo_close_path(cr);
+    setColour(cr, hex(0x140a18));
+    cairo_fill(cr);
+    for (int i = 0; i < 6; ++i) {
+        cairo_rectangle(cr, hx - 180 + (i % 3) * 150, 950 + (i / 3) * 140, 50, 70);
+        setColour(cr, hex(0xffc040), rng.chance(0.7) ? 0.9 : 0.2);
+        cairo_fill(cr);
+    }
+    bareTree(cr, n % 2 ? 140 : 940, 1350, 700, n);
+    // Ground, graves and pumpkins in the fog.
+    cairo_move_to(cr, 0, 1280);
+    cairo_curve_to(cr, 300, 1230, 700, 1320, W, 1260);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    linearFill(cr, 0, 1250, 0, H, {{0, hex(0x2a1a3a)}, {1, hex(0x120a1a)}});
+    for (int i = 0; i < 4; ++i) {
+        double x = 150 + i * 260 + (n % 3) * 20, y = 1420 + (i % 2) * 60;
+        roundedRect(cr, x - 45, y - 110, 90, 130, 40);
+        fillAndOutline(cr, hex(0x6a6a7a), hex(0x2a2a3a), 3);
+        cairo_move_to(cr, x - 20, y - 60);
+        cairo_line_to(cr, x + 20, y - 60);
+        setColour(cr, hex(0x3a3a4a));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    pumpkin(cr, 180, 1720, 1.6, true);
+    pumpkin(cr, 900, 1760, 1.3, n % 2 == 0);
+    pumpkin(cr, 760, 1820, 0.9, true);
+    for (int i = 0; i < 6; ++i) {
+        ellipsePath(cr, rng.range(0, W), rng.range(1300, 1700), rng.range(200, 360), rng.range(40, 70));
+        setColour(cr, hex(0xc0b0e0), 0.12);
+        cairo_fill(cr);
+    }
+}
+
+void office(cairo_t* cr, int n, Rng& rng) {
+    const Rgb walls[] = {hex(0xe8e4dc), hex(0xdfe8ee), hex(0xeee4e0), hex(0xe4ece2)};
+    const Rgb wall = walls[n % 4];
+    sky(cr, lighten(wall, 0.3), wall, 1350);
+    const int mood = n % 3;  // day, dusk, night skyline
+    const Rgb skyA[] = {hex(0x7ac0f0), hex(0xf09a70), hex(0x1a2a5a)},
+              skyB[] = {hex(0xd0ecff), hex(0xffd8a0), hex(0x3a4a8a)};
+    // Big windows with a skyline.
+    for (int i = 0; i < 3; ++i) {
+        double x = 90 + i * 310, y = 200, w = 280, h = 780;
+        cairo_rectangle(cr, x, y, w, h);
+        linearFill(cr, 0, y, 0, y + h, {{0, skyA[mood]}, {1, skyB[mood]}});
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        for (int k = 0; k < 5; ++k) {
+            double bh = rng.range(250, 600);
+            building(cr, x + k * 60 - 10, y + h, 64, bh, mood == 2 ? hex(0x2a3050) : hex(0x8a9ab0), mood == 2, rng);
+        }
+        cairo_restore(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        setColour(cr, hex(0xf8f8f8));
+        cairo_set_line_width(cr, 14);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + w / 2, y);
+        cairo_line_to(cr, x + w / 2, y + h);
+        cairo_set_line_width(cr, 8);
+        cairo_stroke(cr);
+    }
+    floorPerspective(cr, 1350, hex(0xb8a088), hex(0x8a7058), n % 2 == 0);
+    // Desks with monitors at both sides.
+    for (int side : {0, 1}) {
+        double x = side ? 760 : 20;
+        cairo_rectangle(cr, x, 1280, 300, 40);
+        fillAndOutline(cr, hex(0xf4f4f4), hex(0x9a9a9a), 2);
+        cairo_rectangle(cr, x + 20, 1320, 20, 240);
+        cairo_rectangle(cr, x + 260, 1320, 20, 240);
+        setColour(cr, hex(0x7a7a80));
+        cairo_fill(cr);
+        roundedRect(cr, x + 80, 1120, 150, 110, 8);
+        fillAndOutline(cr, hex(0x2a2a34), hex(0x101014), 3);
+        cairo_rectangle(cr, x + 92, 1132, 126, 86);
+        setColour(cr, hex(0x4a8ad0));
+        cairo_fill(cr);
+        cairo_rectangle(cr, x + 148, 1230, 14, 50);
+        setColour(cr, hex(0x3a3a40));
+        cairo_fill(cr);
+    }
+    // Plant and ceiling lamps.
+    const double px = n % 2 ? 980 : 100;
+    cairo_move_to(cr, px - 50, 1600);
+    cairo_line_to(cr, px + 50, 1600);
+    cairo_line_to(cr, px + 36, 1720);
+    cairo_line_to(cr, px - 36, 1720);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0xd07a4a), hex(0x8a4a2a), 2);
+    for (int i = 0; i < 7; ++i) {
+        double a = -M_PI / 2 + (i - 3) * 0.35;
+        cairo_move_to(cr, px, 1600);
+        cairo_curve_to(cr, px + std::cos(a) * 60, 1600 + std::sin(a) * 100, px + std::cos(a) * 120,
+                       1600 + std::sin(a) * 160, px + std::cos(a) * 140, 1600 + std::sin(a) * 200);
+        setColour(cr, hex(0x3a8a4a));
+        cairo_set_line_width(cr, 16);
+        cairo_stroke(cr);
+    }
+    for (int i = 0; i < 3; ++i) {
+        double x = 200 + i * 340;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, 80);
+        setColour(cr, hex(0x5a5a5a));
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x - 60, 140);
+        cairo_line_to(cr, x - 30, 80);
+        cairo_line_to(cr, x + 30, 80);
+        cairo_line_to(cr, x + 60, 140);
+        cairo_close_path(cr);
+        fillAndOutline(cr, hex(0x3a3a44), hex(0x1a1a20), 2);
+        ellipsePath(cr, x, 150, 60, 16);
+        setColour(cr, hex(0xfff4c0), 0.7);
+        cairo_fill(cr);
+    }
+}
+
+void casual(cairo_t* cr, int n, Rng& rng) {
+    const int kind = n % 3;  // street, park, cafe
+    const int mood = (n / 3) % 3;
+    const Rgb top[] = {hex(0x5ab4f0), hex(0xff9a7a), hex(0x2a3a7a)},
+              bottom[] = {hex(0xd0eeff), hex(0xffe0b0), hex(0x8a6a9a)};
+    sky(cr, top[mood], bottom[mood], 1300);
+    if (mood == 2) stars(cr, rng, 40, 600);
+    if (mood < 2)
+        for (int i = 0; i < 3; ++i) cloud(cr, rng.range(100, 980), rng.range(150, 500), rng.range(0.6, 1.2));
+    const Rgb shopColours[] = {hex(0xf4a0a0), hex(0xa0d0f0), hex(0xf8d890),
+                               hex(0xb0e0b0), hex(0xd0b0f0), hex(0xf0c0a0)};
+    if (kind == 1) {
+        // Park: hills, trees, path, bench.
+        cairo_move_to(cr, 0, 1150);
+        cairo_curve_to(cr, 300, 1000, 700, 1150, W, 1050);
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
+        cairo_close_path(cr);
+        linearFill(cr, 0, 1000, 0, H,
+                   {{0, mood == 2 ? hex(0x3a5a4a) : hex(0x8ad07a)}, {1, mood == 2 ? hex(0x1a3a2a) : hex(0x4a9a4a)}});
+        leafyTree(cr, 160, 1300, 1.6, hex(0x4aa04a));
+        leafyTree(cr, 930, 1260, 1.3, hex(0x5ab05a));
+        if (n % 2) leafyTree(cr, 700, 1120, 0.8, hex(0x6ac06a));
+        cairo_move_to(cr, W / 2 - 40, 1150);
+        cairo_curve_to(cr, W / 2 - 200, 1400, W / 2 + 100, 1600, W / 2 - 250, H);
+        cairo_line_to(cr, W / 2 + 250, H);
+        cairo_curve_to(cr, W / 2 + 300, 1600, W / 2, 1400, W / 2 + 40, 1150);
+        cairo_close_path(cr);
+        setColour(cr, hex(0xe8d8b0));
+        cairo_fill(cr);
+        for (int i = 0; i < 30; ++i) {
+            double x = rng.range(0, W), y = rng.range(1250, H);
+            rose(cr, shopColours[i % 6], x, y, 7);
+        }
+    } else {
+        // Street or cafe front: shops with awnings, pavement.
+        for (int i = 0; i < 4; ++i) {
+            double x = i * 270, h = 700 + (i * 97 + n * 31) % 300;
+            Rgb c = shopColours[(i + n) % 6];
+            cairo_rectangle(cr, x, 1300 - h, 270, h);
+            setColour(cr, c);
+            cairo_fill(cr);
+            for (double wy = 1300 - h + 50; wy < 1000; wy += 120)
+                for (int k = 0; k < 2; ++k) {
+                    cairo_rectangle(cr, x + 40 + k * 120, wy, 70, 80);
+                    setColour(cr, mood == 2 ? hex(0xffe08a) : hex(0xe8f4ff));
+                    cairo_fill(cr);
+                }
+            // Awning stripes.
+            for (int k = 0; k < 6; ++k) {
+                cairo_move_to(cr, x + 10 + k * 42, 1010);
+                cairo_line_to(cr, x + 52 + k * 42, 1010);
+                cairo_line_to(cr, x + 58 + k * 42, 1080);
+                cairo_line_to(cr, x + 4 + k * 42, 1080);
+                cairo_close_path(cr);
+                setColour(cr, k % 2 ? kWhite : shade(c, 0.3));
+                cairo_fill(cr);
+            }
+            cairo_rectangle(cr, x + 30, 1100, 210, 200);
+            setColour(cr, mood == 2 ? hex(0xffd080) : hex(0xcfe6f4), 0.9);
+            cairo_fill(cr);
+        }
+        floorPerspective(cr, 1300, hex(0xd8d0c8), hex(0xa89888), true);
+        if (kind == 2) {
+            // Cafe tables with umbrellas.
+            for (int side : {0, 1}) {
+                double x = side ? 880 : 200;
+                ellipsePath(cr, x, 1560, 110, 26);
+                fillAndOutline(cr, kWhite, hex(0x9a9a9a), 2);
+                cairo_rectangle(cr, x - 6, 1560, 12, 180);
+                setColour(cr, hex(0x6a6a6a));
+                cairo_fill(cr);
+                cairo_move_to(cr, x, 1560);
+                cairo_line_to(cr, x, 1180);
+                cairo_set_line_width(cr, 6);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x - 200, 1250);
+                cairo_curve_to(cr, x - 100, 1140, x + 100, 1140, x + 200, 1250);
+                cairo_close_path(cr);
+                setColour(cr, shopColours[(n + side) % 6]);
+                cairo_fill(cr);
+            }
+        } else {
+            // Lamp posts.
+            for (int side : {0, 1}) {
+                double x = side ? 980 : 100;
+                cairo_rectangle(cr, x - 8, 1000, 16, 700);
+                setColour(cr, hex(0x2a2a34));
+                cairo_fill(cr);
+                glowDisc(cr, x, 990, 26, hex(0xfff0b0), mood == 2 ? 3.5 : 1.6);
+            }
+        }
+    }
 }
 
 }  // namespace
 
 void drawBackground(Canvas& c, Theme theme, int n) {
-  cairo_t* cr = c.cr();
-  Rng rng("bg" + std::to_string(int(theme)) + "_" + std::to_string(n));
-  switch (theme) {
-    case Theme::Wedding: wedding(cr, n, rng); break;
-    case Theme::Beach: beach(cr, n, rng); break;
-    case Theme::Egypt: egypt(cr, n, rng); break;
-    case Theme::Prom: prom(cr, n, rng); break;
-    case Theme::Halloween: halloween(cr, n, rng); break;
-    case Theme::Office: office(cr, n, rng); break;
-    case Theme::Casual: casual(cr, n, rng); break;
-  }
-  // A soft vignette keeps the eye on the character in the middle.
-  cairo_rectangle(cr, 0, 0, W, H);
-  radialFill(cr, W / 2, H * 0.55, H * 0.35, H * 0.75, {{0, kBlack, 0}, {1, kBlack, 0.28}});
+    cairo_t* cr = c.cr();
+    Rng rng("bg" + std::to_string(int(theme)) + "_" + std::to_string(n));
+    switch (theme) {
+        case Theme::Wedding:
+            wedding(cr, n, rng);
+            break;
+        case Theme::Beach:
+            beach(cr, n, rng);
+            break;
+        case Theme::Egypt:
+            egypt(cr, n, rng);
+            break;
+        case Theme::Prom:
+            prom(cr, n, rng);
+            break;
+        case Theme::Halloween:
+            halloween(cr, n, rng);
+            break;
+        case Theme::Office:
+            office(cr, n, rng);
+            break;
+        case Theme::Casual:
+            casual(cr, n, rng);
+            break;
+    }
+    // A soft vignette keeps the eye on the character in the middle.
+    cairo_rectangle(cr, 0, 0, W, H);
+    radialFill(cr, W / 2, H * 0.55, H * 0.35, H * 0.75, {{0, kBlack, 0}, {1, kBlack, 0.28}});
 }
 
 }  // namespace artpack

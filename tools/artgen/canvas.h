@@ -14,31 +14,31 @@
 namespace artpack {
 
 class Canvas {
- public:
-  Canvas(int width, int height);
-  ~Canvas();
-  Canvas(Canvas&& other) noexcept;
-  Canvas& operator=(Canvas&& other) noexcept;
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(Canvas&& other) noexcept;
+    Canvas& operator=(Canvas&& other) noexcept;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
-  // Writes the picture as PNG; false when the file cannot be written.
-  bool writePng(const std::string& file) const;
+    // Writes the picture as PNG; false when the file cannot be written.
+    bool writePng(const std::string& file) const;
 
- private:
-  int width_ = 0, height_ = 0;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_t* cr_ = nullptr;
+private:
+    int width_ = 0, height_ = 0;
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cr_ = nullptr;
 };
 
 struct Box {
-  int x0, y0, x1, y1;  // half-open pixel box; empty when x1 <= x0
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
+    int x0, y0, x1, y1;  // half-open pixel box; empty when x1 <= x0
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
 // The box of pixels with visible alpha.
@@ -53,9 +53,9 @@ Canvas scaledCopy(const Canvas& src, int width, int height);
 
 // Colour stops for gradients: {offset, colour, alpha}.
 struct Stop {
-  double at;
-  Rgb colour;
-  double alpha = 1;
+    double at;
+    Rgb colour;
+    double alpha = 1;
 };
 
 void setColour(cairo_t* cr, Rgb c, double alpha = 1);
@@ -77,16 +77,16 @@ void sparklePath(cairo_t* cr, double cx, double cy, double size);
 void softShadow(cairo_t* cr, double dx, double dy, double alpha, double blurPx);
 
 struct TextStyle {
-  Rgb fill = kWhite;
-  Rgb fillBottom = kWhite;  // vertical gradient when it differs from fill
-  bool gradient = false;
-  Rgb outline = kBlack;
-  double outlineWidth = 0;  // in pixels; 0 for none
-  double shadowAlpha = 0;   // a drop shadow under the text
-  double shadowOffset = 4;
-  bool bold = true;
-  bool serif = false;
-  bool italic = false;
+    Rgb fill = kWhite;
+    Rgb fillBottom = kWhite;  // vertical gradient when it differs from fill
+    bool gradient = false;
+    Rgb outline = kBlack;
+    double outlineWidth = 0;  // in pixels; 0 for none
+    double shadowAlpha = 0;   // a drop shadow under the text
+    double shadowOffset = 4;
+    bool bold = true;
+    bool serif = false;
+    bool italic = false;
 };
 
 // Draws text centred on (cx, cy), shrinking it to fit maxWidth when given.
@@ -94,8 +94,8 @@ struct TextStyle {
 double drawText(cairo_t* cr, std::string_view text, double cx, double cy, double size, const TextStyle& style,
                 double maxWidth = 0);
 // Left-aligned text wrapped into lines of at most maxWidth; returns the height used.
-double drawWrapped(cairo_t* cr, std::string_view text, double x, double y, double size, double maxWidth,
-                   double lineGap, Rgb colour, bool bold = false);
+double drawWrapped(cairo_t* cr, std::string_view text, double x, double y, double size, double maxWidth, double lineGap,
+                   Rgb colour, bool bold = false);
 
 // Glossy rounded button body in a colour, with its outline and a highlight.
 void glossyPill(cairo_t* cr, double x, double y, double w, double h, double r, Rgb base);

@@ -6,15 +6,15 @@
 namespace artpack {
 
 struct Rgb {
-  double r = 0, g = 0, b = 0;
+    double r = 0, g = 0, b = 0;
 };
 
 constexpr Rgb hex(std::uint32_t v) {
-  return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
+    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
 }
 
 constexpr Rgb mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
 constexpr Rgb kWhite{1, 1, 1};
@@ -26,9 +26,9 @@ constexpr Rgb darken(Rgb c, double t) { return mix(c, kBlack, t); }
 // A darker, slightly saturated tone for outlines and shading, so that a
 // shape's edge stays in its own colour family instead of going grey.
 inline Rgb shade(Rgb c, double t) {
-  Rgb d = darken(c, t);
-  double m = (d.r + d.g + d.b) / 3;
-  return {d.r + (d.r - m) * 0.35 * t, d.g + (d.g - m) * 0.35 * t, d.b + (d.b - m) * 0.35 * t};
+    Rgb d = darken(c, t);
+    double m = (d.r + d.g + d.b) / 3;
+    return {d.r + (d.r - m) * 0.35 * t, d.g + (d.g - m) * 0.35 * t, d.b + (d.b - m) * 0.35 * t};
 }
 
 }  // namespace artpack

@@ -12,7 +12,7 @@
 namespace artpack {
 
 enum class Theme { Wedding, Beach, Egypt, Prom, Halloween, Office, Casual };
-inline constexpr Theme kThemes[] = {Theme::Wedding, Theme::Beach,  Theme::Egypt, Theme::Prom,
+inline constexpr Theme kThemes[] = {Theme::Wedding,   Theme::Beach,  Theme::Egypt, Theme::Prom,
                                     Theme::Halloween, Theme::Office, Theme::Casual};
 std::string_view themeName(Theme t);  // "Wedding" ...
 
@@ -43,12 +43,12 @@ void drawEyeShadow(cairo_t* cr, int n);
 
 // A whole character on the rig canvas, for portraits, judges and previews.
 struct Look {
-  int skin = 1;
-  int hair = 0;
-  Theme theme = Theme::Casual;
-  int dress = 0;  // 0: the default dress
-  int lips = 0, brows = 0, lashes = 0, lens = 5, blush = 0, shadow = 0;
-  int earrings = 0, necklace = 0, band = 0, shoes = 0;
+    int skin = 1;
+    int hair = 0;
+    Theme theme = Theme::Casual;
+    int dress = 0;  // 0: the default dress
+    int lips = 0, brows = 0, lashes = 0, lens = 5, blush = 0, shadow = 0;
+    int earrings = 0, necklace = 0, band = 0, shoes = 0;
 };
 void drawCharacter(cairo_t* cr, const Look& look);
 Look randomLook(Rng& rng);

@@ -19,7 +19,7 @@ constexpr double EYE_Y = py(rig::kFaceCentre.y);
 constexpr double HEAD_TOP = EYE_Y - 114;
 constexpr double CHIN_Y = EYE_Y + 106;
 constexpr double FACE_HALF = 88;
-constexpr double EYE_DX = 40;        // eye centres at AX -/+ EYE_DX
+constexpr double EYE_DX = 40;             // eye centres at AX -/+ EYE_DX
 constexpr double EYE_W = 27, EYE_H = 19;  // half extents of an open eye
 constexpr double BROW_Y = EYE_Y - 40;
 constexpr double NOSE_Y = EYE_Y + 42;

@@ -9,7 +9,7 @@
 namespace artpack {
 
 struct P {
-  double x, y;
+    double x, y;
 };
 
 // Continues the current path through pts with a Catmull-Rom spline (starting

@@ -17,19 +17,19 @@ namespace {
 using RigDraw = std::function<void(cairo_t*, int)>;
 
 Canvas rigCanvas(const RigDraw& draw, int n) {
-  Canvas c(rig::kCanvasWidth, rig::kCanvasHeight);
-  draw(c.cr(), n);
-  return c;
+    Canvas c(rig::kCanvasWidth, rig::kCanvasHeight);
+    draw(c.cr(), n);
+    return c;
 }
 
 // Small sprites: the canvas centre sits on the anchor, the drawing stays in
 // rig coordinates.
 Canvas anchored(Form form, rig::Point anchor, const RigDraw& draw, int n) {
-  Size sz = fixedSize(form);
-  Canvas c(sz.width, sz.height);
-  cairo_translate(c.cr(), sz.width / 2.0 - fig::px(anchor.x), sz.height / 2.0 - fig::py(anchor.y));
-  draw(c.cr(), n);
-  return c;
+    Size sz = fixedSize(form);
+    Canvas c(sz.width, sz.height);
+    cairo_translate(c.cr(), sz.width / 2.0 - fig::px(anchor.x), sz.height / 2.0 - fig::py(anchor.y));
+    draw(c.cr(), n);
+    return c;
 }
 
 rig::Point faceGroup(rig::Point p) { return {rig::kFaceGroup.x + p.x, rig::kFaceGroup.y + p.y}; }
@@ -39,131 +39,134 @@ rig::Point mascaraAnchor(int n) { return faceGroup(n == 0 ? rig::kMascaraDefault
 rig::Point lipsAnchor() { return faceGroup(rig::kLipsAnchor); }
 
 struct FamilyDrawer {
-  Form form;
-  std::function<Canvas(int)> draw;
+    Form form;
+    std::function<Canvas(int)> draw;
 };
 
 const std::map<std::string, FamilyDrawer, std::less<>>& families() {
-  static const std::map<std::string, FamilyDrawer, std::less<>> m = [] {
-    std::map<std::string, FamilyDrawer, std::less<>> f;
-    const char* dressPrefixes[] = {"WeddingTheme_Dresses/Wedding_Dress_", "BeachTheme_Dresses/Beach_Dress_",
-                                   "EgyptTheme_Dresses/Egypt_Dress_",     "PromNightTheme_Dresses/Prom_Dress_",
-                                   "HalloweenTheme_Dresses/Halloween_Dress_", "OfficeTheme_Dresses/Office_Dress_",
-                                   "CasualTheme_Dresses/Casual_Dress_"};
-    for (int t = 0; t < 7; ++t) {
-      Theme theme = kThemes[t];
-      f[dressPrefixes[t]] = {Form::Rig, [theme](int n) {
-                               return rigCanvas([theme](cairo_t* cr, int k) { drawDress(cr, theme, k); }, n);
-                             }};
-    }
-    auto rigFamily = [&](const char* prefix, void (*fn)(cairo_t*, int)) {
-      f[prefix] = {Form::Rig, [fn](int n) { return rigCanvas(fn, n); }};
-    };
-    rigFamily("HairFolder/Hair_", drawHair);
-    rigFamily("EaringFolder/Earing_", drawEarrings);
-    rigFamily("NecklaceFolder/Necklace_", drawNecklace);
-    rigFamily("MaskFolder/Mask_", drawMask);
-    rigFamily("BandsFolder/Band_", drawBand);
-    rigFamily("EyeShadowFolder/EyeShadow_", drawEyeShadow);
-    rigFamily("BlushOnFolder/BlushOn_", drawBlush);
-    rigFamily("LensesFolder/Lense_", drawLens);
-    f["ShoesFolder/Shoes_"] = {Form::Shoes, [](int n) { return anchored(Form::Shoes, rig::kShoesAnchor, drawShoes, n); }};
-    f["BagsFolder/Bag_"] = {Form::Bag, [](int n) { return anchored(Form::Bag, rig::kBagAnchor, drawBag, n); }};
-    f["LipsFolder/Lip_"] = {Form::Lips, [](int n) { return anchored(Form::Lips, lipsAnchor(), drawLips, n); }};
-    f["MascaraFolder/Mascara_"] = {Form::Mascara,
-                                   [](int n) { return anchored(Form::Mascara, mascaraAnchor(n), drawMascara, n); }};
-    f["EyeBrowsFolder/EyeBrow_"] = {Form::Brow, [](int n) { return anchored(Form::Brow, browAnchor(n), drawBrows, n); }};
-    const char* bgPrefixes[] = {"weddingBg/BGWedding_", "beachBg/BGBeach_", "egyptBg/BGEgypt_", "promNightBg/BGProm_",
-                                "halloweenBg/BGHalloween_", "officeBg/BGOffice_", "casualBg/BGCasual_"};
-    for (int t = 0; t < 7; ++t) {
-      Theme theme = kThemes[t];
-      f[bgPrefixes[t]] = {Form::Screen, [theme](int n) {
-                            Canvas c(1080, 1920);
-                            drawBackground(c, theme, n);
-                            return c;
-                          }};
-    }
-    f["RandomChar/Opponent_"] = {Form::Sprite, drawOpponentPortrait};
-    f["Names_Char/Name"] = {Form::Sprite, drawNameLabel};
-    f["Remarks/Remark_"] = {Form::Sprite, drawRemark};
-    f["Particles/Streamer_"] = {Form::Sprite, drawStreamer};
-    f["Bowl/Bowl_"] = {Form::Sprite, drawBowlFrame};
-    return f;
-  }();
-  return m;
+    static const std::map<std::string, FamilyDrawer, std::less<>> m = [] {
+        std::map<std::string, FamilyDrawer, std::less<>> f;
+        const char* dressPrefixes[] = {"WeddingTheme_Dresses/Wedding_Dress_",     "BeachTheme_Dresses/Beach_Dress_",
+                                       "EgyptTheme_Dresses/Egypt_Dress_",         "PromNightTheme_Dresses/Prom_Dress_",
+                                       "HalloweenTheme_Dresses/Halloween_Dress_", "OfficeTheme_Dresses/Office_Dress_",
+                                       "CasualTheme_Dresses/Casual_Dress_"};
+        for (int t = 0; t < 7; ++t) {
+            Theme theme = kThemes[t];
+            f[dressPrefixes[t]] = {Form::Rig, [theme](int n) {
+                                       return rigCanvas([theme](cairo_t* cr, int k) { drawDress(cr, theme, k); }, n);
+                                   }};
+        }
+        auto rigFamily = [&](const char* prefix, void (*fn)(cairo_t*, int)) {
+            f[prefix] = {Form::Rig, [fn](int n) { return rigCanvas(fn, n); }};
+        };
+        rigFamily("HairFolder/Hair_", drawHair);
+        rigFamily("EaringFolder/Earing_", drawEarrings);
+        rigFamily("NecklaceFolder/Necklace_", drawNecklace);
+        rigFamily("MaskFolder/Mask_", drawMask);
+        rigFamily("BandsFolder/Band_", drawBand);
+        rigFamily("EyeShadowFolder/EyeShadow_", drawEyeShadow);
+        rigFamily("BlushOnFolder/BlushOn_", drawBlush);
+        rigFamily("LensesFolder/Lense_", drawLens);
+        f["ShoesFolder/Shoes_"] = {Form::Shoes,
+                                   [](int n) { return anchored(Form::Shoes, rig::kShoesAnchor, drawShoes, n); }};
+        f["BagsFolder/Bag_"] = {Form::Bag, [](int n) { return anchored(Form::Bag, rig::kBagAnchor, drawBag, n); }};
+        f["LipsFolder/Lip_"] = {Form::Lips, [](int n) { return anchored(Form::Lips, lipsAnchor(), drawLips, n); }};
+        f["MascaraFolder/Mascara_"] = {Form::Mascara,
+                                       [](int n) { return anchored(Form::Mascara, mascaraAnchor(n), drawMascara, n); }};
+        f["EyeBrowsFolder/EyeBrow_"] = {Form::Brow,
+                                        [](int n) { return anchored(Form::Brow, browAnchor(n), drawBrows, n); }};
+        const char* bgPrefixes[] = {"weddingBg/BGWedding_", "beachBg/BGBeach_",         "egyptBg/BGEgypt_",
+                                    "promNightBg/BGProm_",  "halloweenBg/BGHalloween_", "officeBg/BGOffice_",
+                                    "casualBg/BGCasual_"};
+        for (int t = 0; t < 7; ++t) {
+            Theme theme = kThemes[t];
+            f[bgPrefixes[t]] = {Form::Screen, [theme](int n) {
+                                    Canvas c(1080, 1920);
+                                    drawBackground(c, theme, n);
+                                    return c;
+                                }};
+        }
+        f["RandomChar/Opponent_"] = {Form::Sprite, drawOpponentPortrait};
+        f["Names_Char/Name"] = {Form::Sprite, drawNameLabel};
+        f["Remarks/Remark_"] = {Form::Sprite, drawRemark};
+        f["Particles/Streamer_"] = {Form::Sprite, drawStreamer};
+        f["Bowl/Bowl_"] = {Form::Sprite, drawBowlFrame};
+        return f;
+    }();
+    return m;
 }
 
 Canvas renderSingle(const std::string& path) {
-  auto rig = [](auto fn) {
-    Canvas c(rig::kCanvasWidth, rig::kCanvasHeight);
-    fn(c.cr());
-    return c;
-  };
-  for (int tone = 1; tone <= 4; ++tone) {
-    const std::string t = std::to_string(tone);
-    if (path == "SkinFolder/Skin_" + t || path == "SSSKins/Skin_" + t)
-      return rig([tone](cairo_t* cr) { fig::drawBody(cr, tone); });
-    if (path == "SkinFolder/Skin_" + t + "_Hand") return rig([tone](cairo_t* cr) { fig::drawHand(cr, tone); });
-    if (path == "SkinFolder/Skin_" + t + "_EyeClose")
-      return rig([tone](cairo_t* cr) { fig::drawEyesClosed(cr, tone); });
-  }
-  if (path == "SkinFolder/EyeOpen") return rig([](cairo_t* cr) { fig::drawEyesOpen(cr); });
-  if (path == "DressDefault") return rig([](cairo_t* cr) { drawDefaultDress(cr); });
-  if (path == "HairDefault") return rig([](cairo_t* cr) { drawHair(cr, 0); });
-  if (path == "LipsDefault") return anchored(Form::Lips, lipsAnchor(), drawLips, 0);
-  if (path == "EyeBrowDefault") return anchored(Form::Brow, browAnchor(0), drawBrows, 0);
-  if (path == "MascaraDefault") return anchored(Form::Mascara, mascaraAnchor(0), drawMascara, 0);
-  const std::string wings = "HalloweenTheme_Dresses/WingsHalloween_Dress_";
-  if (path.rfind(wings, 0) == 0) {
-    int n = std::stoi(path.substr(wings.size()));
-    return rig([n](cairo_t* cr) { drawWings(cr, n); });
-  }
-  const std::string back = "PromNightTheme_Dresses/PromBack_Dress_";
-  if (path.rfind(back, 0) == 0) {
-    int n = std::stoi(path.substr(back.size()));
-    return rig([n](cairo_t* cr) { drawPromBack(cr, n); });
-  }
-  if (path == "Icons/clear") return drawClearIcon();
-  if (auto ui = drawUiSprite(path)) return std::move(*ui);
-  throw std::runtime_error("no drawer for " + path);
+    auto rig = [](auto fn) {
+        Canvas c(rig::kCanvasWidth, rig::kCanvasHeight);
+        fn(c.cr());
+        return c;
+    };
+    for (int tone = 1; tone <= 4; ++tone) {
+        const std::string t = std::to_string(tone);
+        if (path == "SkinFolder/Skin_" + t || path == "SSSKins/Skin_" + t)
+            return rig([tone](cairo_t* cr) { fig::drawBody(cr, tone); });
+        if (path == "SkinFolder/Skin_" + t + "_Hand") return rig([tone](cairo_t* cr) { fig::drawHand(cr, tone); });
+        if (path == "SkinFolder/Skin_" + t + "_EyeClose")
+            return rig([tone](cairo_t* cr) { fig::drawEyesClosed(cr, tone); });
+    }
+    if (path == "SkinFolder/EyeOpen") return rig([](cairo_t* cr) { fig::drawEyesOpen(cr); });
+    if (path == "DressDefault") return rig([](cairo_t* cr) { drawDefaultDress(cr); });
+    if (path == "HairDefault") return rig([](cairo_t* cr) { drawHair(cr, 0); });
+    if (path == "LipsDefault") return anchored(Form::Lips, lipsAnchor(), drawLips, 0);
+    if (path == "EyeBrowDefault") return anchored(Form::Brow, browAnchor(0), drawBrows, 0);
+    if (path == "MascaraDefault") return anchored(Form::Mascara, mascaraAnchor(0), drawMascara, 0);
+    const std::string wings = "HalloweenTheme_Dresses/WingsHalloween_Dress_";
+    if (path.rfind(wings, 0) == 0) {
+        int n = std::stoi(path.substr(wings.size()));
+        return rig([n](cairo_t* cr) { drawWings(cr, n); });
+    }
+    const std::string back = "PromNightTheme_Dresses/PromBack_Dress_";
+    if (path.rfind(back, 0) == 0) {
+        int n = std::stoi(path.substr(back.size()));
+        return rig([n](cairo_t* cr) { drawPromBack(cr, n); });
+    }
+    if (path == "Icons/clear") return drawClearIcon();
+    if (auto ui = drawUiSprite(path)) return std::move(*ui);
+    throw std::runtime_error("no drawer for " + path);
 }
 
 // Finds the family of a numbered path.
 const FamilyDrawer* familyOf(std::string_view path, int& n) {
-  for (const auto& [prefix, drawer] : families()) {
-    if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
-      std::string_view rest = path.substr(prefix.size());
-      if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
-      n = std::stoi(std::string(rest));
-      return &drawer;
+    for (const auto& [prefix, drawer] : families()) {
+        if (path.size() > prefix.size() && path.substr(0, prefix.size()) == prefix) {
+            std::string_view rest = path.substr(prefix.size());
+            if (rest.find_first_not_of("0123456789") != std::string_view::npos) continue;
+            n = std::stoi(std::string(rest));
+            return &drawer;
+        }
     }
-  }
-  return nullptr;
+    return nullptr;
 }
 
 }  // namespace
 
 Canvas renderItem(std::string_view path) {
-  int n = 0;
-  if (const FamilyDrawer* f = familyOf(path, n)) return f->draw(n);
-  return renderSingle(std::string(path));
+    int n = 0;
+    if (const FamilyDrawer* f = familyOf(path, n)) return f->draw(n);
+    return renderSingle(std::string(path));
 }
 
 Canvas renderPicture(const Resource& r) {
-  if (r.form == Form::Icon && r.path != "Icons/clear") {
-    std::string_view item = std::string_view(r.path).substr(kIconFolder.size());
-    return drawItemIcon(item, renderItem(item));
-  }
-  Canvas c = renderItem(r.path);
-  Size want = fixedSize(r.form);
-  if (want.width && (c.width() != want.width || c.height() != want.height))
-    throw std::runtime_error("wrong size for " + r.path);
-  return c;
+    if (r.form == Form::Icon && r.path != "Icons/clear") {
+        std::string_view item = std::string_view(r.path).substr(kIconFolder.size());
+        return drawItemIcon(item, renderItem(item));
+    }
+    Canvas c = renderItem(r.path);
+    Size want = fixedSize(r.form);
+    if (want.width && (c.width() != want.width || c.height() != want.height))
+        throw std::runtime_error("wrong size for " + r.path);
+    return c;
 }
 
 std::vector<std::int16_t> renderSound(const Resource& r) {
-  std::string_view name = spriteName(r.path);
-  return r.form == Form::Music ? synthMusic(name) : synthEffect(name);
+    std::string_view name = spriteName(r.path);
+    return r.form == Form::Music ? synthMusic(name) : synthEffect(name);
 }
 
 }  // namespace artpack

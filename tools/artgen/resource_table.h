@@ -13,30 +13,30 @@ namespace artpack {
 
 // What a resource is, which fixes its file type and (for most) its size.
 enum class Form {
-  Rig,      // full-body character canvas, rig::kCanvasWidth x rig::kCanvasHeight
-  Lips,     // small face sprites placed by anchor (rig_layout.h)
-  Brow,
-  Mascara,
-  Shoes,
-  Bag,
-  Icon,     // item button icon, rig::kIconSize square
-  Screen,   // full-screen 1080 x 1920
-  Sprite,   // any other picture; its drawer picks the size
-  Sound,    // 16-bit PCM mono 44.1 kHz effect
-  Music,    // the same format, a seamless loop
+    Rig,   // full-body character canvas, rig::kCanvasWidth x rig::kCanvasHeight
+    Lips,  // small face sprites placed by anchor (rig_layout.h)
+    Brow,
+    Mascara,
+    Shoes,
+    Bag,
+    Icon,    // item button icon, rig::kIconSize square
+    Screen,  // full-screen 1080 x 1920
+    Sprite,  // any other picture; its drawer picks the size
+    Sound,   // 16-bit PCM mono 44.1 kHz effect
+    Music,   // the same format, a seamless loop
 };
 
 struct Resource {
-  std::string path;  // resource path without extension
-  Form form;
+    std::string path;  // resource path without extension
+    Form form;
 };
 
 // A numbered family: prefix + n for n = 1 .. count.
 struct Family {
-  std::string_view prefix;
-  int count;
-  Form form;
-  bool wardrobe;  // wardrobe items also get an icon at "Icons/" + path
+    std::string_view prefix;
+    int count;
+    Form form;
+    bool wardrobe;  // wardrobe items also get an icon at "Icons/" + path
 };
 
 inline constexpr Family kFamilies[] = {
@@ -75,23 +75,34 @@ inline constexpr Family kFamilies[] = {
 };
 
 struct Single {
-  std::string_view path;
-  Form form;
+    std::string_view path;
+    Form form;
 };
 
 inline constexpr Single kSingles[] = {
     // Character rig: four skin tones, their hands and closed eyes, the open eyes.
-    {"SkinFolder/Skin_1", Form::Rig}, {"SkinFolder/Skin_2", Form::Rig},
-    {"SkinFolder/Skin_3", Form::Rig}, {"SkinFolder/Skin_4", Form::Rig},
-    {"SkinFolder/Skin_1_Hand", Form::Rig}, {"SkinFolder/Skin_2_Hand", Form::Rig},
-    {"SkinFolder/Skin_3_Hand", Form::Rig}, {"SkinFolder/Skin_4_Hand", Form::Rig},
-    {"SkinFolder/Skin_1_EyeClose", Form::Rig}, {"SkinFolder/Skin_2_EyeClose", Form::Rig},
-    {"SkinFolder/Skin_3_EyeClose", Form::Rig}, {"SkinFolder/Skin_4_EyeClose", Form::Rig},
+    {"SkinFolder/Skin_1", Form::Rig},
+    {"SkinFolder/Skin_2", Form::Rig},
+    {"SkinFolder/Skin_3", Form::Rig},
+    {"SkinFolder/Skin_4", Form::Rig},
+    {"SkinFolder/Skin_1_Hand", Form::Rig},
+    {"SkinFolder/Skin_2_Hand", Form::Rig},
+    {"SkinFolder/Skin_3_Hand", Form::Rig},
+    {"SkinFolder/Skin_4_Hand", Form::Rig},
+    {"SkinFolder/Skin_1_EyeClose", Form::Rig},
+    {"SkinFolder/Skin_2_EyeClose", Form::Rig},
+    {"SkinFolder/Skin_3_EyeClose", Form::Rig},
+    {"SkinFolder/Skin_4_EyeClose", Form::Rig},
     {"SkinFolder/EyeOpen", Form::Rig},
-    {"SSSKins/Skin_1", Form::Rig}, {"SSSKins/Skin_2", Form::Rig},
-    {"SSSKins/Skin_3", Form::Rig}, {"SSSKins/Skin_4", Form::Rig},
-    {"DressDefault", Form::Rig}, {"HairDefault", Form::Rig},
-    {"LipsDefault", Form::Lips}, {"EyeBrowDefault", Form::Brow}, {"MascaraDefault", Form::Mascara},
+    {"SSSKins/Skin_1", Form::Rig},
+    {"SSSKins/Skin_2", Form::Rig},
+    {"SSSKins/Skin_3", Form::Rig},
+    {"SSSKins/Skin_4", Form::Rig},
+    {"DressDefault", Form::Rig},
+    {"HairDefault", Form::Rig},
+    {"LipsDefault", Form::Lips},
+    {"EyeBrowDefault", Form::Brow},
+    {"MascaraDefault", Form::Mascara},
     {"UI/Shadow", Form::Sprite},
     // Dress extras: wings of Halloween dresses 4, 5 and 8, back pieces of Prom 8 and 9.
     {"HalloweenTheme_Dresses/WingsHalloween_Dress_4", Form::Rig},
@@ -101,142 +112,254 @@ inline constexpr Single kSingles[] = {
     {"PromNightTheme_Dresses/PromBack_Dress_9", Form::Rig},
     {"Icons/clear", Form::Icon},
     // Theme buttons (named after their theme) and the versus-intro titles.
-    {"ThemeButtons/WeddingTheme", Form::Sprite}, {"ThemeButtons/BeachTheme", Form::Sprite},
-    {"ThemeButtons/EgyptTheme", Form::Sprite}, {"ThemeButtons/PromTheme", Form::Sprite},
-    {"ThemeButtons/HalloweenTheme", Form::Sprite}, {"ThemeButtons/OfficeTheme", Form::Sprite},
+    {"ThemeButtons/WeddingTheme", Form::Sprite},
+    {"ThemeButtons/BeachTheme", Form::Sprite},
+    {"ThemeButtons/EgyptTheme", Form::Sprite},
+    {"ThemeButtons/PromTheme", Form::Sprite},
+    {"ThemeButtons/HalloweenTheme", Form::Sprite},
+    {"ThemeButtons/OfficeTheme", Form::Sprite},
     {"ThemeButtons/CasualTheme", Form::Sprite},
-    {"ThemeSelection/Wedding", Form::Sprite}, {"ThemeSelection/Beach", Form::Sprite},
-    {"ThemeSelection/Egypt", Form::Sprite}, {"ThemeSelection/Prom", Form::Sprite},
-    {"ThemeSelection/Halloween", Form::Sprite}, {"ThemeSelection/Office", Form::Sprite},
+    {"ThemeSelection/Wedding", Form::Sprite},
+    {"ThemeSelection/Beach", Form::Sprite},
+    {"ThemeSelection/Egypt", Form::Sprite},
+    {"ThemeSelection/Prom", Form::Sprite},
+    {"ThemeSelection/Halloween", Form::Sprite},
+    {"ThemeSelection/Office", Form::Sprite},
     {"ThemeSelection/Casual", Form::Sprite},
     // Countdown, stage scores and final scores.
-    {"CountDown/four", Form::Sprite}, {"CountDown/three", Form::Sprite},
-    {"CountDown/two", Form::Sprite}, {"CountDown/one", Form::Sprite},
+    {"CountDown/four", Form::Sprite},
+    {"CountDown/three", Form::Sprite},
+    {"CountDown/two", Form::Sprite},
+    {"CountDown/one", Form::Sprite},
     {"CountDown/zero", Form::Sprite},
-    {"Score/five", Form::Sprite}, {"Score/six", Form::Sprite}, {"Score/seven", Form::Sprite},
-    {"Score/eight", Form::Sprite}, {"Score/nine", Form::Sprite},
-    {"FinalScore/5", Form::Sprite}, {"FinalScore/6", Form::Sprite}, {"FinalScore/7", Form::Sprite},
-    {"FinalScore/8", Form::Sprite}, {"FinalScore/9", Form::Sprite},
+    {"Score/five", Form::Sprite},
+    {"Score/six", Form::Sprite},
+    {"Score/seven", Form::Sprite},
+    {"Score/eight", Form::Sprite},
+    {"Score/nine", Form::Sprite},
+    {"FinalScore/5", Form::Sprite},
+    {"FinalScore/6", Form::Sprite},
+    {"FinalScore/7", Form::Sprite},
+    {"FinalScore/8", Form::Sprite},
+    {"FinalScore/9", Form::Sprite},
     // Highlight frames, currency, badges.
-    {"UI/BoxIcon", Form::Sprite}, {"UI/BoxIconColored", Form::Sprite},
-    {"UI/CircleIcon", Form::Sprite}, {"UI/CircleIconColored", Form::Sprite},
-    {"UI/Coin", Form::Sprite}, {"UI/Diamond", Form::Sprite},
-    {"UI/PriceTag", Form::Sprite}, {"UI/Lock", Form::Sprite}, {"UI/VideoBadge", Form::Sprite},
+    {"UI/BoxIcon", Form::Sprite},
+    {"UI/BoxIconColored", Form::Sprite},
+    {"UI/CircleIcon", Form::Sprite},
+    {"UI/CircleIconColored", Form::Sprite},
+    {"UI/Coin", Form::Sprite},
+    {"UI/Diamond", Form::Sprite},
+    {"UI/PriceTag", Form::Sprite},
+    {"UI/Lock", Form::Sprite},
+    {"UI/VideoBadge", Form::Sprite},
     // Category icons of the side panels.
-    {"CategoryIcons/Cat_Dress", Form::Sprite}, {"CategoryIcons/Cat_Hair", Form::Sprite},
-    {"CategoryIcons/Cat_Earing", Form::Sprite}, {"CategoryIcons/Cat_Necklace", Form::Sprite},
-    {"CategoryIcons/Cat_Shoes", Form::Sprite}, {"CategoryIcons/Cat_Bag", Form::Sprite},
-    {"CategoryIcons/Cat_Mask", Form::Sprite}, {"CategoryIcons/Cat_Band", Form::Sprite},
-    {"CategoryIcons/Cat_Lipstick", Form::Sprite}, {"CategoryIcons/Cat_EyeShadow", Form::Sprite},
-    {"CategoryIcons/Cat_BlushOn", Form::Sprite}, {"CategoryIcons/Cat_Lense", Form::Sprite},
-    {"CategoryIcons/Cat_Mascara", Form::Sprite}, {"CategoryIcons/Cat_EyeBrow", Form::Sprite},
+    {"CategoryIcons/Cat_Dress", Form::Sprite},
+    {"CategoryIcons/Cat_Hair", Form::Sprite},
+    {"CategoryIcons/Cat_Earing", Form::Sprite},
+    {"CategoryIcons/Cat_Necklace", Form::Sprite},
+    {"CategoryIcons/Cat_Shoes", Form::Sprite},
+    {"CategoryIcons/Cat_Bag", Form::Sprite},
+    {"CategoryIcons/Cat_Mask", Form::Sprite},
+    {"CategoryIcons/Cat_Band", Form::Sprite},
+    {"CategoryIcons/Cat_Lipstick", Form::Sprite},
+    {"CategoryIcons/Cat_EyeShadow", Form::Sprite},
+    {"CategoryIcons/Cat_BlushOn", Form::Sprite},
+    {"CategoryIcons/Cat_Lense", Form::Sprite},
+    {"CategoryIcons/Cat_Mascara", Form::Sprite},
+    {"CategoryIcons/Cat_EyeBrow", Form::Sprite},
     // Text buttons (about 300 x 120) and round icon buttons.
-    {"UI/Btn_Play", Form::Sprite}, {"UI/Btn_Start", Form::Sprite}, {"UI/Btn_Next", Form::Sprite},
-    {"UI/Btn_Submit", Form::Sprite}, {"UI/Btn_Ok", Form::Sprite}, {"UI/Btn_Buy", Form::Sprite},
-    {"UI/Btn_Accept", Form::Sprite}, {"UI/Btn_Policy", Form::Sprite}, {"UI/Btn_Claim", Form::Sprite},
-    {"UI/Btn_RateUs", Form::Sprite}, {"UI/Btn_MoreGames", Form::Sprite},
+    {"UI/Btn_Play", Form::Sprite},
+    {"UI/Btn_Start", Form::Sprite},
+    {"UI/Btn_Next", Form::Sprite},
+    {"UI/Btn_Submit", Form::Sprite},
+    {"UI/Btn_Ok", Form::Sprite},
+    {"UI/Btn_Buy", Form::Sprite},
+    {"UI/Btn_Accept", Form::Sprite},
+    {"UI/Btn_Policy", Form::Sprite},
+    {"UI/Btn_Claim", Form::Sprite},
+    {"UI/Btn_RateUs", Form::Sprite},
+    {"UI/Btn_MoreGames", Form::Sprite},
     {"UI/Btn_PrivacyPolicy", Form::Sprite},
-    {"UI/Btn_Home", Form::Sprite}, {"UI/Btn_Back", Form::Sprite}, {"UI/Btn_Settings", Form::Sprite},
-    {"UI/Btn_Store", Form::Sprite}, {"UI/Btn_Preview", Form::Sprite}, {"UI/Btn_Close", Form::Sprite},
-    {"UI/Btn_SkinTone", Form::Sprite}, {"UI/Btn_Background", Form::Sprite},
-    {"UI/Btn_Makeup", Form::Sprite}, {"UI/Btn_Dress", Form::Sprite},
-    {"UI/Btn_ArrowUp", Form::Sprite}, {"UI/Btn_ArrowDown", Form::Sprite},
-    {"UI/Btn_ArrowLeft", Form::Sprite}, {"UI/Btn_ArrowRight", Form::Sprite},
+    {"UI/Btn_Home", Form::Sprite},
+    {"UI/Btn_Back", Form::Sprite},
+    {"UI/Btn_Settings", Form::Sprite},
+    {"UI/Btn_Store", Form::Sprite},
+    {"UI/Btn_Preview", Form::Sprite},
+    {"UI/Btn_Close", Form::Sprite},
+    {"UI/Btn_SkinTone", Form::Sprite},
+    {"UI/Btn_Background", Form::Sprite},
+    {"UI/Btn_Makeup", Form::Sprite},
+    {"UI/Btn_Dress", Form::Sprite},
+    {"UI/Btn_ArrowUp", Form::Sprite},
+    {"UI/Btn_ArrowDown", Form::Sprite},
+    {"UI/Btn_ArrowLeft", Form::Sprite},
+    {"UI/Btn_ArrowRight", Form::Sprite},
     // Panels and overlays.
-    {"UI/Panel_Settings", Form::Sprite}, {"UI/Panel_Store", Form::Sprite},
-    {"UI/Panel_Purchase", Form::Sprite}, {"UI/Panel_NotDressed", Form::Sprite},
-    {"UI/Panel_Privacy", Form::Sprite}, {"UI/Panel_FlashDeal", Form::Sprite},
-    {"UI/Panel_CountDown", Form::Sprite}, {"UI/Panel_AdLoading", Form::Sprite},
-    {"UI/Panel_Loading", Form::Sprite}, {"UI/Panel_Bottom", Form::Sprite},
-    {"UI/Panel_Side", Form::Sprite}, {"UI/Panel_NamePlate", Form::Sprite},
-    {"UI/Panel_Generic", Form::Sprite}, {"UI/DimScreen", Form::Sprite},
-    {"UI/WhiteScreen", Form::Sprite}, {"UI/LightEffect", Form::Sprite},
+    {"UI/Panel_Settings", Form::Sprite},
+    {"UI/Panel_Store", Form::Sprite},
+    {"UI/Panel_Purchase", Form::Sprite},
+    {"UI/Panel_NotDressed", Form::Sprite},
+    {"UI/Panel_Privacy", Form::Sprite},
+    {"UI/Panel_FlashDeal", Form::Sprite},
+    {"UI/Panel_CountDown", Form::Sprite},
+    {"UI/Panel_AdLoading", Form::Sprite},
+    {"UI/Panel_Loading", Form::Sprite},
+    {"UI/Panel_Bottom", Form::Sprite},
+    {"UI/Panel_Side", Form::Sprite},
+    {"UI/Panel_NamePlate", Form::Sprite},
+    {"UI/Panel_Generic", Form::Sprite},
+    {"UI/DimScreen", Form::Sprite},
+    {"UI/WhiteScreen", Form::Sprite},
+    {"UI/LightEffect", Form::Sprite},
     // Bars: wallet, loading progress, judging score bars.
-    {"UI/Bar_Coin", Form::Sprite}, {"UI/Bar_Diamond", Form::Sprite},
-    {"UI/ProgressFrame", Form::Sprite}, {"UI/ProgressFill", Form::Sprite},
-    {"UI/ScoreBarFrame", Form::Sprite}, {"UI/ScoreBarFill", Form::Sprite},
+    {"UI/Bar_Coin", Form::Sprite},
+    {"UI/Bar_Diamond", Form::Sprite},
+    {"UI/ProgressFrame", Form::Sprite},
+    {"UI/ProgressFill", Form::Sprite},
+    {"UI/ScoreBarFrame", Form::Sprite},
+    {"UI/ScoreBarFill", Form::Sprite},
     // Settings rows and switch knobs.
-    {"UI/Row_Vibration", Form::Sprite}, {"UI/Row_Sound", Form::Sprite},
-    {"UI/Row_Music", Form::Sprite}, {"UI/SwitchTrack", Form::Sprite},
-    {"UI/Knob_On", Form::Sprite}, {"UI/Knob_Off", Form::Sprite},
+    {"UI/Row_Vibration", Form::Sprite},
+    {"UI/Row_Sound", Form::Sprite},
+    {"UI/Row_Music", Form::Sprite},
+    {"UI/SwitchTrack", Form::Sprite},
+    {"UI/Knob_On", Form::Sprite},
+    {"UI/Knob_Off", Form::Sprite},
     // Judging: stars, score cards, banners, judges.
-    {"UI/StarEmpty", Form::Sprite}, {"UI/StarFull", Form::Sprite}, {"UI/StarFly", Form::Sprite},
-    {"UI/CardBack", Form::Sprite}, {"UI/CardFace", Form::Sprite},
-    {"UI/Banner_VS", Form::Sprite}, {"UI/Banner_DressUp", Form::Sprite},
-    {"UI/Banner_MakeUp", Form::Sprite}, {"UI/Banner_Jewellery", Form::Sprite},
-    {"UI/Banner_Winner", Form::Sprite}, {"UI/Banner_Loser", Form::Sprite},
-    {"UI/Banner_StyleScore", Form::Sprite}, {"UI/Banner_YouEarned", Form::Sprite},
-    {"UI/Banner_Reward", Form::Sprite}, {"UI/Judges", Form::Sprite},
+    {"UI/StarEmpty", Form::Sprite},
+    {"UI/StarFull", Form::Sprite},
+    {"UI/StarFly", Form::Sprite},
+    {"UI/CardBack", Form::Sprite},
+    {"UI/CardFace", Form::Sprite},
+    {"UI/Banner_VS", Form::Sprite},
+    {"UI/Banner_DressUp", Form::Sprite},
+    {"UI/Banner_MakeUp", Form::Sprite},
+    {"UI/Banner_Jewellery", Form::Sprite},
+    {"UI/Banner_Winner", Form::Sprite},
+    {"UI/Banner_Loser", Form::Sprite},
+    {"UI/Banner_StyleScore", Form::Sprite},
+    {"UI/Banner_YouEarned", Form::Sprite},
+    {"UI/Banner_Reward", Form::Sprite},
+    {"UI/Judges", Form::Sprite},
     // Versus intro.
-    {"UI/VS_PartUp", Form::Screen}, {"UI/VS_PartDown", Form::Screen},
-    {"UI/VS_Line", Form::Sprite}, {"UI/VS_Text", Form::Sprite}, {"UI/VS_Bar", Form::Sprite},
+    {"UI/VS_PartUp", Form::Screen},
+    {"UI/VS_PartDown", Form::Screen},
+    {"UI/VS_Line", Form::Sprite},
+    {"UI/VS_Text", Form::Sprite},
+    {"UI/VS_Bar", Form::Sprite},
     {"UI/PlayerPortrait", Form::Sprite},
     // Splash, logo, title and screen backgrounds.
-    {"UI/SplashBG", Form::Screen}, {"UI/Logo", Form::Sprite}, {"UI/Title", Form::Sprite},
-    {"UI/MenuBG", Form::Screen}, {"UI/SelectionBG", Form::Screen}, {"UI/ThemeBG", Form::Screen},
-    {"UI/LoadingBG", Form::Screen}, {"UI/ResultsBG", Form::Screen}, {"UI/StudioBG", Form::Screen},
+    {"UI/SplashBG", Form::Screen},
+    {"UI/Logo", Form::Sprite},
+    {"UI/Title", Form::Sprite},
+    {"UI/MenuBG", Form::Screen},
+    {"UI/SelectionBG", Form::Screen},
+    {"UI/ThemeBG", Form::Screen},
+    {"UI/LoadingBG", Form::Screen},
+    {"UI/ResultsBG", Form::Screen},
+    {"UI/StudioBG", Form::Screen},
     // The store's fifteen pack tiles, named after their handlers.
-    {"Store/Coins_10000", Form::Sprite}, {"Store/Coins_20000", Form::Sprite},
-    {"Store/Coins_30000", Form::Sprite}, {"Store/Coins_40000", Form::Sprite},
-    {"Store/Coins_55000", Form::Sprite}, {"Store/Coins_70000", Form::Sprite},
-    {"Store/Diamonds_50", Form::Sprite}, {"Store/Diamonds_70", Form::Sprite},
-    {"Store/Diamonds_100", Form::Sprite}, {"Store/Diamonds_140", Form::Sprite},
-    {"Store/Diamonds_200", Form::Sprite}, {"Store/Diamonds_350", Form::Sprite},
-    {"Store/Stealdeal", Form::Sprite}, {"Store/BestValue", Form::Sprite},
+    {"Store/Coins_10000", Form::Sprite},
+    {"Store/Coins_20000", Form::Sprite},
+    {"Store/Coins_30000", Form::Sprite},
+    {"Store/Coins_40000", Form::Sprite},
+    {"Store/Coins_55000", Form::Sprite},
+    {"Store/Coins_70000", Form::Sprite},
+    {"Store/Diamonds_50", Form::Sprite},
+    {"Store/Diamonds_70", Form::Sprite},
+    {"Store/Diamonds_100", Form::Sprite},
+    {"Store/Diamonds_140", Form::Sprite},
+    {"Store/Diamonds_200", Form::Sprite},
+    {"Store/Diamonds_350", Form::Sprite},
+    {"Store/Stealdeal", Form::Sprite},
+    {"Store/BestValue", Form::Sprite},
     {"Store/MostPopular", Form::Sprite},
     // Particles and the decorative animations.
-    {"Particles/Sparkle", Form::Sprite}, {"Particles/Petal", Form::Sprite},
-    {"Particles/Star", Form::Sprite}, {"Particles/CoinParticle", Form::Sprite},
-    {"Particles/DiamondParticle", Form::Sprite}, {"Particles/Glow", Form::Sprite},
+    {"Particles/Sparkle", Form::Sprite},
+    {"Particles/Petal", Form::Sprite},
+    {"Particles/Star", Form::Sprite},
+    {"Particles/CoinParticle", Form::Sprite},
+    {"Particles/DiamondParticle", Form::Sprite},
+    {"Particles/Glow", Form::Sprite},
     {"Bowl/DepthMask", Form::Sprite},
     // Sound effects: one per sound object of the scenes.
-    {"Sounds/BGSound", Form::Sound}, {"Sounds/BGSwish", Form::Sound},
-    {"Sounds/Btn2Sound", Form::Sound}, {"Sounds/Btn3Sound", Form::Sound},
-    {"Sounds/BtnSound", Form::Sound}, {"Sounds/BtnSound1", Form::Sound},
-    {"Sounds/BuySound", Form::Sound}, {"Sounds/CardMov", Form::Sound},
-    {"Sounds/CharInSound", Form::Sound}, {"Sounds/CoinsSound", Form::Sound},
-    {"Sounds/CrossSoundSetting", Form::Sound}, {"Sounds/DressShine", Form::Sound},
-    {"Sounds/HairSound", Form::Sound}, {"Sounds/ImpactSound", Form::Sound},
-    {"Sounds/JudgesSound", Form::Sound}, {"Sounds/LoseSound", Form::Sound},
-    {"Sounds/MainPanelSound", Form::Sound}, {"Sounds/ObjectPaste", Form::Sound},
-    {"Sounds/OnOffSound", Form::Sound}, {"Sounds/OpponentSound", Form::Sound},
-    {"Sounds/PUSound", Form::Sound}, {"Sounds/PanelBack", Form::Sound},
-    {"Sounds/PanelInSound", Form::Sound}, {"Sounds/PanelSound1", Form::Sound},
-    {"Sounds/PanelSound2", Form::Sound}, {"Sounds/PlayBtnSound", Form::Sound},
-    {"Sounds/PlayerStop", Form::Sound}, {"Sounds/PreviewBtnSound", Form::Sound},
-    {"Sounds/ScrnShift", Form::Sound}, {"Sounds/StarAdd", Form::Sound},
-    {"Sounds/StarCollect", Form::Sound}, {"Sounds/StartBtnSound", Form::Sound},
-    {"Sounds/StoreSound", Form::Sound}, {"Sounds/SubmitBtnSound", Form::Sound},
-    {"Sounds/SwishSound", Form::Sound}, {"Sounds/ThemeSelectSound", Form::Sound},
-    {"Sounds/VsImpactSound", Form::Sound}, {"Sounds/WinSound", Form::Sound},
-    {"Sounds/eatingsound", Form::Sound}, {"Sounds/effect_button", Form::Sound},
-    {"Sounds/Shuffle", Form::Sound}, {"Sounds/CountDownTick", Form::Sound},
-    {"Sounds/MenuTitleSound", Form::Sound}, {"Sounds/MenuSlideSound", Form::Sound},
+    {"Sounds/BGSound", Form::Sound},
+    {"Sounds/BGSwish", Form::Sound},
+    {"Sounds/Btn2Sound", Form::Sound},
+    {"Sounds/Btn3Sound", Form::Sound},
+    {"Sounds/BtnSound", Form::Sound},
+    {"Sounds/BtnSound1", Form::Sound},
+    {"Sounds/BuySound", Form::Sound},
+    {"Sounds/CardMov", Form::Sound},
+    {"Sounds/CharInSound", Form::Sound},
+    {"Sounds/CoinsSound", Form::Sound},
+    {"Sounds/CrossSoundSetting", Form::Sound},
+    {"Sounds/DressShine", Form::Sound},
+    {"Sounds/HairSound", Form::Sound},
+    {"Sounds/ImpactSound", Form::Sound},
+    {"Sounds/JudgesSound", Form::Sound},
+    {"Sounds/LoseSound", Form::Sound},
+    {"Sounds/MainPanelSound", Form::Sound},
+    {"Sounds/ObjectPaste", Form::Sound},
+    {"Sounds/OnOffSound", Form::Sound},
+    {"Sounds/OpponentSound", Form::Sound},
+    {"Sounds/PUSound", Form::Sound},
+    {"Sounds/PanelBack", Form::Sound},
+    {"Sounds/PanelInSound", Form::Sound},
+    {"Sounds/PanelSound1", Form::Sound},
+    {"Sounds/PanelSound2", Form::Sound},
+    {"Sounds/PlayBtnSound", Form::Sound},
+    {"Sounds/PlayerStop", Form::Sound},
+    {"Sounds/PreviewBtnSound", Form::Sound},
+    {"Sounds/ScrnShift", Form::Sound},
+    {"Sounds/StarAdd", Form::Sound},
+    {"Sounds/StarCollect", Form::Sound},
+    {"Sounds/StartBtnSound", Form::Sound},
+    {"Sounds/StoreSound", Form::Sound},
+    {"Sounds/SubmitBtnSound", Form::Sound},
+    {"Sounds/SwishSound", Form::Sound},
+    {"Sounds/ThemeSelectSound", Form::Sound},
+    {"Sounds/VsImpactSound", Form::Sound},
+    {"Sounds/WinSound", Form::Sound},
+    {"Sounds/eatingsound", Form::Sound},
+    {"Sounds/effect_button", Form::Sound},
+    {"Sounds/Shuffle", Form::Sound},
+    {"Sounds/CountDownTick", Form::Sound},
+    {"Sounds/MenuTitleSound", Form::Sound},
+    {"Sounds/MenuSlideSound", Form::Sound},
     {"Sounds/MenuCloseSound", Form::Sound},
-    {"Sounds/MenuMusic", Form::Music}, {"Sounds/StudioMusic", Form::Music},
+    {"Sounds/MenuMusic", Form::Music},
+    {"Sounds/StudioMusic", Form::Music},
 };
 
-inline const char* fileExtension(Form form) {
-  return form == Form::Sound || form == Form::Music ? ".wav" : ".png";
-}
+inline const char* fileExtension(Form form) { return form == Form::Sound || form == Form::Music ? ".wav" : ".png"; }
 
 // Width and height of a picture of this form; 0 when its drawer decides.
 struct Size {
-  int width;
-  int height;
+    int width;
+    int height;
 };
 inline Size fixedSize(Form form) {
-  switch (form) {
-    case Form::Rig: return {rig::kCanvasWidth, rig::kCanvasHeight};
-    case Form::Lips: return {rig::kLipsW, rig::kLipsH};
-    case Form::Brow: return {rig::kBrowW, rig::kBrowH};
-    case Form::Mascara: return {rig::kMascaraW, rig::kMascaraH};
-    case Form::Shoes: return {rig::kShoesW, rig::kShoesH};
-    case Form::Bag: return {rig::kBagW, rig::kBagH};
-    case Form::Icon: return {rig::kIconSize, rig::kIconSize};
-    case Form::Screen: return {1080, 1920};
-    default: return {0, 0};
-  }
+    switch (form) {
+        case Form::Rig:
+            return {rig::kCanvasWidth, rig::kCanvasHeight};
+        case Form::Lips:
+            return {rig::kLipsW, rig::kLipsH};
+        case Form::Brow:
+            return {rig::kBrowW, rig::kBrowH};
+        case Form::Mascara:
+            return {rig::kMascaraW, rig::kMascaraH};
+        case Form::Shoes:
+            return {rig::kShoesW, rig::kShoesH};
+        case Form::Bag:
+            return {rig::kBagW, rig::kBagH};
+        case Form::Icon:
+            return {rig::kIconSize, rig::kIconSize};
+        case Form::Screen:
+            return {1080, 1920};
+        default:
+            return {0, 0};
+    }
 }
 
 inline constexpr std::string_view kIconFolder = "Icons/";
@@ -244,22 +367,22 @@ inline constexpr std::string_view kIconFolder = "Icons/";
 // Every resource, in a stable order: families (each item followed by nothing,
 // icons come after all families), then singles.
 inline std::vector<Resource> allResources() {
-  std::vector<Resource> out;
-  for (const Family& f : kFamilies)
-    for (int n = 1; n <= f.count; ++n) out.push_back({std::string(f.prefix) + std::to_string(n), f.form});
-  for (const Family& f : kFamilies) {
-    if (!f.wardrobe) continue;
-    for (int n = 1; n <= f.count; ++n)
-      out.push_back({std::string(kIconFolder) + std::string(f.prefix) + std::to_string(n), Form::Icon});
-  }
-  for (const Single& s : kSingles) out.push_back({std::string(s.path), s.form});
-  return out;
+    std::vector<Resource> out;
+    for (const Family& f : kFamilies)
+        for (int n = 1; n <= f.count; ++n) out.push_back({std::string(f.prefix) + std::to_string(n), f.form});
+    for (const Family& f : kFamilies) {
+        if (!f.wardrobe) continue;
+        for (int n = 1; n <= f.count; ++n)
+            out.push_back({std::string(kIconFolder) + std::string(f.prefix) + std::to_string(n), Form::Icon});
+    }
+    for (const Single& s : kSingles) out.push_back({std::string(s.path), s.form});
+    return out;
 }
 
 // The name the game sees: the last part of the path.
 inline std::string_view spriteName(std::string_view path) {
-  auto slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace artpack

@@ -6,8 +6,8 @@
 namespace artpack::rig {
 
 struct Point {
-  float x;
-  float y;
+    float x;
+    float y;
 };
 
 inline constexpr int kPixelsPerUnit = 100;

@@ -22,31 +22,31 @@ const Rgb kPink = hex(0xff4f9a), kViolet = hex(0x8a4fe0), kGold = hex(0xffc233),
           kInk = hex(0x4a1a5a);
 
 TextStyle label(Rgb outline, double width = 5) {
-  TextStyle t;
-  t.fill = kWhite;
-  t.outline = outline;
-  t.outlineWidth = width;
-  t.shadowAlpha = 0.3;
-  return t;
+    TextStyle t;
+    t.fill = kWhite;
+    t.outline = outline;
+    t.outlineWidth = width;
+    t.shadowAlpha = 0.3;
+    return t;
 }
 
 TextStyle title(Rgb top, Rgb bottom, Rgb outline) {
-  TextStyle t;
-  t.gradient = true;
-  t.fill = top;
-  t.fillBottom = bottom;
-  t.outline = outline;
-  t.outlineWidth = 7;
-  t.shadowAlpha = 0.35;
-  t.shadowOffset = 6;
-  return t;
+    TextStyle t;
+    t.gradient = true;
+    t.fill = top;
+    t.fillBottom = bottom;
+    t.outline = outline;
+    t.outlineWidth = 7;
+    t.shadowAlpha = 0.35;
+    t.shadowOffset = 6;
+    return t;
 }
 
 Canvas textButton(const char* text, Rgb c, int w = 300, int h = 120) {
-  Canvas cv(w, h);
-  glossyPill(cv.cr(), 6, 6, w - 12, h - 18, (h - 18) / 2.0, c);
-  drawText(cv.cr(), text, w / 2.0, h / 2.0 - 4, h * 0.36, label(shade(c, 0.5)), w - 50);
-  return cv;
+    Canvas cv(w, h);
+    glossyPill(cv.cr(), 6, 6, w - 12, h - 18, (h - 18) / 2.0, c);
+    drawText(cv.cr(), text, w / 2.0, h / 2.0 - 4, h * 0.36, label(shade(c, 0.5)), w - 50);
+    return cv;
 }
 
 // ---- glyphs for round buttons (drawn in a 100 x 100 box) --------------------
@@ -54,1045 +54,1149 @@ Canvas textButton(const char* text, Rgb c, int w = 300, int h = 120) {
 using Glyph = std::function<void(cairo_t*)>;
 
 void glyphStroke(cairo_t* cr, double w = 10) {
-  setColour(cr, kWhite);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
+    setColour(cr, kWhite);
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
 }
 
 const std::map<std::string, Glyph>& glyphs() {
-  static const std::map<std::string, Glyph> g{
-      {"home", [](cairo_t* cr) {
-         cairo_move_to(cr, 18, 50); cairo_line_to(cr, 50, 20); cairo_line_to(cr, 82, 50);
-         glyphStroke(cr);
-         cairo_rectangle(cr, 30, 48, 40, 34); setColour(cr, kWhite); cairo_fill(cr);
-       }},
-      {"back", [](cairo_t* cr) {
-         cairo_move_to(cr, 60, 20); cairo_line_to(cr, 30, 50); cairo_line_to(cr, 60, 80); glyphStroke(cr, 12);
-       }},
-      {"settings", [](cairo_t* cr) {
-         starPath(cr, 50, 50, 36, 28, 8); setColour(cr, kWhite); cairo_fill(cr);
-         cairo_arc(cr, 50, 50, 12, 0, 2 * M_PI); cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR); cairo_fill(cr);
-         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-       }},
-      {"store", [](cairo_t* cr) {
-         roundedRect(cr, 22, 38, 56, 44, 8); setColour(cr, kWhite); cairo_fill(cr);
-         cairo_arc(cr, 50, 38, 14, M_PI, 2 * M_PI); glyphStroke(cr, 7);
-       }},
-      {"preview", [](cairo_t* cr) {
-         cairo_move_to(cr, 12, 50); cairo_curve_to(cr, 30, 22, 70, 22, 88, 50); cairo_curve_to(cr, 70, 78, 30, 78, 12, 50);
-         setColour(cr, kWhite); cairo_fill(cr);
-         ellipsePath(cr, 50, 50, 13, 13); setColour(cr, kInk); cairo_fill(cr);
-       }},
-      {"close", [](cairo_t* cr) {
-         cairo_move_to(cr, 28, 28); cairo_line_to(cr, 72, 72); cairo_move_to(cr, 72, 28); cairo_line_to(cr, 28, 72);
-         glyphStroke(cr, 13);
-       }},
-      {"skin", [](cairo_t* cr) {
-         ellipsePath(cr, 50, 52, 36, 30); setColour(cr, kWhite); cairo_fill(cr);
-         for (int i = 0; i < 4; ++i) {
-           ellipsePath(cr, 32 + i * 12, 44 + (i % 2) * 14, 6, 6); setColour(cr, fig::skinTone(i + 1)); cairo_fill(cr);
-         }
-       }},
-      {"background", [](cairo_t* cr) {
-         roundedRect(cr, 16, 24, 68, 52, 6); setColour(cr, kWhite); cairo_fill(cr);
-         cairo_move_to(cr, 22, 70); cairo_line_to(cr, 42, 44); cairo_line_to(cr, 56, 60); cairo_line_to(cr, 66, 50);
-         cairo_line_to(cr, 78, 70); cairo_close_path(cr); setColour(cr, kTeal); cairo_fill(cr);
-         ellipsePath(cr, 68, 36, 6, 6); setColour(cr, kGold); cairo_fill(cr);
-       }},
-      {"makeup", [](cairo_t* cr) {
-         roundedRect(cr, 36, 50, 28, 36, 4); setColour(cr, kWhite); cairo_fill(cr);
-         cairo_move_to(cr, 40, 50); cairo_line_to(cr, 40, 26); cairo_line_to(cr, 60, 16); cairo_line_to(cr, 60, 50);
-         cairo_close_path(cr); setColour(cr, hex(0xffc0d8)); cairo_fill(cr);
-       }},
-      {"dress", [](cairo_t* cr) {
-         cairo_move_to(cr, 40, 16); cairo_line_to(cr, 60, 16); cairo_line_to(cr, 62, 44); cairo_line_to(cr, 84, 86);
-         cairo_line_to(cr, 16, 86); cairo_line_to(cr, 38, 44); cairo_close_path(cr); setColour(cr, kWhite); cairo_fill(cr);
-       }},
-      {"up", [](cairo_t* cr) { cairo_move_to(cr, 22, 62); cairo_line_to(cr, 50, 32); cairo_line_to(cr, 78, 62); glyphStroke(cr, 13); }},
-      {"down", [](cairo_t* cr) { cairo_move_to(cr, 22, 38); cairo_line_to(cr, 50, 68); cairo_line_to(cr, 78, 38); glyphStroke(cr, 13); }},
-      {"left", [](cairo_t* cr) { cairo_move_to(cr, 62, 22); cairo_line_to(cr, 32, 50); cairo_line_to(cr, 62, 78); glyphStroke(cr, 13); }},
-      {"right", [](cairo_t* cr) { cairo_move_to(cr, 38, 22); cairo_line_to(cr, 68, 50); cairo_line_to(cr, 38, 78); glyphStroke(cr, 13); }},
-      {"play", [](cairo_t* cr) {
-         cairo_move_to(cr, 36, 22); cairo_line_to(cr, 80, 50); cairo_line_to(cr, 36, 78); cairo_close_path(cr);
-         setColour(cr, kWhite); cairo_fill(cr);
-       }},
-  };
-  return g;
+    static const std::map<std::string, Glyph> g{
+        {"home",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 18, 50);
+             cairo_line_to(cr, 50, 20);
+             cairo_line_to(cr, 82, 50);
+             glyphStroke(cr);
+             cairo_rectangle(cr, 30, 48, 40, 34);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+         }},
+        {"back",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 60, 20);
+             cairo_line_to(cr, 30, 50);
+             cairo_line_to(cr, 60, 80);
+             glyphStroke(cr, 12);
+         }},
+        {"settings",
+         [](cairo_t* cr) {
+             starPath(cr, 50, 50, 36, 28, 8);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             cairo_arc(cr, 50, 50, 12, 0, 2 * M_PI);
+             cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+             cairo_fill(cr);
+             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+         }},
+        {"store",
+         [](cairo_t* cr) {
+             roundedRect(cr, 22, 38, 56, 44, 8);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             cairo_arc(cr, 50, 38, 14, M_PI, 2 * M_PI);
+             glyphStroke(cr, 7);
+         }},
+        {"preview",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 12, 50);
+             cairo_curve_to(cr, 30, 22, 70, 22, 88, 50);
+             cairo_curve_to(cr, 70, 78, 30, 78, 12, 50);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             ellipsePath(cr, 50, 50, 13, 13);
+             setColour(cr, kInk);
+             cairo_fill(cr);
+         }},
+        {"close",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 28, 28);
+             cairo_line_to(cr, 72, 72);
+             cairo_move_to(cr, 72, 28);
+             cairo_line_to(cr, 28, 72);
+             glyphStroke(cr, 13);
+         }},
+        {"skin",
+         [](cairo_t* cr) {
+             ellipsePath(cr, 50, 52, 36, 30);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             for (int i = 0; i < 4; ++i) {
+                 ellipsePath(cr, 32 + i * 12, 44 + (i % 2) * 14, 6, 6);
+                 setColour(cr, fig::skinTone(i + 1));
+                 cairo_fill(cr);
+             }
+         }},
+        {"background",
+         [](cairo_t* cr) {
+             roundedRect(cr, 16, 24, 68, 52, 6);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             cairo_move_to(cr, 22, 70);
+             cairo_line_to(cr, 42, 44);
+             cairo_line_to(cr, 56, 60);
+             cairo_line_to(cr, 66, 50);
+             cairo_line_to(cr, 78, 70);
+             cairo_close_path(cr);
+             setColour(cr, kTeal);
+             cairo_fill(cr);
+             ellipsePath(cr, 68, 36, 6, 6);
+             setColour(cr, kGold);
+             cairo_fill(cr);
+         }},
+        {"makeup",
+         [](cairo_t* cr) {
+             roundedRect(cr, 36, 50, 28, 36, 4);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             cairo_move_to(cr, 40, 50);
+             cairo_line_to(cr, 40, 26);
+             cairo_line_to(cr, 60, 16);
+             cairo_line_to(cr, 60, 50);
+             cairo_close_path(cr);
+             setColour(cr, hex(0xffc0d8));
+             cairo_fill(cr);
+         }},
+        {"dress",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 40, 16);
+             cairo_line_to(cr, 60, 16);
+             cairo_line_to(cr, 62, 44);
+             cairo_line_to(cr, 84, 86);
+             cairo_line_to(cr, 16, 86);
+             cairo_line_to(cr, 38, 44);
+             cairo_close_path(cr);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+         }},
+        {"up",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 22, 62);
+             cairo_line_to(cr, 50, 32);
+             cairo_line_to(cr, 78, 62);
+             glyphStroke(cr, 13);
+         }},
+        {"down",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 22, 38);
+             cairo_line_to(cr, 50, 68);
+             cairo_line_to(cr, 78, 38);
+             glyphStroke(cr, 13);
+         }},
+        {"left",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 62, 22);
+             cairo_line_to(cr, 32, 50);
+             cairo_line_to(cr, 62, 78);
+             glyphStroke(cr, 13);
+         }},
+        {"right",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 38, 22);
+             cairo_line_to(cr, 68, 50);
+             cairo_line_to(cr, 38, 78);
+             glyphStroke(cr, 13);
+         }},
+        {"play",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 36, 22);
+             cairo_line_to(cr, 80, 50);
+             cairo_line_to(cr, 36, 78);
+             cairo_close_path(cr);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+         }},
+    };
+    return g;
 }
 
 Canvas roundButton(const std::string& glyph, Rgb c, int size = 150) {
-  Canvas cv(size, size);
-  cairo_t* cr = cv.cr();
-  const double r = size / 2.0 - 8;
-  ellipsePath(cr, size / 2.0, size / 2.0, r, r);
-  softShadow(cr, 0, 5, 0.35, 10);
-  radialFill(cr, size * 0.4, size * 0.35, 0, r * 1.3, {{0, lighten(c, 0.35)}, {0.7, c}, {1, shade(c, 0.25)}}, true);
-  setColour(cr, kWhite);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  ellipsePath(cr, size / 2.0, size * 0.34, r * 0.7, r * 0.36);
-  setColour(cr, kWhite, 0.22);
-  cairo_fill(cr);
-  cairo_save(cr);
-  cairo_translate(cr, size / 2.0 - r * 0.62, size / 2.0 - r * 0.62);
-  cairo_scale(cr, r * 1.24 / 100, r * 1.24 / 100);
-  glyphs().at(glyph)(cr);
-  cairo_restore(cr);
-  return cv;
+    Canvas cv(size, size);
+    cairo_t* cr = cv.cr();
+    const double r = size / 2.0 - 8;
+    ellipsePath(cr, size / 2.0, size / 2.0, r, r);
+    softShadow(cr, 0, 5, 0.35, 10);
+    radialFill(cr, size * 0.4, size * 0.35, 0, r * 1.3, {{0, lighten(c, 0.35)}, {0.7, c}, {1, shade(c, 0.25)}}, true);
+    setColour(cr, kWhite);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    ellipsePath(cr, size / 2.0, size * 0.34, r * 0.7, r * 0.36);
+    setColour(cr, kWhite, 0.22);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, size / 2.0 - r * 0.62, size / 2.0 - r * 0.62);
+    cairo_scale(cr, r * 1.24 / 100, r * 1.24 / 100);
+    glyphs().at(glyph)(cr);
+    cairo_restore(cr);
+    return cv;
 }
 
 Canvas panel(int w, int h, const char* heading, Rgb band = kViolet) {
-  Canvas cv(w, h);
-  cairo_t* cr = cv.cr();
-  roundedRect(cr, 14, 40, w - 28, h - 56, 44);
-  softShadow(cr, 0, 10, 0.4, 22);
-  linearFill(cr, 0, 40, 0, h, {{0, kPanel}, {1, hex(0xf6e4f4)}}, true);
-  setColour(cr, band);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke(cr);
-  roundedRect(cr, 34, 60, w - 68, h - 96, 30);
-  setColour(cr, shade(band, 0.1), 0.25);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  if (heading) {
-    // Ribbon banner carrying the heading.
-    const double bw = std::min(w * 0.75, 620.0), bx = (w - bw) / 2;
-    cairo_move_to(cr, bx - 30, 30);
-    cairo_line_to(cr, bx, 14);
-    cairo_line_to(cr, bx, 92);
-    cairo_line_to(cr, bx - 30, 78);
-    cairo_line_to(cr, bx - 14, 54);
-    cairo_close_path(cr);
-    cairo_move_to(cr, bx + bw + 30, 30);
-    cairo_line_to(cr, bx + bw, 14);
-    cairo_line_to(cr, bx + bw, 92);
-    cairo_line_to(cr, bx + bw + 30, 78);
-    cairo_line_to(cr, bx + bw + 14, 54);
-    cairo_close_path(cr);
-    setColour(cr, shade(kPink, 0.25));
-    cairo_fill(cr);
-    roundedRect(cr, bx, 6, bw, 92, 24);
-    linearFill(cr, 0, 6, 0, 98, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.15)}}, true);
-    setColour(cr, shade(kPink, 0.5));
-    cairo_set_line_width(cr, 4);
+    Canvas cv(w, h);
+    cairo_t* cr = cv.cr();
+    roundedRect(cr, 14, 40, w - 28, h - 56, 44);
+    softShadow(cr, 0, 10, 0.4, 22);
+    linearFill(cr, 0, 40, 0, h, {{0, kPanel}, {1, hex(0xf6e4f4)}}, true);
+    setColour(cr, band);
+    cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
-    drawText(cr, heading, w / 2.0, 52, 46, label(shade(kPink, 0.55)), bw - 60);
-  }
-  return cv;
+    roundedRect(cr, 34, 60, w - 68, h - 96, 30);
+    setColour(cr, shade(band, 0.1), 0.25);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (heading) {
+        // Ribbon banner carrying the heading.
+        const double bw = std::min(w * 0.75, 620.0), bx = (w - bw) / 2;
+        cairo_move_to(cr, bx - 30, 30);
+        cairo_line_to(cr, bx, 14);
+        cairo_line_to(cr, bx, 92);
+        cairo_line_to(cr, bx - 30, 78);
+        cairo_line_to(cr, bx - 14, 54);
+        cairo_close_path(cr);
+        cairo_move_to(cr, bx + bw + 30, 30);
+        cairo_line_to(cr, bx + bw, 14);
+        cairo_line_to(cr, bx + bw, 92);
+        cairo_line_to(cr, bx + bw + 30, 78);
+        cairo_line_to(cr, bx + bw + 14, 54);
+        cairo_close_path(cr);
+        setColour(cr, shade(kPink, 0.25));
+        cairo_fill(cr);
+        roundedRect(cr, bx, 6, bw, 92, 24);
+        linearFill(cr, 0, 6, 0, 98, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.15)}}, true);
+        setColour(cr, shade(kPink, 0.5));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        drawText(cr, heading, w / 2.0, 52, 46, label(shade(kPink, 0.55)), bw - 60);
+    }
+    return cv;
 }
 
 void coinGlyph(cairo_t* cr, double x, double y, double r) {
-  ellipsePath(cr, x, y, r, r);
-  radialFill(cr, x - r * 0.3, y - r * 0.3, 0, r * 1.3, {{0, hex(0xfff6b0)}, {0.5, kGold}, {1, hex(0xc07a10)}}, true);
-  setColour(cr, hex(0x8a5200));
-  cairo_set_line_width(cr, std::max(2.0, r * 0.1));
-  cairo_stroke(cr);
-  ellipsePath(cr, x, y, r * 0.68, r * 0.68);
-  setColour(cr, hex(0xc07a10), 0.7);
-  cairo_set_line_width(cr, std::max(1.5, r * 0.08));
-  cairo_stroke(cr);
-  starPath(cr, x, y, r * 0.45, r * 0.2, 5);
-  setColour(cr, hex(0xfff0a0));
-  cairo_fill(cr);
+    ellipsePath(cr, x, y, r, r);
+    radialFill(cr, x - r * 0.3, y - r * 0.3, 0, r * 1.3, {{0, hex(0xfff6b0)}, {0.5, kGold}, {1, hex(0xc07a10)}}, true);
+    setColour(cr, hex(0x8a5200));
+    cairo_set_line_width(cr, std::max(2.0, r * 0.1));
+    cairo_stroke(cr);
+    ellipsePath(cr, x, y, r * 0.68, r * 0.68);
+    setColour(cr, hex(0xc07a10), 0.7);
+    cairo_set_line_width(cr, std::max(1.5, r * 0.08));
+    cairo_stroke(cr);
+    starPath(cr, x, y, r * 0.45, r * 0.2, 5);
+    setColour(cr, hex(0xfff0a0));
+    cairo_fill(cr);
 }
 
 void diamondGlyph(cairo_t* cr, double x, double y, double r) {
-  cairo_move_to(cr, x - r, y - r * 0.3);
-  cairo_line_to(cr, x - r * 0.55, y - r * 0.8);
-  cairo_line_to(cr, x + r * 0.55, y - r * 0.8);
-  cairo_line_to(cr, x + r, y - r * 0.3);
-  cairo_line_to(cr, x, y + r);
-  cairo_close_path(cr);
-  linearFill(cr, x - r, y - r, x + r, y + r, {{0, hex(0xc0f4ff)}, {0.5, hex(0x3ac0f0)}, {1, hex(0x1a6ad0)}}, true);
-  setColour(cr, hex(0x0a3a8a));
-  cairo_set_line_width(cr, std::max(2.0, r * 0.08));
-  cairo_stroke(cr);
-  cairo_move_to(cr, x - r, y - r * 0.3);
-  cairo_line_to(cr, x + r, y - r * 0.3);
-  cairo_move_to(cr, x - r * 0.3, y - r * 0.8);
-  cairo_line_to(cr, x, y + r);
-  cairo_line_to(cr, x + r * 0.3, y - r * 0.8);
-  setColour(cr, kWhite, 0.6);
-  cairo_set_line_width(cr, std::max(1.0, r * 0.05));
-  cairo_stroke(cr);
+    cairo_move_to(cr, x - r, y - r * 0.3);
+    cairo_line_to(cr, x - r * 0.55, y - r * 0.8);
+    cairo_line_to(cr, x + r * 0.55, y - r * 0.8);
+    cairo_line_to(cr, x + r, y - r * 0.3);
+    cairo_line_to(cr, x, y + r);
+    cairo_close_path(cr);
+    linearFill(cr, x - r, y - r, x + r, y + r, {{0, hex(0xc0f4ff)}, {0.5, hex(0x3ac0f0)}, {1, hex(0x1a6ad0)}}, true);
+    setColour(cr, hex(0x0a3a8a));
+    cairo_set_line_width(cr, std::max(2.0, r * 0.08));
+    cairo_stroke(cr);
+    cairo_move_to(cr, x - r, y - r * 0.3);
+    cairo_line_to(cr, x + r, y - r * 0.3);
+    cairo_move_to(cr, x - r * 0.3, y - r * 0.8);
+    cairo_line_to(cr, x, y + r);
+    cairo_line_to(cr, x + r * 0.3, y - r * 0.8);
+    setColour(cr, kWhite, 0.6);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.05));
+    cairo_stroke(cr);
 }
 
 Canvas glyphSprite(int size, const std::function<void(cairo_t*, double, double, double)>& g) {
-  Canvas cv(size, size);
-  g(cv.cr(), size / 2.0, size / 2.0, size * 0.42);
-  return cv;
+    Canvas cv(size, size);
+    g(cv.cr(), size / 2.0, size / 2.0, size * 0.42);
+    return cv;
 }
 
 Canvas bigText(const char* text, int w, int h, const TextStyle& st, double size) {
-  Canvas cv(w, h);
-  drawText(cv.cr(), text, w / 2.0, h / 2.0, size, st, w - 30);
-  return cv;
+    Canvas cv(w, h);
+    drawText(cv.cr(), text, w / 2.0, h / 2.0, size, st, w - 30);
+    return cv;
 }
 
 Canvas banner(const char* text, Rgb c, int w = 640, int h = 180) {
-  Canvas cv(w, h);
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 20, 40);
-  cairo_curve_to(cr, w * 0.3, 10, w * 0.7, 10, w - 20, 40);
-  cairo_line_to(cr, w - 50, h / 2.0);
-  cairo_line_to(cr, w - 20, h - 40);
-  cairo_curve_to(cr, w * 0.7, h - 70, w * 0.3, h - 70, 20, h - 40);
-  cairo_line_to(cr, 50, h / 2.0);
-  cairo_close_path(cr);
-  softShadow(cr, 0, 6, 0.35, 12);
-  linearFill(cr, 0, 10, 0, h - 40, {{0, lighten(c, 0.25)}, {1, shade(c, 0.2)}}, true);
-  setColour(cr, shade(c, 0.5));
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  drawText(cr, text, w / 2.0, h / 2.0 - 14, h * 0.32, label(shade(c, 0.55)), w - 140);
-  return cv;
+    Canvas cv(w, h);
+    cairo_t* cr = cv.cr();
+    cairo_move_to(cr, 20, 40);
+    cairo_curve_to(cr, w * 0.3, 10, w * 0.7, 10, w - 20, 40);
+    cairo_line_to(cr, w - 50, h / 2.0);
+    cairo_line_to(cr, w - 20, h - 40);
+    cairo_curve_to(cr, w * 0.7, h - 70, w * 0.3, h - 70, 20, h - 40);
+    cairo_line_to(cr, 50, h / 2.0);
+    cairo_close_path(cr);
+    softShadow(cr, 0, 6, 0.35, 12);
+    linearFill(cr, 0, 10, 0, h - 40, {{0, lighten(c, 0.25)}, {1, shade(c, 0.2)}}, true);
+    setColour(cr, shade(c, 0.5));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    drawText(cr, text, w / 2.0, h / 2.0 - 14, h * 0.32, label(shade(c, 0.55)), w - 140);
+    return cv;
 }
 
 Canvas star(int size, bool full) {
-  Canvas cv(size, size);
-  cairo_t* cr = cv.cr();
-  starPath(cr, size / 2.0, size * 0.53, size * 0.46, size * 0.22, 5);
-  if (full) {
-    radialFill(cr, size * 0.4, size * 0.4, 0, size * 0.6, {{0, hex(0xfff8c0)}, {0.6, kGold}, {1, hex(0xe08a10)}}, true);
-    setColour(cr, hex(0x9a5a00));
-  } else {
-    setColour(cr, hex(0x000000), 0.25);
-    cairo_fill_preserve(cr);
-    setColour(cr, kWhite, 0.8);
-  }
-  cairo_set_line_width(cr, size * 0.04);
-  cairo_stroke(cr);
-  return cv;
+    Canvas cv(size, size);
+    cairo_t* cr = cv.cr();
+    starPath(cr, size / 2.0, size * 0.53, size * 0.46, size * 0.22, 5);
+    if (full) {
+        radialFill(cr, size * 0.4, size * 0.4, 0, size * 0.6, {{0, hex(0xfff8c0)}, {0.6, kGold}, {1, hex(0xe08a10)}},
+                   true);
+        setColour(cr, hex(0x9a5a00));
+    } else {
+        setColour(cr, hex(0x000000), 0.25);
+        cairo_fill_preserve(cr);
+        setColour(cr, kWhite, 0.8);
+    }
+    cairo_set_line_width(cr, size * 0.04);
+    cairo_stroke(cr);
+    return cv;
 }
 
 Canvas screenBackdrop(Rgb a, Rgb b, int seed) {
-  Canvas cv(1080, 1920);
-  cairo_t* cr = cv.cr();
-  cairo_rectangle(cr, 0, 0, 1080, 1920);
-  linearFill(cr, 0, 0, 0, 1920, {{0, a}, {1, b}});
-  Rng rng(static_cast<std::uint64_t>(seed));
-  // Soft rays and floating hearts and sparkles.
-  for (int i = 0; i < 12; ++i) {
-    double a0 = i * M_PI / 6;
-    cairo_move_to(cr, 540, 760);
-    cairo_arc(cr, 540, 760, 1600, a0, a0 + M_PI / 12);
-    cairo_close_path(cr);
-    setColour(cr, kWhite, 0.07);
-    cairo_fill(cr);
-  }
-  for (int i = 0; i < 40; ++i) {
-    double x = rng.range(0, 1080), y = rng.range(0, 1920), s = rng.range(8, 26);
-    if (i % 2)
-      heartPath(cr, x, y, s);
-    else
-      sparklePath(cr, x, y, s);
-    setColour(cr, kWhite, rng.range(0.15, 0.45));
-    cairo_fill(cr);
-  }
-  return cv;
+    Canvas cv(1080, 1920);
+    cairo_t* cr = cv.cr();
+    cairo_rectangle(cr, 0, 0, 1080, 1920);
+    linearFill(cr, 0, 0, 0, 1920, {{0, a}, {1, b}});
+    Rng rng(static_cast<std::uint64_t>(seed));
+    // Soft rays and floating hearts and sparkles.
+    for (int i = 0; i < 12; ++i) {
+        double a0 = i * M_PI / 6;
+        cairo_move_to(cr, 540, 760);
+        cairo_arc(cr, 540, 760, 1600, a0, a0 + M_PI / 12);
+        cairo_close_path(cr);
+        setColour(cr, kWhite, 0.07);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 40; ++i) {
+        double x = rng.range(0, 1080), y = rng.range(0, 1920), s = rng.range(8, 26);
+        if (i % 2) heartPath(cr, x, y, s);
+        else sparklePath(cr, x, y, s);
+        setColour(cr, kWhite, rng.range(0.15, 0.45));
+        cairo_fill(cr);
+    }
+    return cv;
 }
 
 Canvas portraitFrom(const Look& look, int size, Rgb bg) {
-  Canvas full(rig::kCanvasWidth, rig::kCanvasHeight);
-  drawCharacter(full.cr(), look);
-  Canvas cv(size, size);
-  cairo_t* cr = cv.cr();
-  const double r = size / 2.0 - 6;
-  ellipsePath(cr, size / 2.0, size / 2.0, r, r);
-  radialFill(cr, size / 2.0, size * 0.4, 0, r, {{0, lighten(bg, 0.5)}, {1, bg}}, true);
-  cairo_save(cr);
-  cairo_clip(cr);
-  const double box = 330, s = size / box;
-  cairo_scale(cr, s, s);
-  cairo_set_source_surface(cr, full.surface(), -(fig::AX - box / 2), -(fig::HEAD_TOP - 40));
-  cairo_paint(cr);
-  cairo_restore(cr);
-  ellipsePath(cr, size / 2.0, size / 2.0, r, r);
-  setColour(cr, kWhite);
-  cairo_set_line_width(cr, size * 0.035);
-  cairo_stroke(cr);
-  return cv;
+    Canvas full(rig::kCanvasWidth, rig::kCanvasHeight);
+    drawCharacter(full.cr(), look);
+    Canvas cv(size, size);
+    cairo_t* cr = cv.cr();
+    const double r = size / 2.0 - 6;
+    ellipsePath(cr, size / 2.0, size / 2.0, r, r);
+    radialFill(cr, size / 2.0, size * 0.4, 0, r, {{0, lighten(bg, 0.5)}, {1, bg}}, true);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const double box = 330, s = size / box;
+    cairo_scale(cr, s, s);
+    cairo_set_source_surface(cr, full.surface(), -(fig::AX - box / 2), -(fig::HEAD_TOP - 40));
+    cairo_paint(cr);
+    cairo_restore(cr);
+    ellipsePath(cr, size / 2.0, size / 2.0, r, r);
+    setColour(cr, kWhite);
+    cairo_set_line_width(cr, size * 0.035);
+    cairo_stroke(cr);
+    return cv;
 }
 
 Canvas themeButton(Theme t) {
-  const Rgb tints[] = {hex(0xffb8d0), hex(0x40c8e0), hex(0xe8b050), hex(0x9a4ae0), hex(0xff8a2a), hex(0x5a7ab0), hex(0x6ad06a)};
-  const int i = int(t);
-  Canvas bg(1080, 1920);
-  drawBackground(bg, t, 1);
-  Canvas cv(760, 300);
-  cairo_t* cr = cv.cr();
-  roundedRect(cr, 10, 10, 740, 270, 40);
-  softShadow(cr, 0, 8, 0.4, 16);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  cairo_scale(cr, 740.0 / 1080, 740.0 / 1080);
-  cairo_set_source_surface(cr, bg.surface(), 14, -700);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  setColour(cr, kWhite);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke(cr);
-  roundedRect(cr, 40, 190, 680, 80, 30);
-  setColour(cr, shade(tints[i], 0.2), 0.85);
-  cairo_fill(cr);
-  drawText(cr, std::string(themeName(t)), 380, 230, 56, label(shade(tints[i], 0.6)), 600);
-  return cv;
+    const Rgb tints[] = {hex(0xffb8d0), hex(0x40c8e0), hex(0xe8b050), hex(0x9a4ae0),
+                         hex(0xff8a2a), hex(0x5a7ab0), hex(0x6ad06a)};
+    const int i = int(t);
+    Canvas bg(1080, 1920);
+    drawBackground(bg, t, 1);
+    Canvas cv(760, 300);
+    cairo_t* cr = cv.cr();
+    roundedRect(cr, 10, 10, 740, 270, 40);
+    softShadow(cr, 0, 8, 0.4, 16);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_scale(cr, 740.0 / 1080, 740.0 / 1080);
+    cairo_set_source_surface(cr, bg.surface(), 14, -700);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    setColour(cr, kWhite);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    roundedRect(cr, 40, 190, 680, 80, 30);
+    setColour(cr, shade(tints[i], 0.2), 0.85);
+    cairo_fill(cr);
+    drawText(cr, std::string(themeName(t)), 380, 230, 56, label(shade(tints[i], 0.6)), 600);
+    return cv;
 }
 
 Canvas storeTile(const char* headline, long coins, int diamonds, const char* tag) {
-  Canvas cv(420, 460);
-  cairo_t* cr = cv.cr();
-  roundedRect(cr, 10, 10, 400, 440, 36);
-  softShadow(cr, 0, 8, 0.35, 14);
-  linearFill(cr, 0, 10, 0, 450, {{0, hex(0xffffff)}, {1, hex(0xf4e4ff)}}, true);
-  setColour(cr, kViolet);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  if (coins && diamonds) {
-    coinGlyph(cr, 150, 170, 62);
-    diamondGlyph(cr, 270, 180, 62);
-  } else if (coins) {
-    for (int i = 0; i < 3; ++i) coinGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 60);
-  } else {
-    for (int i = 0; i < 3; ++i) diamondGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 58);
-  }
-  TextStyle amount = label(kInk, 5);
-  char line[64];
-  if (coins && diamonds)
-    std::snprintf(line, sizeof line, "%ld + %d", coins, diamonds);
-  else
-    std::snprintf(line, sizeof line, "%ld", coins ? coins : diamonds);
-  drawText(cr, line, 210, 310, 52, amount, 360);
-  glossyPill(cr, 70, 360, 280, 74, 37, kGreen);
-  drawText(cr, "FREE", 210, 394, 36, label(shade(kGreen, 0.5)), 240);
-  if (tag) {
-    cairo_save(cr);
-    cairo_translate(cr, 330, 60);
-    cairo_rotate(cr, 0.35);
-    roundedRect(cr, -110, -28, 220, 56, 14);
-    setColour(cr, kRed);
-    cairo_fill(cr);
-    drawText(cr, tag, 0, 0, 24, label(shade(kRed, 0.5), 3), 200);
-    cairo_restore(cr);
-  }
-  if (headline) drawText(cr, headline, 210, 52, 34, label(kViolet, 4), 300);
-  return cv;
+    Canvas cv(420, 460);
+    cairo_t* cr = cv.cr();
+    roundedRect(cr, 10, 10, 400, 440, 36);
+    softShadow(cr, 0, 8, 0.35, 14);
+    linearFill(cr, 0, 10, 0, 450, {{0, hex(0xffffff)}, {1, hex(0xf4e4ff)}}, true);
+    setColour(cr, kViolet);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    if (coins && diamonds) {
+        coinGlyph(cr, 150, 170, 62);
+        diamondGlyph(cr, 270, 180, 62);
+    } else if (coins) {
+        for (int i = 0; i < 3; ++i) coinGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 60);
+    } else {
+        for (int i = 0; i < 3; ++i) diamondGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 58);
+    }
+    TextStyle amount = label(kInk, 5);
+    char line[64];
+    if (coins && diamonds) std::snprintf(line, sizeof line, "%ld + %d", coins, diamonds);
+    else std::snprintf(line, sizeof line, "%ld", coins ? coins : diamonds);
+    drawText(cr, line, 210, 310, 52, amount, 360);
+    glossyPill(cr, 70, 360, 280, 74, 37, kGreen);
+    drawText(cr, "FREE", 210, 394, 36, label(shade(kGreen, 0.5)), 240);
+    if (tag) {
+        cairo_save(cr);
+        cairo_translate(cr, 330, 60);
+        cairo_rotate(cr, 0.35);
+        roundedRect(cr, -110, -28, 220, 56, 14);
+        setColour(cr, kRed);
+        cairo_fill(cr);
+        drawText(cr, tag, 0, 0, 24, label(shade(kRed, 0.5), 3), 200);
+        cairo_restore(cr);
+    }
+    if (headline) drawText(cr, headline, 210, 52, 34, label(kViolet, 4), 300);
+    return cv;
 }
 
 const std::map<std::string, std::function<Canvas()>>& uiTable() {
-  static const std::map<std::string, std::function<Canvas()>> t = [] {
-    std::map<std::string, std::function<Canvas()>> m;
-    for (Theme th : kThemes) {
-      const std::string name(themeName(th));
-      m["ThemeButtons/" + name + "Theme"] = [th] { return themeButton(th); };
-      m["ThemeSelection/" + name] = [name] {
-        return bigText(name.c_str(), 760, 220, title(hex(0xfff2a8), hex(0xffb020), hex(0x8a2a6a)), 120);
-      };
-    }
-    const char* words[] = {"zero", "one", "two", "three", "four"};
-    for (int i = 0; i < 5; ++i)
-      m[std::string("CountDown/") + words[i]] = [i] {
-        const char digit[2] = {char('0' + i), 0};
-        return bigText(digit, 300, 300, title(kWhite, hex(0xffd0ec), hex(0xd02a7a)), 240);
-      };
-    const char* scores[] = {"five", "six", "seven", "eight", "nine"};
-    for (int i = 0; i < 5; ++i) {
-      m[std::string("Score/") + scores[i]] = [i] {
-        const char digit[2] = {char('5' + i), 0};
-        return bigText(digit, 200, 200, title(hex(0xfff6c0), kGold, hex(0x8a3a00)), 160);
-      };
-      m["FinalScore/" + std::to_string(5 + i)] = [i] {
-        Canvas cv(320, 160);
-        cairo_t* cr = cv.cr();
-        roundedRect(cr, 8, 8, 304, 144, 60);
-        linearFill(cr, 0, 8, 0, 152, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.2)}}, true);
-        setColour(cr, kWhite);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-        std::string txt = std::to_string(5 + i) + "/10";
-        drawText(cr, txt, 160, 80, 84, label(shade(kPink, 0.55)), 270);
-        return cv;
-      };
-    }
-    m["UI/BoxIcon"] = [] {
-      Canvas cv(200, 200);
-      roundedRect(cv.cr(), 8, 8, 184, 184, 34);
-      linearFill(cv.cr(), 0, 8, 0, 192, {{0, kWhite}, {1, hex(0xf4e8fa)}}, true);
-      setColour(cv.cr(), hex(0xd8b8ec));
-      cairo_set_line_width(cv.cr(), 6);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/BoxIconColored"] = [] {
-      Canvas cv(200, 200);
-      roundedRect(cv.cr(), 8, 8, 184, 184, 34);
-      linearFill(cv.cr(), 0, 8, 0, 192, {{0, hex(0xfff0f8)}, {1, hex(0xffd0ea)}}, true);
-      setColour(cv.cr(), kPink);
-      cairo_set_line_width(cv.cr(), 10);
-      cairo_stroke(cv.cr());
-      sparklePath(cv.cr(), 170, 30, 16);
-      setColour(cv.cr(), kGold);
-      cairo_fill(cv.cr());
-      return cv;
-    };
-    auto circle = [](bool on) {
-      Canvas cv(170, 170);
-      ellipsePath(cv.cr(), 85, 85, 76, 76);
-      radialFill(cv.cr(), 70, 60, 0, 90, on ? std::initializer_list<Stop>{{0, hex(0xffe0f0)}, {1, hex(0xff8ac4)}}
-                                          : std::initializer_list<Stop>{{0, kWhite}, {1, hex(0xe8dcf4)}}, true);
-      setColour(cv.cr(), on ? kPink : hex(0xc8a8e0));
-      cairo_set_line_width(cv.cr(), on ? 9 : 5);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/CircleIcon"] = [circle] { return circle(false); };
-    m["UI/CircleIconColored"] = [circle] { return circle(true); };
-    m["UI/Coin"] = [] { return glyphSprite(96, coinGlyph); };
-    m["UI/Diamond"] = [] { return glyphSprite(96, diamondGlyph); };
-    m["UI/PriceTag"] = [] {
-      Canvas cv(170, 64);
-      roundedRect(cv.cr(), 4, 4, 162, 56, 28);
-      setColour(cv.cr(), kInk, 0.8);
-      cairo_fill(cv.cr());
-      return cv;
-    };
-    m["UI/Lock"] = [] {
-      Canvas cv(96, 96);
-      cairo_t* cr = cv.cr();
-      cairo_arc(cr, 48, 42, 20, M_PI, 2 * M_PI);
-      setColour(cr, hex(0x9a9aaa));
-      cairo_set_line_width(cr, 9);
-      cairo_stroke(cr);
-      roundedRect(cr, 20, 40, 56, 44, 10);
-      linearFill(cr, 0, 40, 0, 84, {{0, kGold}, {1, hex(0xc07a10)}}, true);
-      setColour(cr, hex(0x7a4a00));
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
-      ellipsePath(cr, 48, 58, 6, 6);
-      setColour(cr, hex(0x7a4a00));
-      cairo_fill(cr);
-      return cv;
-    };
-    m["UI/VideoBadge"] = [] {
-      Canvas cv(170, 80);
-      cairo_t* cr = cv.cr();
-      glossyPill(cr, 4, 4, 162, 68, 30, kBlue);
-      roundedRect(cr, 24, 22, 44, 32, 6);
-      setColour(cr, kWhite);
-      cairo_fill(cr);
-      cairo_move_to(cr, 68, 38);
-      cairo_line_to(cr, 84, 26);
-      cairo_line_to(cr, 84, 50);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      drawText(cr, "AD", 124, 38, 30, label(shade(kBlue, 0.5), 3));
-      return cv;
-    };
-    const std::pair<const char*, const char*> cats[] = {
-        {"Cat_Dress", "PromNightTheme_Dresses/Prom_Dress_1"}, {"Cat_Hair", "HairFolder/Hair_5"},
-        {"Cat_Earing", "EaringFolder/Earing_4"},            {"Cat_Necklace", "NecklaceFolder/Necklace_1"},
-        {"Cat_Shoes", "ShoesFolder/Shoes_1"},               {"Cat_Bag", "BagsFolder/Bag_1"},
-        {"Cat_Mask", "MaskFolder/Mask_1"},                  {"Cat_Band", "BandsFolder/Band_1"},
-        {"Cat_Lipstick", "LipsFolder/Lip_1"},               {"Cat_EyeShadow", "EyeShadowFolder/EyeShadow_2"},
-        {"Cat_BlushOn", "BlushOnFolder/BlushOn_2"},         {"Cat_Lense", "LensesFolder/Lense_2"},
-        {"Cat_Mascara", "MascaraFolder/Mascara_2"},         {"Cat_EyeBrow", "EyeBrowsFolder/EyeBrow_1"}};
-    for (const auto& [name, item] : cats) {
-      std::string it = item;
-      m[std::string("CategoryIcons/") + name] = [it] { return drawItemIcon(it, renderItem(it)); };
-    }
-    const std::tuple<const char*, const char*, Rgb> texts[] = {
-        {"UI/Btn_Play", "PLAY", kPink},       {"UI/Btn_Start", "START", kPink},     {"UI/Btn_Next", "NEXT", kGreen},
-        {"UI/Btn_Submit", "SUBMIT", kPink},   {"UI/Btn_Ok", "OK", kGreen},          {"UI/Btn_Buy", "BUY", kGreen},
-        {"UI/Btn_Accept", "ACCEPT", kGreen},  {"UI/Btn_Policy", "POLICY", kViolet}, {"UI/Btn_Claim", "CLAIM", kGold},
-        {"UI/Btn_RateUs", "RATE US", kBlue},  {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
-        {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
-    for (const auto& [path, text, c] : texts) {
-      std::string s = text;
-      Rgb col = c;
-      m[path] = [s, col] { return textButton(s.c_str(), col); };
-    }
-    const std::tuple<const char*, const char*, Rgb> rounds[] = {
-        {"UI/Btn_Home", "home", kViolet},        {"UI/Btn_Back", "back", kViolet},
-        {"UI/Btn_Settings", "settings", kViolet}, {"UI/Btn_Store", "store", kGold},
-        {"UI/Btn_Preview", "preview", kPink},    {"UI/Btn_Close", "close", kRed},
-        {"UI/Btn_SkinTone", "skin", kTeal},      {"UI/Btn_Background", "background", kBlue},
-        {"UI/Btn_Makeup", "makeup", kPink},      {"UI/Btn_Dress", "dress", kPink},
-        {"UI/Btn_ArrowUp", "up", kViolet},       {"UI/Btn_ArrowDown", "down", kViolet},
-        {"UI/Btn_ArrowLeft", "left", kViolet},   {"UI/Btn_ArrowRight", "right", kViolet}};
-    for (const auto& [path, g, c] : rounds) {
-      std::string gl = g;
-      Rgb col = c;
-      m[path] = [gl, col] { return roundButton(gl, col); };
-    }
-    m["UI/Panel_Settings"] = [] { return panel(820, 760, "SETTINGS"); };
-    m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
-    m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
-    m["UI/Panel_NotDressed"] = [] {
-      Canvas cv = panel(820, 560, "OOPS!");
-      TextStyle t;
-      t.fill = kInk;
-      drawText(cv.cr(), "Choose a dress first!", 410, 280, 52, t, 700);
-      return cv;
-    };
-    m["UI/Panel_Privacy"] = [] {
-      Canvas cv = panel(900, 1100, "PRIVACY POLICY");
-      drawWrapped(cv.cr(),
-                  "We care about your privacy. This game stores your settings, coins and unlocked items on this device. "
-                  "Advertising partners may use a device identifier to show ads. Tap POLICY to read the full privacy "
-                  "policy, or ACCEPT to agree and start playing.",
-                  90, 170, 38, 720, 12, kInk);
-      return cv;
-    };
-    m["UI/Panel_FlashDeal"] = [] {
-      Canvas cv = panel(860, 900, "FLASH DEAL");
-      cairo_t* cr = cv.cr();
-      coinGlyph(cr, 300, 360, 110);
-      diamondGlyph(cr, 560, 380, 110);
-      drawText(cr, "120000 coins + 180 gems", 430, 560, 46, label(kInk, 4), 720);
-      drawText(cr, "Limited time only!", 430, 640, 36, label(kPink, 3), 700);
-      return cv;
-    };
-    m["UI/Panel_CountDown"] = [] {
-      Canvas cv(520, 520);
-      ellipsePath(cv.cr(), 260, 260, 240, 240);
-      radialFill(cv.cr(), 220, 200, 0, 260, {{0, hex(0xffe0f4)}, {1, kViolet}}, true);
-      setColour(cv.cr(), kWhite);
-      cairo_set_line_width(cv.cr(), 14);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/Panel_AdLoading"] = [] {
-      Canvas cv = panel(760, 460, nullptr);
-      drawText(cv.cr(), "Ad starting in", 380, 150, 50, label(kInk, 4), 640);
-      return cv;
-    };
-    m["UI/Panel_Loading"] = [] {
-      Canvas cv = screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 5);
-      drawText(cv.cr(), "Loading...", 540, 1500, 90, title(kWhite, hex(0xffd8f0), hex(0x8a2a8a)));
-      return cv;
-    };
-    m["UI/Panel_Bottom"] = [] {
-      Canvas cv(1080, 300);
-      roundedRect(cv.cr(), 0, 0, 1080, 340, 50);
-      linearFill(cv.cr(), 0, 0, 0, 300, {{0, hex(0xffffff), 0.95}, {1, hex(0xf4dcf4), 0.95}}, true);
-      setColour(cv.cr(), kPink);
-      cairo_set_line_width(cv.cr(), 8);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/Panel_Side"] = [] {
-      Canvas cv(220, 1100);
-      roundedRect(cv.cr(), 6, 6, 208, 1088, 60);
-      linearFill(cv.cr(), 0, 0, 220, 0, {{0, hex(0xffffff), 0.9}, {1, hex(0xf0e0fa), 0.9}}, true);
-      setColour(cv.cr(), kViolet);
-      cairo_set_line_width(cv.cr(), 6);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/Panel_NamePlate"] = [] {
-      Canvas cv(460, 120);
-      glossyPill(cv.cr(), 6, 6, 448, 100, 50, kViolet);
-      return cv;
-    };
-    m["UI/Panel_Generic"] = [] { return panel(800, 800, nullptr); };
-    m["UI/DimScreen"] = [] {
-      Canvas cv(64, 64);
-      setColour(cv.cr(), hex(0x14061e), 0.62);
-      cairo_paint(cv.cr());
-      return cv;
-    };
-    m["UI/WhiteScreen"] = [] {
-      Canvas cv(64, 64);
-      setColour(cv.cr(), kWhite);
-      cairo_paint(cv.cr());
-      return cv;
-    };
-    m["UI/LightEffect"] = [] {
-      Canvas cv(900, 900);
-      cairo_t* cr = cv.cr();
-      for (int i = 0; i < 16; ++i) {
-        cairo_move_to(cr, 450, 450);
-        cairo_arc(cr, 450, 450, 450, i * M_PI / 8, i * M_PI / 8 + M_PI / 16);
-        cairo_close_path(cr);
-      }
-      radialFill(cr, 450, 450, 0, 450, {{0, hex(0xfff8d0), 0.9}, {1, hex(0xfff0a0), 0}});
-      ellipsePath(cr, 450, 450, 300, 300);
-      radialFill(cr, 450, 450, 0, 300, {{0, kWhite, 0.9}, {1, kWhite, 0}});
-      return cv;
-    };
-    auto bar = [](bool coin) {
-      Canvas cv(360, 100);
-      cairo_t* cr = cv.cr();
-      roundedRect(cr, 40, 18, 310, 64, 32);
-      setColour(cr, kInk, 0.75);
-      cairo_fill_preserve(cr);
-      setColour(cr, kWhite);
-      cairo_set_line_width(cr, 4);
-      cairo_stroke(cr);
-      coin ? coinGlyph(cr, 50, 50, 42) : diamondGlyph(cr, 50, 50, 42);
-      return cv;
-    };
-    m["UI/Bar_Coin"] = [bar] { return bar(true); };
-    m["UI/Bar_Diamond"] = [bar] { return bar(false); };
-    m["UI/ProgressFrame"] = [] {
-      Canvas cv(800, 80);
-      roundedRect(cv.cr(), 4, 4, 792, 72, 36);
-      setColour(cv.cr(), kInk, 0.55);
-      cairo_fill_preserve(cv.cr());
-      setColour(cv.cr(), kWhite);
-      cairo_set_line_width(cv.cr(), 6);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/ProgressFill"] = [] {
-      Canvas cv(780, 60);
-      roundedRect(cv.cr(), 0, 0, 780, 60, 30);
-      linearFill(cv.cr(), 0, 0, 780, 0, {{0, hex(0xffa0d0)}, {1, kPink}}, true);
-      cairo_new_path(cv.cr());
-      roundedRect(cv.cr(), 10, 6, 760, 18, 9);
-      setColour(cv.cr(), kWhite, 0.45);
-      cairo_fill(cv.cr());
-      return cv;
-    };
-    m["UI/ScoreBarFrame"] = [] {
-      Canvas cv(420, 70);
-      roundedRect(cv.cr(), 4, 4, 412, 62, 31);
-      setColour(cv.cr(), hex(0x2a0a3a), 0.6);
-      cairo_fill_preserve(cv.cr());
-      setColour(cv.cr(), kGold);
-      cairo_set_line_width(cv.cr(), 5);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/ScoreBarFill"] = [] {
-      Canvas cv(400, 50);
-      roundedRect(cv.cr(), 0, 0, 400, 50, 25);
-      linearFill(cv.cr(), 0, 0, 400, 0, {{0, hex(0xffe070)}, {1, hex(0xff7a2a)}}, true);
-      return cv;
-    };
-    auto row = [](const char* text, const char* glyph) {
-      Canvas cv(640, 120);
-      cairo_t* cr = cv.cr();
-      roundedRect(cr, 4, 4, 632, 112, 30);
-      setColour(cr, hex(0xf4e4fa));
-      cairo_fill(cr);
-      Canvas icon = roundButton(glyph, kViolet, 100);
-      cairo_set_source_surface(cr, icon.surface(), 14, 10);
-      cairo_paint(cr);
-      TextStyle t;
-      t.fill = kInk;
-      drawText(cr, text, 270, 60, 44, t, 260);
-      return cv;
-    };
-    m["UI/Row_Vibration"] = [row] { return row("Vibration", "preview"); };
-    m["UI/Row_Sound"] = [row] { return row("Sound", "play"); };
-    m["UI/Row_Music"] = [row] { return row("Music", "makeup"); };
-    m["UI/SwitchTrack"] = [] {
-      Canvas cv(200, 90);
-      roundedRect(cv.cr(), 4, 4, 192, 82, 41);
-      setColour(cv.cr(), hex(0xd8c8e8));
-      cairo_fill(cv.cr());
-      return cv;
-    };
-    auto knob = [](bool on) {
-      Canvas cv(110, 110);
-      ellipsePath(cv.cr(), 55, 55, 48, 48);
-      radialFill(cv.cr(), 45, 40, 0, 60, {{0, kWhite}, {1, on ? kGreen : hex(0xa0a0b0)}}, true);
-      setColour(cv.cr(), on ? shade(kGreen, 0.4) : hex(0x6a6a7a));
-      cairo_set_line_width(cv.cr(), 4);
-      cairo_stroke(cv.cr());
-      drawText(cv.cr(), on ? "ON" : "OFF", 55, 55, 30, label(on ? shade(kGreen, 0.5) : hex(0x5a5a6a), 3));
-      return cv;
-    };
-    m["UI/Knob_On"] = [knob] { return knob(true); };
-    m["UI/Knob_Off"] = [knob] { return knob(false); };
-    m["UI/StarEmpty"] = [] { return star(120, false); };
-    m["UI/StarFull"] = [] { return star(120, true); };
-    m["UI/StarFly"] = [] {
-      Canvas cv = star(140, true);
-      sparklePath(cv.cr(), 120, 22, 16);
-      setColour(cv.cr(), kWhite);
-      cairo_fill(cv.cr());
-      return cv;
-    };
-    m["UI/CardBack"] = [] {
-      Canvas cv(240, 300);
-      cairo_t* cr = cv.cr();
-      roundedRect(cr, 8, 8, 224, 284, 26);
-      linearFill(cr, 0, 0, 240, 300, {{0, kViolet}, {1, kPink}}, true);
-      setColour(cr, kWhite);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
-      heartPath(cr, 120, 150, 50);
-      setColour(cr, kWhite, 0.8);
-      cairo_fill(cr);
-      return cv;
-    };
-    m["UI/CardFace"] = [] {
-      Canvas cv(240, 300);
-      cairo_t* cr = cv.cr();
-      roundedRect(cr, 8, 8, 224, 284, 26);
-      linearFill(cr, 0, 0, 0, 300, {{0, kWhite}, {1, hex(0xfff0f8)}}, true);
-      setColour(cr, kPink);
-      cairo_set_line_width(cr, 8);
-      cairo_stroke(cr);
-      return cv;
-    };
-    m["UI/Banner_VS"] = [] { return bigText("VS", 360, 240, title(hex(0xfff2a0), hex(0xff8a20), hex(0x8a1a4a)), 200); };
-    m["UI/Banner_DressUp"] = [] { return banner("DRESS", kPink); };
-    m["UI/Banner_MakeUp"] = [] { return banner("MAKEUP", kViolet); };
-    m["UI/Banner_Jewellery"] = [] { return banner("JEWELLERY", kTeal); };
-    m["UI/Banner_Winner"] = [] { return banner("YOU WIN!", kGold, 760, 220); };
-    m["UI/Banner_Loser"] = [] { return banner("YOU LOSE", hex(0x7a7a9a), 760, 220); };
-    m["UI/Banner_StyleScore"] = [] { return banner("STYLE SCORE", kPink); };
-    m["UI/Banner_YouEarned"] = [] { return bigText("You Earned", 600, 140, label(kViolet, 5), 76); };
-    m["UI/Banner_Reward"] = [] { return banner("REWARD", kGold); };
-    m["UI/Judges"] = [] {
-      Canvas cv(960, 520);
-      cairo_t* cr = cv.cr();
-      const int hairs[] = {9, 15, 3};
-      const int skins[] = {4, 1, 2};
-      for (int i = 0; i < 3; ++i) {
-        Look l;
-        l.skin = skins[i];
-        l.hair = hairs[i];
-        l.theme = Theme::Office;
-        l.dress = 1 + i * 3;
-        l.lips = 1 + i;
-        l.lens = 1 + i * 4;
-        Canvas p = portraitFrom(l, 280, i == 1 ? kViolet : kTeal);
-        cairo_set_source_surface(cr, p.surface(), 30 + i * 310, 20);
-        cairo_paint(cr);
-      }
-      roundedRect(cr, 0, 300, 960, 210, 30);
-      linearFill(cr, 0, 300, 0, 510, {{0, hex(0xb04a8a)}, {1, hex(0x6a1a5a)}}, true);
-      setColour(cr, kGold);
-      cairo_set_line_width(cr, 6);
-      cairo_stroke(cr);
-      for (int i = 0; i < 3; ++i) {
-        roundedRect(cr, 60 + i * 310, 360, 220, 80, 16);
-        setColour(cr, kWhite);
-        cairo_fill(cr);
-        TextStyle t;
-        t.fill = kInk;
-        drawText(cr, "JUDGE", 170 + i * 310, 400, 40, t);
-      }
-      return cv;
-    };
-    m["UI/VS_PartUp"] = [] {
-      Canvas cv(1080, 1920);
-      cairo_t* cr = cv.cr();
-      cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, 1080, 0);
-      cairo_line_to(cr, 1080, 780);
-      cairo_line_to(cr, 0, 1140);
-      cairo_close_path(cr);
-      linearFill(cr, 0, 0, 1080, 1100, {{0, hex(0xff5aa8)}, {1, hex(0xb02a8a)}}, true);
-      cairo_clip(cr);
-      for (int i = 0; i < 20; ++i) {
-        heartPath(cr, 60 + (i * 173) % 1000, 80 + (i * 97) % 900, 20);
-        setColour(cr, kWhite, 0.2);
-        cairo_fill(cr);
-      }
-      return cv;
-    };
-    m["UI/VS_PartDown"] = [] {
-      Canvas cv(1080, 1920);
-      cairo_t* cr = cv.cr();
-      cairo_move_to(cr, 0, 1180);
-      cairo_line_to(cr, 1080, 820);
-      cairo_line_to(cr, 1080, 1920);
-      cairo_line_to(cr, 0, 1920);
-      cairo_close_path(cr);
-      linearFill(cr, 0, 800, 1080, 1920, {{0, hex(0x6a4ae0)}, {1, hex(0x2a1a8a)}}, true);
-      cairo_clip(cr);
-      for (int i = 0; i < 20; ++i) {
-        sparklePath(cr, 60 + (i * 173) % 1000, 900 + (i * 97) % 1000, 16);
-        setColour(cr, kWhite, 0.25);
-        cairo_fill(cr);
-      }
-      return cv;
-    };
-    m["UI/VS_Line"] = [] {
-      Canvas cv(1200, 60);
-      cairo_rectangle(cv.cr(), 0, 22, 1200, 16);
-      linearFill(cv.cr(), 0, 0, 1200, 0, {{0, kWhite, 0}, {0.5, kWhite}, {1, kWhite, 0}});
-      return cv;
-    };
-    m["UI/VS_Text"] = [] { return bigText("VS", 420, 300, title(hex(0xfff6b0), kGold, hex(0x6a0a3a)), 240); };
-    m["UI/VS_Bar"] = [] {
-      Canvas cv(900, 90);
-      roundedRect(cv.cr(), 4, 4, 892, 82, 41);
-      linearFill(cv.cr(), 0, 0, 900, 0, {{0, kPink}, {1, kViolet}}, true);
-      setColour(cv.cr(), kWhite);
-      cairo_set_line_width(cv.cr(), 6);
-      cairo_stroke(cv.cr());
-      return cv;
-    };
-    m["UI/PlayerPortrait"] = [] {
-      Look l;
-      l.skin = 2;
-      l.hair = 1;
-      l.theme = Theme::Casual;
-      l.dress = 2;
-      l.lips = 2;
-      l.lens = 2;
-      l.lashes = 2;
-      l.blush = 1;
-      l.earrings = 3;
-      return portraitFrom(l, 420, kPink);
-    };
-    m["UI/SplashBG"] = [] {
-      Canvas cv = screenBackdrop(hex(0xffb0d8), hex(0x9a5ae8), 1);
-      return cv;
-    };
-    m["UI/Logo"] = [] {
-      Canvas cv(600, 600);
-      cairo_t* cr = cv.cr();
-      heartPath(cr, 300, 300, 240);
-      softShadow(cr, 0, 10, 0.35, 20);
-      radialFill(cr, 240, 200, 0, 360, {{0, hex(0xffd0ea)}, {0.6, kPink}, {1, hex(0xb0206a)}}, true);
-      setColour(cr, kWhite);
-      cairo_set_line_width(cr, 14);
-      cairo_stroke(cr);
-      drawText(cr, "SD", 300, 290, 190, title(kWhite, hex(0xffe0f4), hex(0x8a1a5a)));
-      return cv;
-    };
-    m["UI/Title"] = [] {
-      Canvas cv(1000, 420);
-      cairo_t* cr = cv.cr();
-      drawText(cr, "Style", 500, 130, 170, title(hex(0xfff0fa), hex(0xff7ab8), hex(0x7a1a5a)));
-      drawText(cr, "Duel", 500, 310, 190, title(hex(0xfff6c0), kGold, hex(0x7a1a5a)));
-      for (int i = 0; i < 6; ++i) {
-        sparklePath(cr, 120 + i * 150, 40 + (i % 2) * 330, 22);
-        setColour(cr, kWhite);
-        cairo_fill(cr);
-      }
-      return cv;
-    };
-    m["UI/MenuBG"] = [] {
-      Canvas cv = screenBackdrop(hex(0xffc0e0), hex(0xb07af0), 2);
-      return cv;
-    };
-    m["UI/SelectionBG"] = [] { return screenBackdrop(hex(0x9ad8ff), hex(0xc08af0), 3); };
-    m["UI/ThemeBG"] = [] { return screenBackdrop(hex(0xffd8a8), hex(0xff7ab0), 4); };
-    m["UI/LoadingBG"] = [] { return screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 6); };
-    m["UI/ResultsBG"] = [] { return screenBackdrop(hex(0xfff0a0), hex(0xff6aa8), 7); };
-    m["UI/StudioBG"] = [] { return screenBackdrop(hex(0xf8e8ff), hex(0xd8a8f0), 8); };
-    m["UI/Shadow"] = [] {
-      Canvas cv(360, 90);
-      ellipsePath(cv.cr(), 180, 45, 170, 36);
-      radialFill(cv.cr(), 180, 45, 0, 170, {{0, hex(0x2a1030), 0.45}, {1, hex(0x2a1030), 0}});
-      return cv;
-    };
-    const std::tuple<const char*, long, int, const char*, const char*> packs[] = {
-        {"Store/Coins_10000", 10000, 0, "COINS", nullptr},      {"Store/Coins_20000", 20000, 0, "COINS", nullptr},
-        {"Store/Coins_30000", 30000, 0, "COINS", nullptr},      {"Store/Coins_40000", 40000, 0, "COINS", nullptr},
-        {"Store/Coins_55000", 55000, 0, "COINS", nullptr},      {"Store/Coins_70000", 70000, 0, "COINS", nullptr},
-        {"Store/Diamonds_50", 0, 50, "GEMS", nullptr},          {"Store/Diamonds_70", 0, 70, "GEMS", nullptr},
-        {"Store/Diamonds_100", 0, 100, "GEMS", nullptr},        {"Store/Diamonds_140", 0, 140, "GEMS", nullptr},
-        {"Store/Diamonds_200", 0, 200, "GEMS", nullptr},        {"Store/Diamonds_350", 0, 350, "GEMS", nullptr},
-        {"Store/Stealdeal", 3500, 100, "STEAL DEAL", "HOT"},   {"Store/BestValue", 4300, 120, "BEST VALUE", "BEST"},
-        {"Store/MostPopular", 10000, 400, "POPULAR", "TOP"}};
-    for (const auto& [path, coins, gems, head, tag] : packs) {
-      long c = coins;
-      int g = gems;
-      const char* h = head;
-      const char* t = tag;
-      m[path] = [c, g, h, t] { return storeTile(h, c, g, t); };
-    }
-    m["Particles/Sparkle"] = [] {
-      Canvas cv(64, 64);
-      sparklePath(cv.cr(), 32, 32, 30);
-      radialFill(cv.cr(), 32, 32, 0, 30, {{0, kWhite}, {1, hex(0xfff0a0), 0.6}});
-      return cv;
-    };
-    m["Particles/Petal"] = [] {
-      Canvas cv(48, 64);
-      cairo_move_to(cv.cr(), 24, 4);
-      cairo_curve_to(cv.cr(), 48, 20, 40, 56, 24, 60);
-      cairo_curve_to(cv.cr(), 8, 56, 0, 20, 24, 4);
-      linearFill(cv.cr(), 0, 0, 0, 64, {{0, hex(0xffd0e0)}, {1, hex(0xff7aa8)}}, true);
-      return cv;
-    };
-    m["Particles/Star"] = [] { return star(64, true); };
-    m["Particles/CoinParticle"] = [] { return glyphSprite(64, coinGlyph); };
-    m["Particles/DiamondParticle"] = [] { return glyphSprite(64, diamondGlyph); };
-    m["Particles/Glow"] = [] {
-      Canvas cv(128, 128);
-      ellipsePath(cv.cr(), 64, 64, 62, 62);
-      radialFill(cv.cr(), 64, 64, 0, 62, {{0, kWhite}, {1, kWhite, 0}});
-      return cv;
-    };
-    m["Bowl/DepthMask"] = [] {
-      Canvas cv(200, 200);
-      ellipsePath(cv.cr(), 100, 100, 96, 80);
-      radialFill(cv.cr(), 100, 100, 0, 96, {{0, hex(0x3a1a2a), 0.85}, {0.8, hex(0x3a1a2a), 0.6}, {1, hex(0x3a1a2a), 0}});
-      return cv;
-    };
-    return m;
-  }();
-  return t;
+    static const std::map<std::string, std::function<Canvas()>> t = [] {
+        std::map<std::string, std::function<Canvas()>> m;
+        for (Theme th : kThemes) {
+            const std::string name(themeName(th));
+            m["ThemeButtons/" + name + "Theme"] = [th] { return themeButton(th); };
+            m["ThemeSelection/" + name] = [name] {
+                return bigText(name.c_str(), 760, 220, title(hex(0xfff2a8), hex(0xffb020), hex(0x8a2a6a)), 120);
+            };
+        }
+        const char* words[] = {"zero", "one", "two", "three", "four"};
+        for (int i = 0; i < 5; ++i)
+            m[std::string("CountDown/") + words[i]] = [i] {
+                const char digit[2] = {char('0' + i), 0};
+                return bigText(digit, 300, 300, title(kWhite, hex(0xffd0ec), hex(0xd02a7a)), 240);
+            };
+        const char* scores[] = {"five", "six", "seven", "eight", "nine"};
+        for (int i = 0; i < 5; ++i) {
+            m[std::string("Score/") + scores[i]] = [i] {
+                const char digit[2] = {char('5' + i), 0};
+                return bigText(digit, 200, 200, title(hex(0xfff6c0), kGold, hex(0x8a3a00)), 160);
+            };
+            m["FinalScore/" + std::to_string(5 + i)] = [i] {
+                Canvas cv(320, 160);
+                cairo_t* cr = cv.cr();
+                roundedRect(cr, 8, 8, 304, 144, 60);
+                linearFill(cr, 0, 8, 0, 152, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.2)}}, true);
+                setColour(cr, kWhite);
+                cairo_set_line_width(cr, 6);
+                cairo_stroke(cr);
+                std::string txt = std::to_string(5 + i) + "/10";
+                drawText(cr, txt, 160, 80, 84, label(shade(kPink, 0.55)), 270);
+                return cv;
+            };
+        }
+        m["UI/BoxIcon"] = [] {
+            Canvas cv(200, 200);
+            roundedRect(cv.cr(), 8, 8, 184, 184, 34);
+            linearFill(cv.cr(), 0, 8, 0, 192, {{0, kWhite}, {1, hex(0xf4e8fa)}}, true);
+            setColour(cv.cr(), hex(0xd8b8ec));
+            cairo_set_line_width(cv.cr(), 6);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/BoxIconColored"] = [] {
+            Canvas cv(200, 200);
+            roundedRect(cv.cr(), 8, 8, 184, 184, 34);
+            linearFill(cv.cr(), 0, 8, 0, 192, {{0, hex(0xfff0f8)}, {1, hex(0xffd0ea)}}, true);
+            setColour(cv.cr(), kPink);
+            cairo_set_line_width(cv.cr(), 10);
+            cairo_stroke(cv.cr());
+            sparklePath(cv.cr(), 170, 30, 16);
+            setColour(cv.cr(), kGold);
+            cairo_fill(cv.cr());
+            return cv;
+        };
+        auto circle = [](bool on) {
+            Canvas cv(170, 170);
+            ellipsePath(cv.cr(), 85, 85, 76, 76);
+            radialFill(cv.cr(), 70, 60, 0, 90,
+                       on ? std::initializer_list<Stop>{{0, hex(0xffe0f0)}, {1, hex(0xff8ac4)}}
+                          : std::initializer_list<Stop>{{0, kWhite}, {1, hex(0xe8dcf4)}},
+                       true);
+            setColour(cv.cr(), on ? kPink : hex(0xc8a8e0));
+            cairo_set_line_width(cv.cr(), on ? 9 : 5);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/CircleIcon"] = [circle] { return circle(false); };
+        m["UI/CircleIconColored"] = [circle] { return circle(true); };
+        m["UI/Coin"] = [] { return glyphSprite(96, coinGlyph); };
+        m["UI/Diamond"] = [] { return glyphSprite(96, diamondGlyph); };
+        m["UI/PriceTag"] = [] {
+            Canvas cv(170, 64);
+            roundedRect(cv.cr(), 4, 4, 162, 56, 28);
+            setColour(cv.cr(), kInk, 0.8);
+            cairo_fill(cv.cr());
+            return cv;
+        };
+        m["UI/Lock"] = [] {
+            Canvas cv(96, 96);
+            cairo_t* cr = cv.cr();
+            cairo_arc(cr, 48, 42, 20, M_PI, 2 * M_PI);
+            setColour(cr, hex(0x9a9aaa));
+            cairo_set_line_width(cr, 9);
+            cairo_stroke(cr);
+            roundedRect(cr, 20, 40, 56, 44, 10);
+            linearFill(cr, 0, 40, 0, 84, {{0, kGold}, {1, hex(0xc07a10)}}, true);
+            setColour(cr, hex(0x7a4a00));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            ellipsePath(cr, 48, 58, 6, 6);
+            setColour(cr, hex(0x7a4a00));
+            cairo_fill(cr);
+            return cv;
+        };
+        m["UI/VideoBadge"] = [] {
+            Canvas cv(170, 80);
+            cairo_t* cr = cv.cr();
+            glossyPill(cr, 4, 4, 162, 68, 30, kBlue);
+            roundedRect(cr, 24, 22, 44, 32, 6);
+            setColour(cr, kWhite);
+            cairo_fill(cr);
+            cairo_move_to(cr, 68, 38);
+            cairo_line_to(cr, 84, 26);
+            cairo_line_to(cr, 84, 50);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            drawText(cr, "AD", 124, 38, 30, label(shade(kBlue, 0.5), 3));
+            return cv;
+        };
+        const std::pair<const char*, const char*> cats[] = {{"Cat_Dress", "PromNightTheme_Dresses/Prom_Dress_1"},
+                                                            {"Cat_Hair", "HairFolder/Hair_5"},
+                                                            {"Cat_Earing", "EaringFolder/Earing_4"},
+                                                            {"Cat_Necklace", "NecklaceFolder/Necklace_1"},
+                                                            {"Cat_Shoes", "ShoesFolder/Shoes_1"},
+                                                            {"Cat_Bag", "BagsFolder/Bag_1"},
+                                                            {"Cat_Mask", "MaskFolder/Mask_1"},
+                                                            {"Cat_Band", "BandsFolder/Band_1"},
+                                                            {"Cat_Lipstick", "LipsFolder/Lip_1"},
+                                                            {"Cat_EyeShadow", "EyeShadowFolder/EyeShadow_2"},
+                                                            {"Cat_BlushOn", "BlushOnFolder/BlushOn_2"},
+                                                            {"Cat_Lense", "LensesFolder/Lense_2"},
+                                                            {"Cat_Mascara", "MascaraFolder/Mascara_2"},
+                                                            {"Cat_EyeBrow", "EyeBrowsFolder/EyeBrow_1"}};
+        for (const auto& [name, item] : cats) {
+            std::string it = item;
+            m[std::string("CategoryIcons/") + name] = [it] { return drawItemIcon(it, renderItem(it)); };
+        }
+        const std::tuple<const char*, const char*, Rgb> texts[] = {{"UI/Btn_Play", "PLAY", kPink},
+                                                                   {"UI/Btn_Start", "START", kPink},
+                                                                   {"UI/Btn_Next", "NEXT", kGreen},
+                                                                   {"UI/Btn_Submit", "SUBMIT", kPink},
+                                                                   {"UI/Btn_Ok", "OK", kGreen},
+                                                                   {"UI/Btn_Buy", "BUY", kGreen},
+                                                                   {"UI/Btn_Accept", "ACCEPT", kGreen},
+                                                                   {"UI/Btn_Policy", "POLICY", kViolet},
+                                                                   {"UI/Btn_Claim", "CLAIM", kGold},
+                                                                   {"UI/Btn_RateUs", "RATE US", kBlue},
+                                                                   {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
+                                                                   {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
+        for (const auto& [path, text, c] : texts) {
+            std::string s = text;
+            Rgb col = c;
+            m[path] = [s, col] { return textButton(s.c_str(), col); };
+        }
+        const std::tuple<const char*, const char*, Rgb> rounds[] = {
+            {"UI/Btn_Home", "home", kViolet},         {"UI/Btn_Back", "back", kViolet},
+            {"UI/Btn_Settings", "settings", kViolet}, {"UI/Btn_Store", "store", kGold},
+            {"UI/Btn_Preview", "preview", kPink},     {"UI/Btn_Close", "close", kRed},
+            {"UI/Btn_SkinTone", "skin", kTeal},       {"UI/Btn_Background", "background", kBlue},
+            {"UI/Btn_Makeup", "makeup", kPink},       {"UI/Btn_Dress", "dress", kPink},
+            {"UI/Btn_ArrowUp", "up", kViolet},        {"UI/Btn_ArrowDown", "down", kViolet},
+            {"UI/Btn_ArrowLeft", "left", kViolet},    {"UI/Btn_ArrowRight", "right", kViolet}};
+        for (const auto& [path, g, c] : rounds) {
+            std::string gl = g;
+            Rgb col = c;
+            m[path] = [gl, col] { return roundButton(gl, col); };
+        }
+        m["UI/Panel_Settings"] = [] { return panel(820, 760, "SETTINGS"); };
+        m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
+        m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
+        m["UI/Panel_NotDressed"] = [] {
+            Canvas cv = panel(820, 560, "OOPS!");
+            TextStyle t;
+            t.fill = kInk;
+            drawText(cv.cr(), "Choose a dress first!", 410, 280, 52, t, 700);
+            return cv;
+        };
+        m["UI/Panel_Privacy"] = [] {
+            Canvas cv = panel(900, 1100, "PRIVACY POLICY");
+            drawWrapped(
+                cv.cr(),
+                "We care about your privacy. This game stores your settings, coins and unlocked items on this device. "
+                "Advertising partners may use a device identifier to show ads. Tap POLICY to read the full privacy "
+                "policy, or ACCEPT to agree and start playing.",
+                90, 170, 38, 720, 12, kInk);
+            return cv;
+        };
+        m["UI/Panel_FlashDeal"] = [] {
+            Canvas cv = panel(860, 900, "FLASH DEAL");
+            cairo_t* cr = cv.cr();
+            coinGlyph(cr, 300, 360, 110);
+            diamondGlyph(cr, 560, 380, 110);
+            drawText(cr, "120000 coins + 180 gems", 430, 560, 46, label(kInk, 4), 720);
+            drawText(cr, "Limited time only!", 430, 640, 36, label(kPink, 3), 700);
+            return cv;
+        };
+        m["UI/Panel_CountDown"] = [] {
+            Canvas cv(520, 520);
+            ellipsePath(cv.cr(), 260, 260, 240, 240);
+            radialFill(cv.cr(), 220, 200, 0, 260, {{0, hex(0xffe0f4)}, {1, kViolet}}, true);
+            setColour(cv.cr(), kWhite);
+            cairo_set_line_width(cv.cr(), 14);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/Panel_AdLoading"] = [] {
+            Canvas cv = panel(760, 460, nullptr);
+            drawText(cv.cr(), "Ad starting in", 380, 150, 50, label(kInk, 4), 640);
+            return cv;
+        };
+        m["UI/Panel_Loading"] = [] {
+            Canvas cv = screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 5);
+            drawText(cv.cr(), "Loading...", 540, 1500, 90, title(kWhite, hex(0xffd8f0), hex(0x8a2a8a)));
+            return cv;
+        };
+        m["UI/Panel_Bottom"] = [] {
+            Canvas cv(1080, 300);
+            roundedRect(cv.cr(), 0, 0, 1080, 340, 50);
+            linearFill(cv.cr(), 0, 0, 0, 300, {{0, hex(0xffffff), 0.95}, {1, hex(0xf4dcf4), 0.95}}, true);
+            setColour(cv.cr(), kPink);
+            cairo_set_line_width(cv.cr(), 8);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/Panel_Side"] = [] {
+            Canvas cv(220, 1100);
+            roundedRect(cv.cr(), 6, 6, 208, 1088, 60);
+            linearFill(cv.cr(), 0, 0, 220, 0, {{0, hex(0xffffff), 0.9}, {1, hex(0xf0e0fa), 0.9}}, true);
+            setColour(cv.cr(), kViolet);
+            cairo_set_line_width(cv.cr(), 6);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/Panel_NamePlate"] = [] {
+            Canvas cv(460, 120);
+            glossyPill(cv.cr(), 6, 6, 448, 100, 50, kViolet);
+            return cv;
+        };
+        m["UI/Panel_Generic"] = [] { return panel(800, 800, nullptr); };
+        m["UI/DimScreen"] = [] {
+            Canvas cv(64, 64);
+            setColour(cv.cr(), hex(0x14061e), 0.62);
+            cairo_paint(cv.cr());
+            return cv;
+        };
+        m["UI/WhiteScreen"] = [] {
+            Canvas cv(64, 64);
+            setColour(cv.cr(), kWhite);
+            cairo_paint(cv.cr());
+            return cv;
+        };
+        m["UI/LightEffect"] = [] {
+            Canvas cv(900, 900);
+            cairo_t* cr = cv.cr();
+            for (int i = 0; i < 16; ++i) {
+                cairo_move_to(cr, 450, 450);
+                cairo_arc(cr, 450, 450, 450, i * M_PI / 8, i * M_PI / 8 + M_PI / 16);
+                cairo_close_path(cr);
+            }
+            radialFill(cr, 450, 450, 0, 450, {{0, hex(0xfff8d0), 0.9}, {1, hex(0xfff0a0), 0}});
+            ellipsePath(cr, 450, 450, 300, 300);
+            radialFill(cr, 450, 450, 0, 300, {{0, kWhite, 0.9}, {1, kWhite, 0}});
+            return cv;
+        };
+        auto bar = [](bool coin) {
+            Canvas cv(360, 100);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 40, 18, 310, 64, 32);
+            setColour(cr, kInk, 0.75);
+            cairo_fill_preserve(cr);
+            setColour(cr, kWhite);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+            coin ? coinGlyph(cr, 50, 50, 42) : diamondGlyph(cr, 50, 50, 42);
+            return cv;
+        };
+        m["UI/Bar_Coin"] = [bar] { return bar(true); };
+        m["UI/Bar_Diamond"] = [bar] { return bar(false); };
+        m["UI/ProgressFrame"] = [] {
+            Canvas cv(800, 80);
+            roundedRect(cv.cr(), 4, 4, 792, 72, 36);
+            setColour(cv.cr(), kInk, 0.55);
+            cairo_fill_preserve(cv.cr());
+            setColour(cv.cr(), kWhite);
+            cairo_set_line_width(cv.cr(), 6);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/ProgressFill"] = [] {
+            Canvas cv(780, 60);
+            roundedRect(cv.cr(), 0, 0, 780, 60, 30);
+            linearFill(cv.cr(), 0, 0, 780, 0, {{0, hex(0xffa0d0)}, {1, kPink}}, true);
+            cairo_new_path(cv.cr());
+            roundedRect(cv.cr(), 10, 6, 760, 18, 9);
+            setColour(cv.cr(), kWhite, 0.45);
+            cairo_fill(cv.cr());
+            return cv;
+        };
+        m["UI/ScoreBarFrame"] = [] {
+            Canvas cv(420, 70);
+            roundedRect(cv.cr(), 4, 4, 412, 62, 31);
+            setColour(cv.cr(), hex(0x2a0a3a), 0.6);
+            cairo_fill_preserve(cv.cr());
+            setColour(cv.cr(), kGold);
+            cairo_set_line_width(cv.cr(), 5);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/ScoreBarFill"] = [] {
+            Canvas cv(400, 50);
+            roundedRect(cv.cr(), 0, 0, 400, 50, 25);
+            linearFill(cv.cr(), 0, 0, 400, 0, {{0, hex(0xffe070)}, {1, hex(0xff7a2a)}}, true);
+            return cv;
+        };
+        auto row = [](const char* text, const char* glyph) {
+            Canvas cv(640, 120);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 4, 4, 632, 112, 30);
+            setColour(cr, hex(0xf4e4fa));
+            cairo_fill(cr);
+            Canvas icon = roundButton(glyph, kViolet, 100);
+            cairo_set_source_surface(cr, icon.surface(), 14, 10);
+            cairo_paint(cr);
+            TextStyle t;
+            t.fill = kInk;
+            drawText(cr, text, 270, 60, 44, t, 260);
+            return cv;
+        };
+        m["UI/Row_Vibration"] = [row] { return row("Vibration", "preview"); };
+        m["UI/Row_Sound"] = [row] { return row("Sound", "play"); };
+        m["UI/Row_Music"] = [row] { return row("Music", "makeup"); };
+        m["UI/SwitchTrack"] = [] {
+            Canvas cv(200, 90);
+            roundedRect(cv.cr(), 4, 4, 192, 82, 41);
+            setColour(cv.cr(), hex(0xd8c8e8));
+            cairo_fill(cv.cr());
+            return cv;
+        };
+        auto knob = [](bool on) {
+            Canvas cv(110, 110);
+            ellipsePath(cv.cr(), 55, 55, 48, 48);
+            radialFill(cv.cr(), 45, 40, 0, 60, {{0, kWhite}, {1, on ? kGreen : hex(0xa0a0b0)}}, true);
+            setColour(cv.cr(), on ? shade(kGreen, 0.4) : hex(0x6a6a7a));
+            cairo_set_line_width(cv.cr(), 4);
+            cairo_stroke(cv.cr());
+            drawText(cv.cr(), on ? "ON" : "OFF", 55, 55, 30, label(on ? shade(kGreen, 0.5) : hex(0x5a5a6a), 3));
+            return cv;
+        };
+        m["UI/Knob_On"] = [knob] { return knob(true); };
+        m["UI/Knob_Off"] = [knob] { return knob(false); };
+        m["UI/StarEmpty"] = [] { return star(120, false); };
+        m["UI/StarFull"] = [] { return star(120, true); };
+        m["UI/StarFly"] = [] {
+            Canvas cv = star(140, true);
+            sparklePath(cv.cr(), 120, 22, 16);
+            setColour(cv.cr(), kWhite);
+            cairo_fill(cv.cr());
+            return cv;
+        };
+        m["UI/CardBack"] = [] {
+            Canvas cv(240, 300);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 8, 8, 224, 284, 26);
+            linearFill(cr, 0, 0, 240, 300, {{0, kViolet}, {1, kPink}}, true);
+            setColour(cr, kWhite);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke(cr);
+            heartPath(cr, 120, 150, 50);
+            setColour(cr, kWhite, 0.8);
+            cairo_fill(cr);
+            return cv;
+        };
+        m["UI/CardFace"] = [] {
+            Canvas cv(240, 300);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 8, 8, 224, 284, 26);
+            linearFill(cr, 0, 0, 0, 300, {{0, kWhite}, {1, hex(0xfff0f8)}}, true);
+            setColour(cr, kPink);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke(cr);
+            return cv;
+        };
+        m["UI/Banner_VS"] = [] {
+            return bigText("VS", 360, 240, title(hex(0xfff2a0), hex(0xff8a20), hex(0x8a1a4a)), 200);
+        };
+        m["UI/Banner_DressUp"] = [] { return banner("DRESS", kPink); };
+        m["UI/Banner_MakeUp"] = [] { return banner("MAKEUP", kViolet); };
+        m["UI/Banner_Jewellery"] = [] { return banner("JEWELLERY", kTeal); };
+        m["UI/Banner_Winner"] = [] { return banner("YOU WIN!", kGold, 760, 220); };
+        m["UI/Banner_Loser"] = [] { return banner("YOU LOSE", hex(0x7a7a9a), 760, 220); };
+        m["UI/Banner_StyleScore"] = [] { return banner("STYLE SCORE", kPink); };
+        m["UI/Banner_YouEarned"] = [] { return bigText("You Earned", 600, 140, label(kViolet, 5), 76); };
+        m["UI/Banner_Reward"] = [] { return banner("REWARD", kGold); };
+        m["UI/Judges"] = [] {
+            Canvas cv(960, 520);
+            cairo_t* cr = cv.cr();
+            const int hairs[] = {9, 15, 3};
+            const int skins[] = {4, 1, 2};
+            for (int i = 0; i < 3; ++i) {
+                Look l;
+                l.skin = skins[i];
+                l.hair = hairs[i];
+                l.theme = Theme::Office;
+                l.dress = 1 + i * 3;
+                l.lips = 1 + i;
+                l.lens = 1 + i * 4;
+                Canvas p = portraitFrom(l, 280, i == 1 ? kViolet : kTeal);
+                cairo_set_source_surface(cr, p.surface(), 30 + i * 310, 20);
+                cairo_paint(cr);
+            }
+            roundedRect(cr, 0, 300, 960, 210, 30);
+            linearFill(cr, 0, 300, 0, 510, {{0, hex(0xb04a8a)}, {1, hex(0x6a1a5a)}}, true);
+            setColour(cr, kGold);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            for (int i = 0; i < 3; ++i) {
+                roundedRect(cr, 60 + i * 310, 360, 220, 80, 16);
+                setColour(cr, kWhite);
+                cairo_fill(cr);
+                TextStyle t;
+                t.fill = kInk;
+                drawText(cr, "JUDGE", 170 + i * 310, 400, 40, t);
+            }
+            return cv;
+        };
+        m["UI/VS_PartUp"] = [] {
+            Canvas cv(1080, 1920);
+            cairo_t* cr = cv.cr();
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, 1080, 0);
+            cairo_line_to(cr, 1080, 780);
+            cairo_line_to(cr, 0, 1140);
+            cairo_close_path(cr);
+            linearFill(cr, 0, 0, 1080, 1100, {{0, hex(0xff5aa8)}, {1, hex(0xb02a8a)}}, true);
+            cairo_clip(cr);
+            for (int i = 0; i < 20; ++i) {
+                heartPath(cr, 60 + (i * 173) % 1000, 80 + (i * 97) % 900, 20);
+                setColour(cr, kWhite, 0.2);
+                cairo_fill(cr);
+            }
+            return cv;
+        };
+        m["UI/VS_PartDown"] = [] {
+            Canvas cv(1080, 1920);
+            cairo_t* cr = cv.cr();
+            cairo_move_to(cr, 0, 1180);
+            cairo_line_to(cr, 1080, 820);
+            cairo_line_to(cr, 1080, 1920);
+            cairo_line_to(cr, 0, 1920);
+            cairo_close_path(cr);
+            linearFill(cr, 0, 800, 1080, 1920, {{0, hex(0x6a4ae0)}, {1, hex(0x2a1a8a)}}, true);
+            cairo_clip(cr);
+            for (int i = 0; i < 20; ++i) {
+                sparklePath(cr, 60 + (i * 173) % 1000, 900 + (i * 97) % 1000, 16);
+                setColour(cr, kWhite, 0.25);
+                cairo_fill(cr);
+            }
+            return cv;
+        };
+        m["UI/VS_Line"] = [] {
+            Canvas cv(1200, 60);
+            cairo_rectangle(cv.cr(), 0, 22, 1200, 16);
+            linearFill(cv.cr(), 0, 0, 1200, 0, {{0, kWhite, 0}, {0.5, kWhite}, {1, kWhite, 0}});
+            return cv;
+        };
+        m["UI/VS_Text"] = [] { return bigText("VS", 420, 300, title(hex(0xfff6b0), kGold, hex(0x6a0a3a)), 240); };
+        m["UI/VS_Bar"] = [] {
+            Canvas cv(900, 90);
+            roundedRect(cv.cr(), 4, 4, 892, 82, 41);
+            linearFill(cv.cr(), 0, 0, 900, 0, {{0, kPink}, {1, kViolet}}, true);
+            setColour(cv.cr(), kWhite);
+            cairo_set_line_width(cv.cr(), 6);
+            cairo_stroke(cv.cr());
+            return cv;
+        };
+        m["UI/PlayerPortrait"] = [] {
+            Look l;
+            l.skin = 2;
+            l.hair = 1;
+            l.theme = Theme::Casual;
+            l.dress = 2;
+            l.lips = 2;
+            l.lens = 2;
+            l.lashes = 2;
+            l.blush = 1;
+            l.earrings = 3;
+            return portraitFrom(l, 420, kPink);
+        };
+        m["UI/SplashBG"] = [] {
+            Canvas cv = screenBackdrop(hex(0xffb0d8), hex(0x9a5ae8), 1);
+            return cv;
+        };
+        m["UI/Logo"] = [] {
+            Canvas cv(600, 600);
+            cairo_t* cr = cv.cr();
+            heartPath(cr, 300, 300, 240);
+            softShadow(cr, 0, 10, 0.35, 20);
+            radialFill(cr, 240, 200, 0, 360, {{0, hex(0xffd0ea)}, {0.6, kPink}, {1, hex(0xb0206a)}}, true);
+            setColour(cr, kWhite);
+            cairo_set_line_width(cr, 14);
+            cairo_stroke(cr);
+            drawText(cr, "SD", 300, 290, 190, title(kWhite, hex(0xffe0f4), hex(0x8a1a5a)));
+            return cv;
+        };
+        m["UI/Title"] = [] {
+            Canvas cv(1000, 420);
+            cairo_t* cr = cv.cr();
+            drawText(cr, "Style", 500, 130, 170, title(hex(0xfff0fa), hex(0xff7ab8), hex(0x7a1a5a)));
+            drawText(cr, "Duel", 500, 310, 190, title(hex(0xfff6c0), kGold, hex(0x7a1a5a)));
+            for (int i = 0; i < 6; ++i) {
+                sparklePath(cr, 120 + i * 150, 40 + (i % 2) * 330, 22);
+                setColour(cr, kWhite);
+                cairo_fill(cr);
+            }
+            return cv;
+        };
+        m["UI/MenuBG"] = [] {
+            Canvas cv = screenBackdrop(hex(0xffc0e0), hex(0xb07af0), 2);
+            return cv;
+        };
+        m["UI/SelectionBG"] = [] { return screenBackdrop(hex(0x9ad8ff), hex(0xc08af0), 3); };
+        m["UI/ThemeBG"] = [] { return screenBackdrop(hex(0xffd8a8), hex(0xff7ab0), 4); };
+        m["UI/LoadingBG"] = [] { return screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 6); };
+        m["UI/ResultsBG"] = [] { return screenBackdrop(hex(0xfff0a0), hex(0xff6aa8), 7); };
+        m["UI/StudioBG"] = [] { return screenBackdrop(hex(0xf8e8ff), hex(0xd8a8f0), 8); };
+        m["UI/Shadow"] = [] {
+            Canvas cv(360, 90);
+            ellipsePath(cv.cr(), 180, 45, 170, 36);
+            radialFill(cv.cr(), 180, 45, 0, 170, {{0, hex(0x2a1030), 0.45}, {1, hex(0x2a1030), 0}});
+            return cv;
+        };
+        const std::tuple<const char*, long, int, const char*, const char*> packs[] = {
+            {"Store/Coins_10000", 10000, 0, "COINS", nullptr},   {"Store/Coins_20000", 20000, 0, "COINS", nullptr},
+            {"Store/Coins_30000", 30000, 0, "COINS", nullptr},   {"Store/Coins_40000", 40000, 0, "COINS", nullptr},
+            {"Store/Coins_55000", 55000, 0, "COINS", nullptr},   {"Store/Coins_70000", 70000, 0, "COINS", nullptr},
+            {"Store/Diamonds_50", 0, 50, "GEMS", nullptr},       {"Store/Diamonds_70", 0, 70, "GEMS", nullptr},
+            {"Store/Diamonds_100", 0, 100, "GEMS", nullptr},     {"Store/Diamonds_140", 0, 140, "GEMS", nullptr},
+            {"Store/Diamonds_200", 0, 200, "GEMS", nullptr},     {"Store/Diamonds_350", 0, 350, "GEMS", nullptr},
+            {"Store/Stealdeal", 3500, 100, "STEAL DEAL", "HOT"}, {"Store/BestValue", 4300, 120, "BEST VALUE", "BEST"},
+            {"Store/MostPopular", 10000, 400, "POPULAR", "TOP"}};
+        for (const auto& [path, coins, gems, head, tag] : packs) {
+            long c = coins;
+            int g = gems;
+            const char* h = head;
+            const char* t = tag;
+            m[path] = [c, g, h, t] { return storeTile(h, c, g, t); };
+        }
+        m["Particles/Sparkle"] = [] {
+            Canvas cv(64, 64);
+            sparklePath(cv.cr(), 32, 32, 30);
+            radialFill(cv.cr(), 32, 32, 0, 30, {{0, kWhite}, {1, hex(0xfff0a0), 0.6}});
+            return cv;
+        };
+        m["Particles/Petal"] = [] {
+            Canvas cv(48, 64);
+            cairo_move_to(cv.cr(), 24, 4);
+            cairo_curve_to(cv.cr(), 48, 20, 40, 56, 24, 60);
+            cairo_curve_to(cv.cr(), 8, 56, 0, 20, 24, 4);
+            linearFill(cv.cr(), 0, 0, 0, 64, {{0, hex(0xffd0e0)}, {1, hex(0xff7aa8)}}, true);
+            return cv;
+        };
+        m["Particles/Star"] = [] { return star(64, true); };
+        m["Particles/CoinParticle"] = [] { return glyphSprite(64, coinGlyph); };
+        m["Particles/DiamondParticle"] = [] { return glyphSprite(64, diamondGlyph); };
+        m["Particles/Glow"] = [] {
+            Canvas cv(128, 128);
+            ellipsePath(cv.cr(), 64, 64, 62, 62);
+            radialFill(cv.cr(), 64, 64, 0, 62, {{0, kWhite}, {1, kWhite, 0}});
+            return cv;
+        };
+        m["Bowl/DepthMask"] = [] {
+            Canvas cv(200, 200);
+            ellipsePath(cv.cr(), 100, 100, 96, 80);
+            radialFill(cv.cr(), 100, 100, 0, 96,
+                       {{0, hex(0x3a1a2a), 0.85}, {0.8, hex(0x3a1a2a), 0.6}, {1, hex(0x3a1a2a), 0}});
+            return cv;
+        };
+        return m;
+    }();
+    return t;
 }
 
 Box iconRegion(std::string_view path, const Canvas& item) {
-  using namespace fig;
-  auto around = [](double cx, double cy, double half) {
-    return Box{int(cx - half), int(cy - half), int(cx + half), int(cy + half)};
-  };
-  if (path.rfind("EaringFolder/", 0) == 0) return around(AX + FACE_HALF, EAR_Y + 40, 52);
-  if (path.rfind("LensesFolder/", 0) == 0) return around(AX + EYE_DX, EYE_Y, 34);
-  if (path.rfind("EyeShadowFolder/", 0) == 0 || path.rfind("MascaraFolder/", 0) == 0)
-    return around(AX + EYE_DX + 4, EYE_Y - 10, 50);
-  if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX, CHEEK_Y - 10, 92);
-  return opaqueBounds(item);
+    using namespace fig;
+    auto around = [](double cx, double cy, double half) {
+        return Box{int(cx - half), int(cy - half), int(cx + half), int(cy + half)};
+    };
+    if (path.rfind("EaringFolder/", 0) == 0) return around(AX + FACE_HALF, EAR_Y + 40, 52);
+    if (path.rfind("LensesFolder/", 0) == 0) return around(AX + EYE_DX, EYE_Y, 34);
+    if (path.rfind("EyeShadowFolder/", 0) == 0 || path.rfind("MascaraFolder/", 0) == 0)
+        return around(AX + EYE_DX + 4, EYE_Y - 10, 50);
+    if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX, CHEEK_Y - 10, 92);
+    return opaqueBounds(item);
 }
 
 // Makeup shows on a face swatch; the rest stands alone.
 bool onFace(std::string_view path) {
-  for (std::string_view p : {"LipsFolder/", "EyeShadowFolder/", "BlushOnFolder/", "LensesFolder/", "MascaraFolder/",
-                             "EyeBrowsFolder/"})
-    if (path.rfind(p, 0) == 0) return true;
-  return false;
+    for (std::string_view p :
+         {"LipsFolder/", "EyeShadowFolder/", "BlushOnFolder/", "LensesFolder/", "MascaraFolder/", "EyeBrowsFolder/"})
+        if (path.rfind(p, 0) == 0) return true;
+    return false;
 }
 
 }  // namespace
 
 std::optional<Canvas> drawUiSprite(std::string_view path) {
-  auto it = uiTable().find(std::string(path));
-  if (it == uiTable().end()) return std::nullopt;
-  return it->second();
+    auto it = uiTable().find(std::string(path));
+    if (it == uiTable().end()) return std::nullopt;
+    return it->second();
 }
 
 Canvas drawItemIcon(std::string_view path, const Canvas& item) {
-  const int size = rig::kIconSize;
-  Canvas icon(size, size);
-  cairo_t* cr = icon.cr();
-  if (!onFace(path)) {
-    Box b = iconRegion(path, item);
-    drawFitted(cr, item, b, 0, 0, size, 10);
+    const int size = rig::kIconSize;
+    Canvas icon(size, size);
+    cairo_t* cr = icon.cr();
+    if (!onFace(path)) {
+        Box b = iconRegion(path, item);
+        drawFitted(cr, item, b, 0, 0, size, 10);
+        return icon;
+    }
+    // Face swatch: the rig face with the makeup drawn on it, in a circle.
+    Canvas face(rig::kCanvasWidth, rig::kCanvasHeight);
+    cairo_t* fc = face.cr();
+    const int n = std::stoi(std::string(path.substr(path.rfind('_') + 1)));
+    fig::drawBody(fc, 1);
+    fig::drawEyesOpen(fc);
+    if (path.rfind("LensesFolder/", 0) == 0) {
+        drawLens(fc, n);
+    } else {
+        drawLens(fc, 5);
+        if (path.rfind("LipsFolder/", 0) == 0) drawLips(fc, n);
+        if (path.rfind("EyeBrowsFolder/", 0) == 0) drawBrows(fc, n);
+        if (path.rfind("MascaraFolder/", 0) == 0) drawMascara(fc, n);
+        if (path.rfind("EyeShadowFolder/", 0) == 0) drawEyeShadow(fc, n);
+        if (path.rfind("BlushOnFolder/", 0) == 0) drawBlush(fc, n);
+    }
+    Box region;
+    using namespace fig;
+    if (path.rfind("LipsFolder/", 0) == 0) region = {int(AX - 44), int(MOUTH_Y - 44), int(AX + 44), int(MOUTH_Y + 44)};
+    else if (path.rfind("EyeBrowsFolder/", 0) == 0)
+        region = {int(AX - 80), int(BROW_Y - 70), int(AX + 80), int(BROW_Y + 90)};
+    else if (path.rfind("MascaraFolder/", 0) == 0)
+        region = {int(AX - 4), int(EYE_Y - 60), int(AX + 84), int(EYE_Y + 28)};
+    else region = iconRegion(path, item);
+    ellipsePath(cr, size / 2.0, size / 2.0, size / 2.0 - 6, size / 2.0 - 6);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    setColour(cr, fig::skinTone(1));
+    cairo_fill_preserve(cr);
+    drawFitted(cr, face, region, 0, 0, size, 0);
+    cairo_restore(cr);
+    setColour(cr, hex(0xffffff));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
     return icon;
-  }
-  // Face swatch: the rig face with the makeup drawn on it, in a circle.
-  Canvas face(rig::kCanvasWidth, rig::kCanvasHeight);
-  cairo_t* fc = face.cr();
-  const int n = std::stoi(std::string(path.substr(path.rfind('_') + 1)));
-  fig::drawBody(fc, 1);
-  fig::drawEyesOpen(fc);
-  if (path.rfind("LensesFolder/", 0) == 0) {
-    drawLens(fc, n);
-  } else {
-    drawLens(fc, 5);
-    if (path.rfind("LipsFolder/", 0) == 0) drawLips(fc, n);
-    if (path.rfind("EyeBrowsFolder/", 0) == 0) drawBrows(fc, n);
-    if (path.rfind("MascaraFolder/", 0) == 0) drawMascara(fc, n);
-    if (path.rfind("EyeShadowFolder/", 0) == 0) drawEyeShadow(fc, n);
-    if (path.rfind("BlushOnFolder/", 0) == 0) drawBlush(fc, n);
-  }
-  Box region;
-  using namespace fig;
-  if (path.rfind("LipsFolder/", 0) == 0)
-    region = {int(AX - 44), int(MOUTH_Y - 44), int(AX + 44), int(MOUTH_Y + 44)};
-  else if (path.rfind("EyeBrowsFolder/", 0) == 0)
-    region = {int(AX - 80), int(BROW_Y - 70), int(AX + 80), int(BROW_Y + 90)};
-  else if (path.rfind("MascaraFolder/", 0) == 0)
-    region = {int(AX - 4), int(EYE_Y - 60), int(AX + 84), int(EYE_Y + 28)};
-  else
-    region = iconRegion(path, item);
-  ellipsePath(cr, size / 2.0, size / 2.0, size / 2.0 - 6, size / 2.0 - 6);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  setColour(cr, fig::skinTone(1));
-  cairo_fill_preserve(cr);
-  drawFitted(cr, face, region, 0, 0, size, 0);
-  cairo_restore(cr);
-  setColour(cr, hex(0xffffff));
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
-  return icon;
 }
 
 Canvas drawClearIcon() {
-  Canvas cv(rig::kIconSize, rig::kIconSize);
-  cairo_t* cr = cv.cr();
-  const double c = rig::kIconSize / 2.0;
-  ellipsePath(cr, c, c, 62, 62);
-  setColour(cr, kRed);
-  cairo_set_line_width(cr, 16);
-  cairo_stroke(cr);
-  cairo_move_to(cr, c - 44, c + 44);
-  cairo_line_to(cr, c + 44, c - 44);
-  cairo_stroke(cr);
-  return cv;
+    Canvas cv(rig::kIconSize, rig::kIconSize);
+    cairo_t* cr = cv.cr();
+    const double c = rig::kIconSize / 2.0;
+    ellipsePath(cr, c, c, 62, 62);
+    setColour(cr, kRed);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+    cairo_move_to(cr, c - 44, c + 44);
+    cairo_line_to(cr, c + 44, c - 44);
+    cairo_stroke(cr);
+    return cv;
 }
 
 Canvas drawOpponentPortrait(int n) {
-  Rng rng("opponent" + std::to_string(n));
-  Look l = randomLook(rng);
-  l.hair = 1 + (n * 7) % 29;
-  l.skin = 1 + n % 4;
-  const Rgb bgs[] = {kPink, kViolet, kTeal, kBlue, kGold, hex(0xff8a6a)};
-  return portraitFrom(l, 320, bgs[n % 6]);
+    Rng rng("opponent" + std::to_string(n));
+    Look l = randomLook(rng);
+    l.hair = 1 + (n * 7) % 29;
+    l.skin = 1 + n % 4;
+    const Rgb bgs[] = {kPink, kViolet, kTeal, kBlue, kGold, hex(0xff8a6a)};
+    return portraitFrom(l, 320, bgs[n % 6]);
 }
 
 Canvas drawNameLabel(int n) {
-  const char* names[] = {"Bella", "Chloe", "Daisy", "Emma", "Fiona", "Grace", "Hazel", "Ivy", "Jade", "Kiara", "Luna"};
-  Canvas cv(400, 110);
-  glossyPill(cv.cr(), 6, 6, 388, 92, 46, n % 2 ? kViolet : kPink);
-  drawText(cv.cr(), names[(n - 1) % 11], 200, 50, 52, label(shade(n % 2 ? kViolet : kPink, 0.55)), 340);
-  return cv;
+    const char* names[] = {"Bella", "Chloe", "Daisy", "Emma",  "Fiona", "Grace",
+                           "Hazel", "Ivy",   "Jade",  "Kiara", "Luna"};
+    Canvas cv(400, 110);
+    glossyPill(cv.cr(), 6, 6, 388, 92, 46, n % 2 ? kViolet : kPink);
+    drawText(cv.cr(), names[(n - 1) % 11], 200, 50, 52, label(shade(n % 2 ? kViolet : kPink, 0.55)), 340);
+    return cv;
 }
 
 Canvas drawRemark(int n) {
-  const char* words[] = {"Fabulous!", "Gorgeous!", "Stunning!"};
-  Canvas cv(760, 240);
-  drawText(cv.cr(), words[(n - 1) % 3], 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
-  for (int i = 0; i < 4; ++i) {
-    sparklePath(cv.cr(), 40 + i * 226, 30 + (i % 2) * 170, 18);
-    setColour(cv.cr(), kGold);
-    cairo_fill(cv.cr());
-  }
-  return cv;
+    const char* words[] = {"Fabulous!", "Gorgeous!", "Stunning!"};
+    Canvas cv(760, 240);
+    drawText(cv.cr(), words[(n - 1) % 3], 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
+    for (int i = 0; i < 4; ++i) {
+        sparklePath(cv.cr(), 40 + i * 226, 30 + (i % 2) * 170, 18);
+        setColour(cv.cr(), kGold);
+        cairo_fill(cv.cr());
+    }
+    return cv;
 }
 
 Canvas drawStreamer(int n) {
-  const Rgb colours[] = {kPink, kGold, kTeal, kViolet};
-  Canvas cv(60, 220);
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 30, 4);
-  for (int i = 1; i <= 8; ++i) cairo_line_to(cr, 30 + (i % 2 ? 18 : -18), 4 + i * 26);
-  setColour(cr, colours[(n - 1) % 4]);
-  cairo_set_line_width(cr, 14);
-  cairo_stroke(cr);
-  return cv;
+    const Rgb colours[] = {kPink, kGold, kTeal, kViolet};
+    Canvas cv(60, 220);
+    cairo_t* cr = cv.cr();
+    cairo_move_to(cr, 30, 4);
+    for (int i = 1; i <= 8; ++i) cairo_line_to(cr, 30 + (i % 2 ? 18 : -18), 4 + i * 26);
+    setColour(cr, colours[(n - 1) % 4]);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    return cv;
 }
 
 Canvas drawBowlFrame(int n) {
-  // A mixing bowl whose contents swirl together over the frames.
-  Canvas cv(420, 320);
-  cairo_t* cr = cv.cr();
-  const double t = (n - 1) / 5.0;
-  ellipsePath(cr, 210, 130, 180, 50);
-  setColour(cr, hex(0x8a4a3a));
-  cairo_fill(cr);
-  ellipsePath(cr, 210, 132, 168, 42);
-  setColour(cr, mix(hex(0xffb0d0), hex(0xff70a8), t));
-  cairo_fill(cr);
-  for (int i = 0; i < 3; ++i) {
-    cairo_arc(cr, 210, 132, 30 + i * 40 * (1 - t * 0.6), i + t * 6, i + t * 6 + M_PI * (1 - t * 0.5));
-    setColour(cr, i % 2 ? kWhite : hex(0xffe070), 0.8 - t * 0.5);
-    cairo_set_line_width(cr, 10);
+    // A mixing bowl whose contents swirl together over the frames.
+    Canvas cv(420, 320);
+    cairo_t* cr = cv.cr();
+    const double t = (n - 1) / 5.0;
+    ellipsePath(cr, 210, 130, 180, 50);
+    setColour(cr, hex(0x8a4a3a));
+    cairo_fill(cr);
+    ellipsePath(cr, 210, 132, 168, 42);
+    setColour(cr, mix(hex(0xffb0d0), hex(0xff70a8), t));
+    cairo_fill(cr);
+    for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 210, 132, 30 + i * 40 * (1 - t * 0.6), i + t * 6, i + t * 6 + M_PI * (1 - t * 0.5));
+        setColour(cr, i % 2 ? kWhite : hex(0xffe070), 0.8 - t * 0.5);
+        cairo_set_line_width(cr, 10);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 30, 130);
+    cairo_curve_to(cr, 40, 260, 120, 300, 210, 300);
+    cairo_curve_to(cr, 300, 300, 380, 260, 390, 130);
+    cairo_curve_to(cr, 330, 180, 90, 180, 30, 130);
+    linearFill(cr, 30, 0, 390, 0, {{0, hex(0x5ab0e8)}, {0.4, hex(0xa0e0ff)}, {1, hex(0x2a70c0)}}, true);
+    setColour(cr, hex(0x1a4a8a));
+    cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-  }
-  cairo_move_to(cr, 30, 130);
-  cairo_curve_to(cr, 40, 260, 120, 300, 210, 300);
-  cairo_curve_to(cr, 300, 300, 380, 260, 390, 130);
-  cairo_curve_to(cr, 330, 180, 90, 180, 30, 130);
-  linearFill(cr, 30, 0, 390, 0, {{0, hex(0x5ab0e8)}, {0.4, hex(0xa0e0ff)}, {1, hex(0x2a70c0)}}, true);
-  setColour(cr, hex(0x1a4a8a));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  return cv;
+    return cv;
 }
 
 }  // namespace artpack

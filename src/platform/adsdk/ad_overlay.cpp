@@ -53,14 +53,17 @@ Vec2 canvasCentre(const CanvasRect& r) {
 
 const char* kindName(FullScreenKind kind) {
     switch (kind) {
-    case FullScreenKind::Interstitial: return "Interstitial ad";
-    case FullScreenKind::Rewarded: return "Rewarded video";
-    case FullScreenKind::AppOpen: return "App-open ad";
+        case FullScreenKind::Interstitial:
+            return "Interstitial ad";
+        case FullScreenKind::Rewarded:
+            return "Rewarded video";
+        case FullScreenKind::AppOpen:
+            return "App-open ad";
     }
     return "Ad";
 }
 
-} // namespace
+}  // namespace
 
 SceneObject* AdOverlay::makeButton(const char* name, const char* text, Vec2 at, Color color) {
     auto& o = box(*engine_, fullScreen_.get(), name, at, {640, 120}, color, true);
@@ -80,7 +83,8 @@ void AdOverlay::build(engine::Engine& engine, AdSdkHub& hub) {
     auto& banners = engine.createObject("AdBanners", &root);
     banners_ = banners.handle();
 
-    auto& full = box(engine, &root, "AdFullScreen", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, kBackdrop, true);
+    auto& full =
+        box(engine, &root, "AdFullScreen", {0, 0}, {engine::kCanvasWidth, engine::kCanvasHeight}, kBackdrop, true);
     fullScreen_ = full.handle();
     auto& card = box(engine, &full, "AdCreative", {0, 140}, {900, 1150}, kCard, true);
     auto& header = box(engine, &card, "AdHeader", {0, 495}, {900, 160}, kAccent, false);
@@ -100,12 +104,15 @@ void AdOverlay::build(engine::Engine& engine, AdSdkHub& hub) {
     skipButton_ = makeButton("AdSkipButton", "Skip", {0, -830}, kInk)->handle();
 
     const auto owner = root.token();
-    closeButton_->component<engine::Button>().onClick.addListener(
-        [this] { hub_->choose(ViewerChoice::CloseEarly); }, owner, "AdOverlay.Close");
-    skipButton_->component<engine::Button>().onClick.addListener(
-        [this] { hub_->choose(ViewerChoice::Skip); }, owner, "AdOverlay.Skip");
+    closeButton_->component<engine::Button>().onClick.addListener([this] { hub_->choose(ViewerChoice::CloseEarly); },
+                                                                  owner, "AdOverlay.Close");
+    skipButton_->component<engine::Button>().onClick.addListener([this] { hub_->choose(ViewerChoice::Skip); }, owner,
+                                                                 "AdOverlay.Skip");
     watchButton_->component<engine::Button>().onClick.addListener(
-        [this] { if (watchingSince_ < 0) watchingSince_ = hub_->now(); }, owner, "AdOverlay.Watch");
+        [this] {
+            if (watchingSince_ < 0) watchingSince_ = hub_->now();
+        },
+        owner, "AdOverlay.Watch");
     full.setActive(false);
 }
 
@@ -134,7 +141,8 @@ void AdOverlay::syncBanners() {
             auto& o = box(*engine_, banners_.get(), mrec ? "AdMediumRectangle" : "AdBanner", canvasCentre(rect), size,
                           kAccent, false);
             auto& inner = box(*engine_, &o, "AdBannerFace", {0, 0}, {size.x - 12, size.y - 12}, kBannerFill, false);
-            label(*engine_, inner, "AdBannerLabel", mrec ? "Test ad  300 x 250" : "Test ad  banner", mrec ? 56 : 40, kInk);
+            label(*engine_, inner, "AdBannerLabel", mrec ? "Test ad  300 x 250" : "Test ad  banner", mrec ? 56 : 40,
+                  kInk);
             object = o.handle();
         }
         object->setActive(slot.loaded && slot.visible);
@@ -177,4 +185,4 @@ void AdOverlay::syncFullScreen(double now) {
     skipButton_->setActive(rewarded && hub_->closeOffered());
 }
 
-} // namespace adsdk
+}  // namespace adsdk

@@ -14,7 +14,7 @@ class Engine;
 class SceneObject;
 class Text;
 class Image;
-} // namespace engine
+}  // namespace engine
 
 namespace adsdk {
 
@@ -39,4 +39,4 @@ private:
     bool wasShowing_ = false;
 };
 
-} // namespace adsdk
+}  // namespace adsdk

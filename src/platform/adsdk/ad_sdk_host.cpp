@@ -27,4 +27,4 @@ AdSdkHub& installAdSdk(engine::Engine& engine, const BehaviourProfile& profile) 
     return host.hub;
 }
 
-} // namespace adsdk
+}  // namespace adsdk

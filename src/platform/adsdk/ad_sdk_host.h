@@ -25,4 +25,4 @@ AdSdkHub& installAdSdk(engine::Engine& engine, const BehaviourProfile& profile);
 // The installed hub, or nothing before installAdSdk.
 AdSdkHub* findAdSdk(const engine::Engine& engine);
 
-} // namespace adsdk
+}  // namespace adsdk

@@ -13,17 +13,26 @@ constexpr double kCanvasWidth = 1080, kCanvasHeight = 1920;
 constexpr double kDp = kCanvasWidth / 360.0;
 // More callbacks than this in one frame means one keeps re-posting itself.
 constexpr int kMaxCallbacksPerPump = 100000;
-} // namespace
+}  // namespace
 
 CanvasRect bannerRect(BannerSize size, BannerPosition position) {
     CanvasRect r;
     switch (size) {
-    case BannerSize::Standard: r.w = 320 * kDp; r.h = 50 * kDp; break;
-    case BannerSize::MediumRectangle: r.w = 300 * kDp; r.h = 250 * kDp; break;
-    case BannerSize::AnchoredAdaptive: r.w = kCanvasWidth; r.h = 56 * kDp; break;
+        case BannerSize::Standard:
+            r.w = 320 * kDp;
+            r.h = 50 * kDp;
+            break;
+        case BannerSize::MediumRectangle:
+            r.w = 300 * kDp;
+            r.h = 250 * kDp;
+            break;
+        case BannerSize::AnchoredAdaptive:
+            r.w = kCanvasWidth;
+            r.h = 56 * kDp;
+            break;
     }
-    const bool top = position == BannerPosition::Top || position == BannerPosition::TopLeft ||
-                     position == BannerPosition::TopRight;
+    const bool top =
+        position == BannerPosition::Top || position == BannerPosition::TopLeft || position == BannerPosition::TopRight;
     r.y = top ? 0 : kCanvasHeight - r.h;
     if (position == BannerPosition::TopLeft || position == BannerPosition::BottomLeft) r.x = 0;
     else if (position == BannerPosition::TopRight || position == BannerPosition::BottomRight) r.x = kCanvasWidth - r.w;
@@ -68,9 +77,9 @@ void AdSdkHub::pump(double now) {
                                  ? std::max(profile_.viewerDelay, profile_.videoLength)
                                  : profile_.viewerDelay;
         if (now_ >= fullScreen_->shownAt + takes) {
-            choose(watching ? ViewerChoice::WatchToEnd
+            choose(watching                                ? ViewerChoice::WatchToEnd
                    : profile_.viewer == ViewerAction::Skip ? ViewerChoice::Skip
-                                                            : ViewerChoice::CloseEarly);
+                                                           : ViewerChoice::CloseEarly);
         }
     }
     for (int delivered = 0; delivered < kMaxCallbacksPerPump; ++delivered) {
@@ -95,21 +104,25 @@ bool AdSdkHub::present(FullScreenKind kind, const std::string& network, const st
     if (fullScreen_) return false;
     fullScreen_ = FullScreenAd{kind, network, adUnitId, now_};
     onFullScreenEnd_ = std::move(onEnd);
-    post(0, [this] { if (focusListener_) focusListener_(false); });
+    post(0, [this] {
+        if (focusListener_) focusListener_(false);
+    });
     return true;
 }
 
-bool AdSdkHub::closeOffered() const {
-    return fullScreen_ && now_ >= fullScreen_->shownAt + profile_.closeCountdown;
-}
+bool AdSdkHub::closeOffered() const { return fullScreen_ && now_ >= fullScreen_->shownAt + profile_.closeCountdown; }
 
 void AdSdkHub::choose(ViewerChoice choice) {
     if (!fullScreen_) return;
     fullScreen_.reset();
     auto onEnd = std::move(onFullScreenEnd_);
     onFullScreenEnd_ = nullptr;
-    post(0, [onEnd = std::move(onEnd), choice] { if (onEnd) onEnd(choice); });
-    post(0, [this] { if (focusListener_) focusListener_(true); });
+    post(0, [onEnd = std::move(onEnd), choice] {
+        if (onEnd) onEnd(choice);
+    });
+    post(0, [this] {
+        if (focusListener_) focusListener_(true);
+    });
 }
 
 int AdSdkHub::addBanner(BannerSlot slot) {
@@ -132,4 +145,4 @@ void AdSdkHub::removeBanner(int handle) { banners_.erase(handle); }
 
 void AdSdkHub::setFocusListener(std::function<void(bool)> listener) { focusListener_ = std::move(listener); }
 
-} // namespace adsdk
+}  // namespace adsdk

@@ -111,4 +111,4 @@ private:
     std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
-} // namespace adsdk
+}  // namespace adsdk

@@ -16,10 +16,10 @@ enum class ViewerAction {
 };
 
 struct NetworkProfile {
-    double initLatency = 0.2;   // seconds from initialise to its completion event
+    double initLatency = 0.2;  // seconds from initialise to its completion event
     bool initFails = false;
-    double fillRate = 1.0;      // chance that a load delivers an ad
-    double loadLatency = 0.5;   // seconds from a load request to its outcome
+    double fillRate = 1.0;     // chance that a load delivers an ad
+    double loadLatency = 0.5;  // seconds from a load request to its outcome
     // Error kinds a failed load reports, drawn in turn; "NullResult" delivers
     // neither an ad nor an error, as a misbehaving network can.
     std::vector<std::string> loadFailureKinds{"NoFill"};
@@ -36,4 +36,4 @@ struct BehaviourProfile {
     double videoLength = 5.0;     // seconds a rewarded video runs when watched to the end
 };
 
-} // namespace adsdk
+}  // namespace adsdk

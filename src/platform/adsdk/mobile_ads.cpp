@@ -6,8 +6,7 @@ constexpr const char* kNetwork = "admob";
 
 // One load: after the profile's latency, an ad, an error, or (for the
 // "NullResult" kind) neither.
-template <typename Ad>
-void deliverLoad(AdSdkHub& hub, const std::string& adUnitId, LoadCallback<Ad> callback) {
+template <typename Ad> void deliverLoad(AdSdkHub& hub, const std::string& adUnitId, LoadCallback<Ad> callback) {
     const auto& profile = hub.network(kNetwork);
     hub.post(profile.loadLatency, [&hub, adUnitId, callback = std::move(callback)] {
         if (adUnitId.empty()) {
@@ -23,12 +22,14 @@ void deliverLoad(AdSdkHub& hub, const std::string& adUnitId, LoadCallback<Ad> ca
         else callback(nullptr, AdError{kind, "Ad failed to load: " + kind});
     });
 }
-} // namespace
+}  // namespace
 
 void MobileAds::initialize(std::function<void()> onComplete) {
     const auto& profile = hub_.network(kNetwork);
     if (profile.initFails) return;  // the network never reports back, as when it is unreachable
-    hub_.post(profile.initLatency, [onComplete = std::move(onComplete)] { if (onComplete) onComplete(); });
+    hub_.post(profile.initLatency, [onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+    });
 }
 
 BannerView::BannerView(AdSdkHub& hub, std::string adUnitId, BannerSize size, BannerPosition position)
@@ -126,4 +127,4 @@ void AppOpenAd::show() { present(FullScreenKind::AppOpen, weak_from_this(), null
 
 std::string AppOpenAd::responseInfo() const { return "{ adUnitId: " + adUnitId() + ", adapter: stand-in }"; }
 
-} // namespace adsdk::admob
+}  // namespace adsdk::admob

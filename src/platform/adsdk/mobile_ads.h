@@ -86,8 +86,7 @@ public:
 protected:
     FullScreenAdBase(AdSdkHub& hub, std::string adUnitId) : hub_(hub), adUnitId_(std::move(adUnitId)) {}
     // Presents the ad; `ended` runs before the closed event.
-    void present(FullScreenKind kind, std::weak_ptr<FullScreenAdBase> self,
-                 std::function<void(ViewerChoice)> ended);
+    void present(FullScreenKind kind, std::weak_ptr<FullScreenAdBase> self, std::function<void(ViewerChoice)> ended);
     AdSdkHub& hub_;
 
 private:
@@ -96,8 +95,7 @@ private:
     bool destroyed_ = false;
 };
 
-template <typename Ad>
-using LoadCallback = std::function<void(std::shared_ptr<Ad> ad, std::optional<AdError> error)>;
+template <typename Ad> using LoadCallback = std::function<void(std::shared_ptr<Ad> ad, std::optional<AdError> error)>;
 
 class InterstitialAd : public FullScreenAdBase, public std::enable_shared_from_this<InterstitialAd> {
 public:
@@ -125,4 +123,4 @@ public:
     AppOpenAd(AdSdkHub& hub, std::string adUnitId) : FullScreenAdBase(hub, std::move(adUnitId)) {}
 };
 
-} // namespace adsdk::admob
+}  // namespace adsdk::admob

@@ -14,38 +14,54 @@ LoadError loadErrorFromKind(const std::string& kind) {
     if (kind == "Unknown") return LoadError::Unknown;
     return LoadError::NoFill;
 }
-} // namespace
+}  // namespace
 
 std::string name(LoadError error) {
     switch (error) {
-    case LoadError::Unknown: return "UNKNOWN";
-    case LoadError::InitializeFailed: return "INITIALIZE_FAILED";
-    case LoadError::InternalError: return "INTERNAL_ERROR";
-    case LoadError::InvalidArgument: return "INVALID_ARGUMENT";
-    case LoadError::NoFill: return "NO_FILL";
-    case LoadError::Timeout: return "TIMEOUT";
+        case LoadError::Unknown:
+            return "UNKNOWN";
+        case LoadError::InitializeFailed:
+            return "INITIALIZE_FAILED";
+        case LoadError::InternalError:
+            return "INTERNAL_ERROR";
+        case LoadError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case LoadError::NoFill:
+            return "NO_FILL";
+        case LoadError::Timeout:
+            return "TIMEOUT";
     }
     return "UNKNOWN";
 }
 
 std::string name(ShowError error) {
     switch (error) {
-    case ShowError::NotInitialized: return "NOT_INITIALIZED";
-    case ShowError::NotReady: return "NOT_READY";
-    case ShowError::VideoPlayerError: return "VIDEO_PLAYER_ERROR";
-    case ShowError::InvalidArgument: return "INVALID_ARGUMENT";
-    case ShowError::NoConnection: return "NO_CONNECTION";
-    case ShowError::AlreadyShowing: return "ALREADY_SHOWING";
-    case ShowError::InternalError: return "INTERNAL_ERROR";
+        case ShowError::NotInitialized:
+            return "NOT_INITIALIZED";
+        case ShowError::NotReady:
+            return "NOT_READY";
+        case ShowError::VideoPlayerError:
+            return "VIDEO_PLAYER_ERROR";
+        case ShowError::InvalidArgument:
+            return "INVALID_ARGUMENT";
+        case ShowError::NoConnection:
+            return "NO_CONNECTION";
+        case ShowError::AlreadyShowing:
+            return "ALREADY_SHOWING";
+        case ShowError::InternalError:
+            return "INTERNAL_ERROR";
     }
     return "INTERNAL_ERROR";
 }
 
 std::string name(ShowCompletionState state) {
     switch (state) {
-    case ShowCompletionState::Skipped: return "SKIPPED";
-    case ShowCompletionState::Completed: return "COMPLETED";
-    case ShowCompletionState::Unknown: return "UNKNOWN";
+        case ShowCompletionState::Skipped:
+            return "SKIPPED";
+        case ShowCompletionState::Completed:
+            return "COMPLETED";
+        case ShowCompletionState::Unknown:
+            return "UNKNOWN";
     }
     return "UNKNOWN";
 }
@@ -83,8 +99,8 @@ void Advertisement::load(const std::string& placementId, LoadListener* listener)
             listener->onAdLoaded(placementId);
             return;
         }
-        const auto error = placementId.empty() ? LoadError::InvalidArgument
-                                               : loadErrorFromKind(hub_.nextLoadFailureKind(kNetwork));
+        const auto error =
+            placementId.empty() ? LoadError::InvalidArgument : loadErrorFromKind(hub_.nextLoadFailureKind(kNetwork));
         listener->onAdFailedToLoad(placementId, error, "load failed: " + name(error));
     });
 }
@@ -104,16 +120,17 @@ void Advertisement::show(const std::string& placementId, ShowListener* listener)
     const bool rewarded = placementId == rewardedPlacement_;
     const bool presented = hub_.present(rewarded ? FullScreenKind::Rewarded : FullScreenKind::Interstitial, kNetwork,
                                         placementId, [alive, placementId, listener](ViewerChoice c) {
-        if (alive.expired() || !listener) return;
-        const auto state = c == ViewerChoice::WatchToEnd ? ShowCompletionState::Completed
-                           : c == ViewerChoice::Skip     ? ShowCompletionState::Skipped
-                                                         : ShowCompletionState::Unknown;
-        listener->onShowComplete(placementId, state);
-    });
+                                            if (alive.expired() || !listener) return;
+                                            const auto state = c == ViewerChoice::WatchToEnd
+                                                                   ? ShowCompletionState::Completed
+                                                               : c == ViewerChoice::Skip ? ShowCompletionState::Skipped
+                                                                                         : ShowCompletionState::Unknown;
+                                            listener->onShowComplete(placementId, state);
+                                        });
     if (!presented) return fail(ShowError::AlreadyShowing, "another ad is showing");
     hub_.post(0, [alive, placementId, listener] {
         if (!alive.expired() && listener) listener->onShowStart(placementId);
     });
 }
 
-} // namespace adsdk::unity
+}  // namespace adsdk::unity

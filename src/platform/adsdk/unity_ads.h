@@ -11,7 +11,15 @@ namespace adsdk::unity {
 
 enum class InitializationError { Unknown, InternalError, InvalidArgument, AdBlockerDetected };
 enum class LoadError { Unknown, InitializeFailed, InternalError, InvalidArgument, NoFill, Timeout };
-enum class ShowError { NotInitialized, NotReady, VideoPlayerError, InvalidArgument, NoConnection, AlreadyShowing, InternalError };
+enum class ShowError {
+    NotInitialized,
+    NotReady,
+    VideoPlayerError,
+    InvalidArgument,
+    NoConnection,
+    AlreadyShowing,
+    InternalError
+};
 // How a shown placement ended; the network cannot always tell.
 enum class ShowCompletionState { Skipped, Completed, Unknown };
 
@@ -70,4 +78,4 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-} // namespace adsdk::unity
+}  // namespace adsdk::unity

@@ -17,8 +17,7 @@ SDL_Vertex mix(const SDL_Vertex& p, const SDL_Vertex& q, float t) {
 
 // One Sutherland-Hodgman pass: keeps the side where inside(v) >= 0, with
 // inside linear in the position.
-template <class Inside>
-void clipAgainst(std::vector<SDL_Vertex>& poly, Inside inside) {
+template <class Inside> void clipAgainst(std::vector<SDL_Vertex>& poly, Inside inside) {
     std::vector<SDL_Vertex> kept;
     for (size_t i = 0; i < poly.size(); ++i) {
         const SDL_Vertex& p = poly[i];
@@ -30,10 +29,10 @@ void clipAgainst(std::vector<SDL_Vertex>& poly, Inside inside) {
     poly.swap(kept);
 }
 
-} // namespace
+}  // namespace
 
-void clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float x0, float y0, float x1,
-                  float y1, std::vector<SDL_Vertex>& out) {
+void clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float x0, float y0, float x1, float y1,
+                  std::vector<SDL_Vertex>& out) {
     std::vector<SDL_Vertex> poly{a, b, c};
     clipAgainst(poly, [x0](const SDL_Vertex& v) { return v.position.x - x0; });
     clipAgainst(poly, [x1](const SDL_Vertex& v) { return x1 - v.position.x; });
@@ -43,4 +42,4 @@ void clipTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
     for (size_t i = 1; i + 1 < poly.size(); ++i) out.insert(out.end(), {poly[0], poly[i], poly[i + 1]});
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

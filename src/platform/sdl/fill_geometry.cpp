@@ -29,8 +29,10 @@ std::vector<Vec2> radialFillFan(float amount, bool fromEnd) {
     };
     // Between corners the square's edge is straight, so the corners the
     // sweep passes are the only points needed.
-    static constexpr struct { float t; Vec2 p; } corners[] = {
-        {0.125f, {1, 1}}, {0.375f, {1, 0}}, {0.625f, {0, 0}}, {0.875f, {0, 1}}};
+    static constexpr struct {
+        float t;
+        Vec2 p;
+    } corners[] = {{0.125f, {1, 1}}, {0.375f, {1, 0}}, {0.625f, {0, 0}}, {0.875f, {0, 1}}};
     std::vector<Vec2> fan{{0.5f, 0.5f}, boundary(0)};
     for (auto& c : corners)
         if (c.t < f) fan.push_back(c.p);
@@ -40,8 +42,6 @@ std::vector<Vec2> radialFillFan(float amount, bool fromEnd) {
     return fan;
 }
 
-std::vector<Vec2> spanFan(const FillSpan& s) {
-    return {{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}};
-}
+std::vector<Vec2> spanFan(const FillSpan& s) { return {{s.x0, s.y0}, {s.x1, s.y0}, {s.x1, s.y1}, {s.x0, s.y1}}; }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -25,4 +25,4 @@ std::vector<Vec2> radialFillFan(float amount, bool fromEnd);
 // A span as a fan of its four corners.
 std::vector<Vec2> spanFan(const FillSpan& span);
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

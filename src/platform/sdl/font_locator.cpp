@@ -63,7 +63,7 @@ std::filesystem::path locate(bool bold) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 const std::filesystem::path& labelFontFile(bool bold) {
     static std::once_flag once[2];
@@ -72,4 +72,4 @@ const std::filesystem::path& labelFontFile(bool bold) {
     return files[bold];
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -10,4 +10,4 @@ namespace engine::sdl {
 // Each fallback writes one log line.
 const std::filesystem::path& labelFontFile(bool bold);
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

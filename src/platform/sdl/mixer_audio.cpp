@@ -27,7 +27,7 @@ std::string startMixer() {
     return {};
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
     if (gOpen) {
@@ -79,7 +79,8 @@ Mix_Chunk* MixerAudioDevice::chunk(const AudioClip& clip) {
         chunks_.erase(it);
     }
     Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
-    if (!c) Log::write("audio: cannot decode " + clip.path + " (" + clip.file.generic_string() + "): " + Mix_GetError());
+    if (!c)
+        Log::write("audio: cannot decode " + clip.path + " (" + clip.file.generic_string() + "): " + Mix_GetError());
     chunks_.emplace(&clip, Chunk{clip.file.native(), c});
     return c;
 }
@@ -184,7 +185,7 @@ void MixerAudioDevice::update(double) {
     }
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl
 
 namespace engine {
 
@@ -193,4 +194,4 @@ std::unique_ptr<AudioDevice> makeAudioDevice() {
     return std::make_unique<SilentAudioDevice>();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -62,4 +62,4 @@ private:
     int bytesPerFrame_ = 0;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

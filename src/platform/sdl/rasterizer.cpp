@@ -28,9 +28,12 @@ SDL_RendererFlip flipOf(bool x, bool y) {
 
 TextTextures::Align alignOf(TextAlign a) {
     switch (a) {
-    case TextAlign::Left: return TextTextures::Align::Left;
-    case TextAlign::Right: return TextTextures::Align::Right;
-    default: return TextTextures::Align::Center;
+        case TextAlign::Left:
+            return TextTextures::Align::Left;
+        case TextAlign::Right:
+            return TextTextures::Align::Right;
+        default:
+            return TextTextures::Align::Center;
     }
 }
 
@@ -40,7 +43,7 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-} // namespace
+}  // namespace
 
 Rasterizer::Rasterizer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
@@ -70,9 +73,15 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
     for (const DrawItem& item : list.items) {
         if (!setClip(item.clip)) continue;
         switch (item.kind) {
-        case DrawItem::Kind::Sprite: drawSprite(item); break;
-        case DrawItem::Kind::Rect: drawRect(item); break;
-        case DrawItem::Kind::Text: drawText(item); break;
+            case DrawItem::Kind::Sprite:
+                drawSprite(item);
+                break;
+            case DrawItem::Kind::Rect:
+                drawRect(item);
+                break;
+            case DrawItem::Kind::Text:
+                drawText(item);
+                break;
         }
     }
     texts_.endFrame();
@@ -97,8 +106,12 @@ bool Rasterizer::setClip(const std::optional<Rect>& clip) {
 }
 
 Rasterizer::Frame Rasterizer::frameOf(const DrawItem& item) const {
-    return {mapping_.toPixels(item.center), std::fabs(item.size.x) * mapping_.scale,
-            std::fabs(item.size.y) * mapping_.scale, item.rotation, item.flipX, item.flipY};
+    return {mapping_.toPixels(item.center),
+            std::fabs(item.size.x) * mapping_.scale,
+            std::fabs(item.size.y) * mapping_.scale,
+            item.rotation,
+            item.flipX,
+            item.flipY};
 }
 
 bool Rasterizer::offViewport(const Frame& f) const {
@@ -218,9 +231,9 @@ void Rasterizer::drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, con
     }
     vertices_.clear();
     for (size_t i = 1; i + 1 < corners_.size(); ++i)
-        clipTriangle(corners_[0], corners_[i], corners_[i + 1], 0, 0, float(viewport_.w), float(viewport_.h), vertices_);
-    if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
+        clipTriangle(corners_[0], corners_[i], corners_[i + 1], 0, 0, float(viewport_.w), float(viewport_.h),
+                     vertices_);
+    if (!vertices_.empty()) SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
 void Rasterizer::drawText(const DrawItem& item) {
@@ -257,4 +270,4 @@ void Rasterizer::drawText(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

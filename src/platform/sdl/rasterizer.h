@@ -54,4 +54,4 @@ private:
     std::vector<SDL_Vertex> vertices_;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -14,7 +14,7 @@ bool driverHasNoDisplay(const char* driver) {
     return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -99,44 +99,47 @@ bool SdlWindow::pumpEvents(Engine& engine) {
 void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
     Input& input = engine.input();
     switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.app().notifyFocus(true);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.app().notifyFocus(false);
-        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
-        mouseHeld_ = true;
-        input.pointerDown(toViewport(float(e.button.x), float(e.button.y)));
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-        input.pointerMove(toViewport(float(e.motion.x), float(e.motion.y)));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
-        mouseHeld_ = false;
-        input.pointerUp(toViewport(float(e.button.x), float(e.button.y)));
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-        if (mouseHeld_) break;
-        if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
-        if (!finger_ || *finger_ != e.tfinger.fingerId) break;
-        int ww = 1, wh = 1;
-        SDL_GetWindowSize(window_, &ww, &wh);
-        Vec2 p = toViewport(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) input.pointerDown(p);
-        else if (e.type == SDL_FINGERMOTION) input.pointerMove(p);
-        else {
-            input.pointerUp(p);
-            finger_.reset();
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.app().notifyFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.app().notifyFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+            mouseHeld_ = true;
+            input.pointerDown(toViewport(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+            input.pointerMove(toViewport(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+            mouseHeld_ = false;
+            input.pointerUp(toViewport(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (mouseHeld_) break;
+            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Vec2 p = toViewport(e.tfinger.x * ww, e.tfinger.y * wh);
+            if (e.type == SDL_FINGERDOWN) input.pointerDown(p);
+            else if (e.type == SDL_FINGERMOTION) input.pointerMove(p);
+            else {
+                input.pointerUp(p);
+                finger_.reset();
+            }
+            break;
         }
-        break;
-    }
-    default: break;
+        default:
+            break;
     }
 }
 
@@ -163,7 +166,7 @@ bool SdlWindow::WindowRenderer::screenshot(const std::filesystem::path& file) {
     return offscreen_->screenshot(file);
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl
 
 namespace engine {
 
@@ -171,4 +174,4 @@ std::unique_ptr<Window> openWindow(int width, int height, const std::string& tit
     return sdl::SdlWindow::open(width, height, title);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -59,4 +59,4 @@ private:
     bool cursorShown_ = true;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

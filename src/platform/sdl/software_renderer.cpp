@@ -59,7 +59,7 @@ SDL_Color pixelAt(const SDL_Surface& s, int x, int y) {
     return {r, g, b, a};
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl
 
 namespace engine {
 
@@ -69,4 +69,4 @@ std::unique_ptr<Renderer> makeScreenshotRenderer() {
     return std::make_unique<NullRenderer>();
 }
 
-} // namespace engine
+}  // namespace engine

@@ -34,4 +34,4 @@ private:
 // Reads a pixel of an ARGB8888 surface as straight RGBA bytes.
 SDL_Color pixelAt(const SDL_Surface& surface, int x, int y);
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

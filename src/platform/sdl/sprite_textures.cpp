@@ -31,4 +31,4 @@ SDL_Texture* SpriteTextures::get(const Sprite& sprite) {
     return texture;
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

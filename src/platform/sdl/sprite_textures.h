@@ -32,4 +32,4 @@ private:
     std::unordered_map<const Sprite*, Entry> entries_;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

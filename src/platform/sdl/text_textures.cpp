@@ -13,7 +13,7 @@ constexpr size_t kKeepAtMost = 256;
 // cheaply, so past this many sizes they are all closed.
 constexpr size_t kFontsAtMost = 48;
 constexpr int kLargestFont = 512;
-}
+}  // namespace
 
 TextTextures::TextTextures(SDL_Renderer* renderer) : renderer_(renderer) {
     ttfReady_ = TTF_Init() == 0;
@@ -93,4 +93,4 @@ void TextTextures::endFrame() {
     ++frame_;
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -46,4 +46,4 @@ private:
     unsigned frame_ = 0;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

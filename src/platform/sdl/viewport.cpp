@@ -35,4 +35,4 @@ PixelRect CanvasMapping::toPixels(const Rect& canvas) const {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -20,7 +20,7 @@ Vec2 pointToViewport(Vec2 point, float pixelsPerPointX, float pixelsPerPointY, P
 
 // Canvas units (1080 x 1920, centre origin, y up) to viewport pixels (y down).
 struct CanvasMapping {
-    float scale = 1;  // viewport pixels per canvas unit
+    float scale = 1;                 // viewport pixels per canvas unit
     float originX = 0, originY = 0;  // the canvas centre in viewport pixels
     explicit CanvasMapping(PixelRect viewport);
     Vec2 toPixels(Vec2 canvas) const { return {originX + canvas.x * scale, originY - canvas.y * scale}; }
@@ -28,4 +28,4 @@ struct CanvasMapping {
     PixelRect toPixels(const Rect& canvas) const;
 };
 
-} // namespace engine::sdl
+}  // namespace engine::sdl

@@ -1,4 +1,4 @@
-#include "frontend/sounds_on_off_script.h"
+#include "scenes/sounds_on_off_script.h"
 
 #include "platform/binding.h"
 #include "platform/engine.h"

@@ -11,4 +11,4 @@ void showAppOpenIfReady(engine::Engine& engine);
 void showInterstitial(engine::Engine& engine, int adSceneIndex);
 void showMediumRectangle(engine::Engine& engine);
 void destroyMediumRectangle(engine::Engine& engine);
-} // namespace AdRequests
+}  // namespace AdRequests

@@ -4,8 +4,7 @@
 // by later scene loads remove themselves when they wake.
 #include "platform/engine.h"
 
-template <class T>
-class PersistentSingleton : public engine::Component {
+template <class T> class PersistentSingleton : public engine::Component {
 public:
     // The one instance: the stored one, else one found in the loaded scenes,
     // else a new object carrying a new T.

@@ -1,4 +1,4 @@
-#include "scenes/ad_requests.h"
+#include "ads/ad_requests.h"
 
 #include "ads/ad_layer.h"
 #include "ads/app_open_ad_manager.h"
@@ -36,4 +36,4 @@ void destroyMediumRectangle(engine::Engine& engine) {
     MrecAdController::Instance(engine)->DestroyBanner();
 }
 
-} // namespace AdRequests
+}  // namespace AdRequests
