@@ -3,17 +3,18 @@
 #include <cctype>
 #include <string>
 
+#include "ads/ad_requests.h"
 #include "dressup/bg_random_script.h"
 #include "dressup/dress_themes.h"
 #include "dressup/dressup_script.h"
 #include "dressup/firebase_analytics.h"
-#include "scenes/sounds_on_off_script.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
+#include "platform/errors.h"
 #include "platform/graphics.h"
 #include "platform/widgets.h"
-#include "ads/ad_requests.h"
+#include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 
@@ -225,10 +226,18 @@ Routine DressUp_Script::SceneStart_Wait() {
     // (straight from a script or a test) still has to become usable.
     Handle<SceneObject> container;
     if (SceneObject* found = engine().find("ContainerVsScene")) container = found->handle();
+    // Its parts are found by name: the layout (title, "VS", names) is drawn
+    // after the two halves so that it stays readable on top of them.
+    auto part = [&](const char* name) -> SceneObject& {
+        SceneObject* found = container->findChild(name);
+        if (!found) throw MissingObject(std::string("ContainerVsScene/") + name);
+        return *found;
+    };
     if (container) {
-        container->child(0).setActive(false);
-        engine().tweens().moveLocal(container->child(1).child(0), {-8.717f, 13.076f, 0}, 1.55, eased(Ease::OutQuart));
-        engine().tweens().moveLocal(container->child(2).child(0), {8.7f, -13.11f, 0}, 1.55, eased(Ease::OutQuart));
+        part("Object_Cont").setActive(false);
+        engine().tweens().moveLocal(part("PartUp_Objects").child(0), {-8.717f, 13.076f, 0}, 1.55,
+                                    eased(Ease::OutQuart));
+        engine().tweens().moveLocal(part("PartDown_Objects").child(0), {8.7f, -13.11f, 0}, 1.55, eased(Ease::OutQuart));
     }
     co_await wait(1);
 
@@ -250,7 +259,7 @@ Routine DressUp_Script::SceneStart_Wait() {
 
     DS->setActive(false);
     if (container)
-        for (size_t i = 0; i < 3; ++i) container->child(i).setActive(false);
+        for (const char* name : {"Object_Cont", "PartUp_Objects", "PartDown_Objects"}) part(name).setActive(false);
     co_await wait(0.05);
 
     if (container) engine().destroy(*container);

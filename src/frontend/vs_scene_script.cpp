@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "scenes/sounds_on_off_script.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/particles.h"
+#include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 
 using namespace engine;
@@ -139,7 +139,8 @@ Routine VsScene_Script::Intro_Wait() {
     reparent(e, "PartDown", e.require("PartDown_Objects"));
     reparent(e, "Char2", partDown);
     reparent(e, "Char2Object", partDown);
-    for (const char* name : {"VsLine", "VSText", "bar", "ThemeTitle"}) reparent(e, name, *Object_Cont);
+    // In the order they were drawn, so the bar stays under "VS".
+    for (const char* name : {"bar", "VsLine", "VSText", "ThemeTitle"}) reparent(e, name, *Object_Cont);
     co_await wait(0.04);
 
     e.markSurvivesLoads(*Container_Vs);

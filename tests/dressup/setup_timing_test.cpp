@@ -15,14 +15,14 @@ struct SetUpTiming : Studio {};
 TEST_F(SetUpTiming, TheIntroFliesApartThenTheMusicStartsThenTheCoverAndContainerGo) {
     openThroughIntro("Wedding");
     SceneObject& container = object("ContainerVsScene");
-    Handle<SceneObject> halfUp = container.child(1).child(0).handle();
+    Handle<SceneObject> halfUp = container.findChild("PartUp_Objects")->child(0).handle();
     const Vec3 restUp = halfUp->localPosition();
     Handle<SceneObject> containerHandle = container.handle();
     AudioSource& studioMusic = object("BG_Sound1").component<AudioSource>();
 
     const double flies = timeUntil([&] { return !(halfUp->localPosition() == restUp); });
     EXPECT_NEAR(flies, 0.3, 2 * kFrame);
-    EXPECT_FALSE(containerHandle->child(0).activeSelf()) << "the title group hides as the halves fly";
+    EXPECT_FALSE(containerHandle->findChild("Object_Cont")->activeSelf()) << "the title group hides as the halves fly";
 
     const double musicStarts = timeUntil([&] { return studioMusic.isPlaying(); });
     EXPECT_NEAR(musicStarts, 1.35, 2 * kFrame);

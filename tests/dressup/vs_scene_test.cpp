@@ -40,11 +40,14 @@ TEST_F(VsIntro, TheStudioOpensThreePointFiveSixSecondsInWithTheLayoutCarriedAlon
     EXPECT_NEAR(e().clock().now - started, 3.56, 13 * kMillisecond);
     SceneObject& container = object("ContainerVsScene");
     EXPECT_TRUE(container.survivesLoads());
-    EXPECT_EQ(container.child(0).name(), "Object_Cont");
-    EXPECT_EQ(container.child(1).child(0).name(), "PartUp");
-    EXPECT_EQ(container.child(2).child(0).name(), "PartDown");
-    EXPECT_NE(container.child(1).child(0).findChild("UserChar"), nullptr);
-    EXPECT_NE(container.child(2).child(0).findChild("Char2"), nullptr);
+    // The halves come first, so the gathered layout is drawn on top of them.
+    EXPECT_EQ(container.child(0).name(), "PartUp_Objects");
+    EXPECT_EQ(container.child(1).name(), "PartDown_Objects");
+    EXPECT_EQ(container.child(2).name(), "Object_Cont");
+    EXPECT_EQ(container.child(0).child(0).name(), "PartUp");
+    EXPECT_EQ(container.child(1).child(0).name(), "PartDown");
+    EXPECT_NE(container.child(0).child(0).findChild("UserChar"), nullptr);
+    EXPECT_NE(container.child(1).child(0).findChild("Char2"), nullptr);
     EXPECT_EQ(object("ThemeTitle").component<Image>().sprite->name, "Egypt");
 }
 
