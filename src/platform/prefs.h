@@ -73,6 +73,9 @@ public:
     PrefValue lookup(std::string_view key) const override;
 
     std::size_t unsavedCount() const { return unsaved_.size(); }
+    // The value of a PRAGMA as this store's own connection sees it, so a
+    // check can read how it commits ("synchronous", "journal_mode").
+    std::string pragma(std::string_view name) const;
     const std::filesystem::path& path() const { return path_; }
 
 private:

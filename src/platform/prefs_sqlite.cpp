@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -345,6 +346,15 @@ bool SqlitePrefs::writeUnsaved() {
     }
     unsaved_.clear();
     return true;
+}
+
+std::string SqlitePrefs::pragma(std::string_view name) const {
+    for (char c : name)
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_') return {};
+    Statement statement;
+    const std::string sql = "PRAGMA " + std::string(name);
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement.stmt, nullptr) != SQLITE_OK) return {};
+    return sqlite3_step(statement.stmt) == SQLITE_ROW ? columnText(statement.stmt, 0) : std::string();
 }
 
 bool SqlitePrefs::step(sqlite3_stmt* statement) {
