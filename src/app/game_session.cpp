@@ -38,7 +38,13 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         return nullptr;
     }
 
-    auto prefs = openPrefs(options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath));
+    const std::filesystem::path prefsPath =
+        options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath);
+    if (const std::string what = nonFileAt(prefsPath); !what.empty()) {
+        error = "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";
+        return nullptr;
+    }
+    auto prefs = openPrefs(prefsPath);
     // Headless runs keep sound on game time, so they stay deterministic.
     std::unique_ptr<AudioDevice> audio = options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));

@@ -36,6 +36,26 @@ void Log::resetSink() {
     std::lock_guard lock(logMutex());
     sink() = nullptr;
 }
+std::string printable(std::string_view text, std::size_t limit) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        if (out.size() >= limit) {
+            out += "...";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
+}
+
 void Log::setQuiet(bool q) {
     std::lock_guard lock(logMutex());
     quiet() = q;

@@ -1,6 +1,7 @@
 #pragma once
 // One log for the whole process: plain lines on stderr, and an optional sink
 // that tests use to see exactly what was written.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,5 +18,10 @@ public:
     static void resetSink();
     static void setQuiet(bool quiet);
 };
+
+// Text from outside (a file, a reply, a path) made fit for one log line:
+// control and non-ASCII bytes become \xNN and the result is cut to about
+// `limit` characters, marked with "...".
+std::string printable(std::string_view text, std::size_t limit = 300);
 
 }  // namespace engine

@@ -44,6 +44,11 @@ private:
     std::map<std::string, PrefValue, std::less<>> values_;
 };
 
+// What is at path when it is something a store can never be kept in ("a
+// folder", "a device node", ...), or "" when a store can be opened or made
+// there. Such a thing is never moved aside or written to.
+std::string nonFileAt(const std::filesystem::path& path);
+
 // Every write is committed (WAL, synchronous=FULL) before the call returns.
 // Reads are served from memory: the whole store is loaded once at open.
 //
@@ -55,11 +60,15 @@ private:
 // still only in memory.
 class SqlitePrefs final : public Prefs {
 public:
-    // Opens (or creates) the database at path. A file that is not a usable
-    // preferences database is moved aside (never overwritten), with one log
-    // line, and a fresh store is created in its place. Returns nullptr only
-    // when no working database can be had at path (then nothing was changed
-    // on disk beyond what the log line says).
+    // Opens (or creates) the database at path. A file that SQLite proves is
+    // not a usable preferences database is moved aside (never overwritten),
+    // with one log line, and a fresh store is created in its place. A file
+    // the disk or folder will not let us write (full, read-only, no access)
+    // is left where it is and read: the store then plays on with the stored
+    // values and keeps changes in memory (one log line says so). Returns
+    // nullptr when nothing at path can be read or made (the path is not a
+    // regular file, another process holds it, no database can be created);
+    // then nothing was changed on disk.
     static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path);
 
     ~SqlitePrefs() override;
@@ -73,6 +82,7 @@ public:
     PrefValue lookup(std::string_view key) const override;
 
     std::size_t unsavedCount() const { return unsaved_.size(); }
+    bool canSave() const { return db_ != nullptr; }
     // The value of a PRAGMA as this store's own connection sees it, so a
     // check can read how it commits ("synchronous", "journal_mode").
     std::string pragma(std::string_view name) const;
@@ -80,6 +90,7 @@ public:
 
 private:
     SqlitePrefs(std::filesystem::path path, sqlite3* db, MemoryPrefs values);
+    bool prepareWrites();
     void save(std::string_view key);
     bool writeUnsaved();
     bool step(sqlite3_stmt* statement);

@@ -46,50 +46,83 @@ struct Statement {
 // What reading an existing file found.
 struct Inspection {
     enum class Kind {
-        Usable,       // our schema, intact: its values were loaded
-        Empty,        // a database with nothing in it yet
-        Unavailable,  // locked by another process or out of memory: leave it alone
-        Unusable,     // not a preferences database we can trust: move it aside
+        Usable,      // our schema, intact: its values were loaded
+        Empty,       // a database with nothing in it yet
+        Busy,        // locked by another process or out of memory: leave it alone
+        Unreadable,  // the medium refused (I/O, full, read-only, no access): leave it alone
+        Damaged,     // proven not to be a preferences database we can trust: move it aside
     };
-    Kind kind = Kind::Unusable;
+    Kind kind = Kind::Damaged;
     std::string reason;
 };
 
+// Only what SQLite proves about the file itself counts as damage; anything
+// the disk, the folder or another process causes says nothing about the file.
 Inspection::Kind kindOfError(int rc) {
     switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return Inspection::Kind::Damaged;
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
-            return Inspection::Kind::Unavailable;
+            return Inspection::Kind::Busy;
         default:
-            return Inspection::Kind::Unusable;
+            return Inspection::Kind::Unreadable;
     }
 }
 
 Inspection failure(sqlite3* db, int rc) { return {kindOfError(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }
+
+// A "file:" URI for path: every byte but the unreserved ones and '/' is
+// percent-encoded, so no part of a path can read as a URI parameter.
+std::string fileUri(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri;
+}
 
 std::string columnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+std::string shown(const fs::path& path) { return printable(path.string()); }
+
+enum class ReadMode {
+    Shared,     // an ordinary reader: sees a write-ahead log, needs its index beside the file
+    Unchanged,  // the main file alone, assumed unchanging: needs nothing beside it
+};
+
 // Checks an existing file through a read-only connection, so that nothing is
 // written into it (no journal rollback, no checkpoint on close) before it is
 // known to be ours and intact. Loads its values into `out` when it is.
-Inspection inspect(const fs::path& path, MemoryPrefs& out) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {Inspection::Kind::Unusable, "not a regular file"};
+Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
     {
         std::ifstream file(path, std::ios::binary);
-        if (!file) return {Inspection::Kind::Unusable, std::string("cannot be read: ") + std::strerror(errno)};
+        if (!file) return {Inspection::Kind::Unreadable, std::string("cannot be read: ") + std::strerror(errno)};
         std::string header(kSqliteMagic.size(), '\0');
         file.read(header.data(), static_cast<std::streamsize>(header.size()));
         if (file.gcount() != static_cast<std::streamsize>(header.size()) || header != kSqliteMagic)
-            return {Inspection::Kind::Unusable, "not a database"};
+            return {Inspection::Kind::Damaged, "not a database"};
     }
 
     Connection connection;
-    int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
+    int rc = mode == ReadMode::Shared
+                 ? sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr)
+                 : sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &connection.db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) return failure(connection.db, rc);
     sqlite3* db = connection.db;
     sqlite3_extended_result_codes(db, 1);
@@ -105,7 +138,7 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
         rc = sqlite3_step(check.stmt);
         if (rc != SQLITE_ROW) return failure(db, rc);
         std::string verdict = columnText(check.stmt, 0);
-        if (verdict != "ok") return {Inspection::Kind::Unusable, "damaged: " + verdict};
+        if (verdict != "ok") return {Inspection::Kind::Damaged, "damaged: " + verdict};
     }
     int version = 0;
     {
@@ -122,14 +155,14 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
             ++objects;
             if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs" ||
                 columnText(schema.stmt, 2) != kCreateTable)
-                return {Inspection::Kind::Unusable, "unexpected schema"};
+                return {Inspection::Kind::Damaged, "unexpected schema"};
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
         // A first start killed before its table was committed leaves a bare database.
         if (objects == 0 && version == 0) return {Inspection::Kind::Empty, {}};
-        if (objects != 1) return {Inspection::Kind::Unusable, "unexpected schema"};
+        if (objects != 1) return {Inspection::Kind::Damaged, "unexpected schema"};
         if (version != kSchemaVersion)
-            return {Inspection::Kind::Unusable, "unknown schema version " + std::to_string(version)};
+            return {Inspection::Kind::Damaged, "unknown schema version " + std::to_string(version)};
     }
     {
         Statement rows;
@@ -140,7 +173,7 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
                 case SQLITE_INTEGER: {
                     sqlite3_int64 value = sqlite3_column_int64(rows.stmt, 1);
                     if (value < INT_MIN || value > INT_MAX)
-                        return {Inspection::Kind::Unusable, "value of \"" + key + "\" is out of range"};
+                        return {Inspection::Kind::Damaged, "value of \"" + key + "\" is out of range"};
                     out.setInt(key, static_cast<int>(value));
                     break;
                 }
@@ -148,7 +181,7 @@ Inspection inspect(const fs::path& path, MemoryPrefs& out) {
                     out.setString(key, columnText(rows.stmt, 1));
                     break;
                 default:
-                    return {Inspection::Kind::Unusable, "value of \"" + key + "\" has an unexpected type"};
+                    return {Inspection::Kind::Damaged, "value of \"" + key + "\" has an unexpected type"};
             }
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
@@ -184,8 +217,8 @@ bool moveAside(const fs::path& path, const std::string& reason) {
         if (fs::symlink_status(companion, ec).type() == fs::file_type::not_found) continue;
         fs::rename(companion, withSuffix(aside, suffix), ec);
         if (ec) {
-            Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason + ") and " +
-                       companion.string() + " could not be moved aside (" + ec.message() +
+            Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason + ") and " +
+                       shown(companion) + " could not be moved aside (" + ec.message() +
                        "); preferences will not be saved this run");
             return false;
         }
@@ -194,13 +227,13 @@ bool moveAside(const fs::path& path, const std::string& reason) {
     }
     fs::rename(path, aside, ec);
     if (ec) {
-        Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason +
+        Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason +
                    ") and could not be moved aside (" + ec.message() + "); preferences will not be saved this run");
         return false;
     }
     if (!companions.empty()) companions += " files)";
-    Log::write("prefs: " + path.string() + " is not a usable preferences database (" + reason + "); moved it to " +
-               aside.string() + companions + "; starting fresh");
+    Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason + "); moved it to " +
+               shown(aside) + companions + "; starting fresh");
     return true;
 }
 
@@ -212,28 +245,56 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
     return rc == SQLITE_OK;
 }
 
-// Opens the writing connection; creates the table when the store is new.
-sqlite3* openForWriting(const fs::path& path, bool createSchema) {
+// Opens the writing connection and proves it can write (a fresh store gets
+// its table, an existing one an empty write transaction), so a full disk or
+// a read-only folder shows now rather than at the first save. On failure,
+// returns nullptr and the reason in `error`.
+sqlite3* openForWriting(const fs::path& path, bool createSchema, std::string& error) {
     Connection connection;
-    std::string error;
     int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(connection.db, 1);
-        sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
-        const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                                   "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
-        if (exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error) &&
-            (!createSchema || exec(connection.db, create.c_str(), error)))
-            return connection.release();
-    } else {
+    if (rc != SQLITE_OK) {
         error = connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc);
+        return nullptr;
     }
-    Log::write("prefs: cannot create a preferences database at " + path.string() + " (" + error +
-               "); preferences will not be saved this run");
-    return nullptr;
+    sqlite3_extended_result_codes(connection.db, 1);
+    sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(connection.db, "main") == 1) {
+        error = "the file is read-only";
+        return nullptr;
+    }
+    const std::string write = createSchema ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                                 "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
+                                                 "; COMMIT;"
+                                           : std::string("BEGIN IMMEDIATE; COMMIT;");
+    if (!exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error) ||
+        !exec(connection.db, write.c_str(), error))
+        return nullptr;
+    return connection.release();
 }
 
 }  // namespace
+
+std::string nonFileAt(const fs::path& path) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::regular:
+            return {};
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device node";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::not_found:
+            return "a link to nothing";
+        default:
+            return "not a regular file";
+    }
+}
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     std::error_code ec;
@@ -241,52 +302,84 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     fs::path path = fs::absolute(requested, ec);
     if (ec) path = requested;
 
+    if (const std::string what = nonFileAt(path); !what.empty()) {
+        Log::write("prefs: " + shown(path) + " is " + what + ", not a preferences file; leaving it alone");
+        return nullptr;
+    }
     MemoryPrefs values;
     bool createSchema = true;
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
-        startLine = "prefs: no stored preferences yet at " + path.string() + "; starting fresh";
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        startLine = "prefs: no stored preferences yet at " + shown(path) + "; starting fresh";
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    } else if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec) {
-        startLine = "prefs: " + path.string() + " was empty; starting with defaults";
+    } else if (fs::file_size(path, ec) == 0 && !ec) {
+        startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
     } else {
-        Inspection found = inspect(path, values);
+        Inspection found = inspect(path, ReadMode::Shared, values);
+        // A reader needs room beside the file for its index; where the disk or
+        // folder refuses that, the main file alone holds everything unless a
+        // write-ahead log is waiting beside it.
+        if (found.kind == Inspection::Kind::Unreadable && fs::file_size(withSuffix(path, "-wal"), ec) == 0) {
+            MemoryPrefs unchanged;
+            if (Inspection again = inspect(path, ReadMode::Unchanged, unchanged);
+                again.kind == Inspection::Kind::Usable) {
+                found.kind = again.kind;
+                values = std::move(unchanged);
+            }
+        }
         switch (found.kind) {
             case Inspection::Kind::Usable:
                 createSchema = false;
                 break;
             case Inspection::Kind::Empty:
-                startLine = "prefs: " + path.string() + " was empty; starting with defaults";
+                startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
                 break;
-            case Inspection::Kind::Unavailable:
-                Log::write("prefs: cannot read " + path.string() + " now (" + found.reason +
+            case Inspection::Kind::Busy:
+            case Inspection::Kind::Unreadable:
+                Log::write("prefs: cannot read " + shown(path) + " now (" + printable(found.reason) +
                            "); leaving it untouched and not saving preferences this run");
                 return nullptr;
-            case Inspection::Kind::Unusable:
-                if (!moveAside(path, found.reason)) return nullptr;
+            case Inspection::Kind::Damaged:
+                if (!moveAside(path, printable(found.reason))) return nullptr;
                 values = MemoryPrefs();
                 break;
         }
     }
 
-    sqlite3* db = openForWriting(path, createSchema);
-    if (!db) return nullptr;
-    if (!startLine.empty()) Log::write(startLine);
+    std::string error;
+    sqlite3* db = openForWriting(path, createSchema, error);
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
-    const bool prepared = sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &prefs->begin_, nullptr) == SQLITE_OK &&
-                          sqlite3_prepare_v2(db,
-                                             "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                             -1, &prefs->upsert_, nullptr) == SQLITE_OK &&
-                          sqlite3_prepare_v2(db, "COMMIT", -1, &prefs->commit_, nullptr) == SQLITE_OK &&
-                          sqlite3_prepare_v2(db, "ROLLBACK", -1, &prefs->rollback_, nullptr) == SQLITE_OK;
-    if (!prepared) {
-        Log::write("prefs: cannot prepare writes to " + path.string() + " (" + sqlite3_errmsg(db) +
-                   "); preferences will not be saved this run");
-        return nullptr;
+    if (db && !prefs->prepareWrites()) {
+        error = sqlite3_errmsg(db);
+        sqlite3_close(std::exchange(prefs->db_, nullptr));
     }
+    if (!prefs->db_) {
+        if (createSchema) {
+            Log::write("prefs: cannot create a preferences database at " + shown(path) + " (" +
+                       printable(error) + "); preferences will not be saved this run");
+            return nullptr;
+        }
+        Log::write("prefs: " + shown(path) + " can be read but not written (" + printable(error) +
+                   "); playing on with the stored values, changes will not be saved this run");
+        return prefs;
+    }
+    if (!startLine.empty()) Log::write(startLine);
     return prefs;
+}
+
+bool SqlitePrefs::prepareWrites() {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
+    };
+    const bool prepared = prepare("BEGIN IMMEDIATE", begin_) &&
+                          prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                  upsert_) &&
+                          prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_);
+    if (!prepared)
+        for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_})
+            sqlite3_finalize(std::exchange(*statement, nullptr));
+    return prepared;
 }
 
 SqlitePrefs::SqlitePrefs(fs::path path, sqlite3* db, MemoryPrefs values)
@@ -294,7 +387,7 @@ SqlitePrefs::SqlitePrefs(fs::path path, sqlite3* db, MemoryPrefs values)
 
 SqlitePrefs::~SqlitePrefs() {
     if (!unsaved_.empty() && upsert_ && !writeUnsaved())
-        Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + path_.string() +
+        Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + shown(path_) +
                    " (" + lastError_ + ") and are lost");
     for (sqlite3_stmt* statement : {begin_, upsert_, commit_, rollback_}) sqlite3_finalize(statement);
     sqlite3_close(db_);
@@ -316,9 +409,10 @@ void SqlitePrefs::setString(std::string_view key, std::string_view value) {
 
 void SqlitePrefs::save(std::string_view key) {
     unsaved_.emplace(key);
+    if (!db_) return;  // a read-only store: said once when it was opened
     const std::size_t pending = unsaved_.size();
     if (!writeUnsaved()) {
-        Log::write("prefs: could not save \"" + std::string(key) + "\" to " + path_.string() + " (" + lastError_ +
+        Log::write("prefs: could not save \"" + std::string(key) + "\" to " + shown(path_) + " (" + lastError_ +
                    "); keeping it in memory for this run and retrying with the next write");
     } else if (pending > 1) {
         Log::write("prefs: saved " + std::to_string(pending - 1) + " values that earlier writes could not store");
