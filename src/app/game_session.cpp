@@ -41,7 +41,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     const std::filesystem::path prefsPath =
         options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath);
     if (const std::string what = nonFileAt(prefsPath); !what.empty()) {
-        error = "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";
+        error =
+            "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";
         return nullptr;
     }
     auto prefs = openPrefs(prefsPath);

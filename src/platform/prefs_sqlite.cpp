@@ -119,10 +119,9 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
     }
 
     Connection connection;
-    int rc = mode == ReadMode::Shared
-                 ? sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr)
-                 : sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &connection.db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = mode == ReadMode::Shared ? sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr)
+                                      : sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &connection.db,
+                                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) return failure(connection.db, rc);
     sqlite3* db = connection.db;
     sqlite3_extended_result_codes(db, 1);
@@ -262,10 +261,10 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, std::string& er
         error = "the file is read-only";
         return nullptr;
     }
-    const std::string write = createSchema ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
-                                                 "; PRAGMA user_version = " + std::to_string(kSchemaVersion) +
-                                                 "; COMMIT;"
-                                           : std::string("BEGIN IMMEDIATE; COMMIT;");
+    const std::string write = createSchema
+                                  ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                        "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;"
+                                  : std::string("BEGIN IMMEDIATE; COMMIT;");
     if (!exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error) ||
         !exec(connection.db, write.c_str(), error))
         return nullptr;
@@ -319,7 +318,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
         // A reader needs room beside the file for its index; where the disk or
         // folder refuses that, the main file alone holds everything unless a
         // write-ahead log is waiting beside it.
-        if (found.kind == Inspection::Kind::Unreadable && fs::file_size(withSuffix(path, "-wal"), ec) == 0) {
+        const auto waitingLog = fs::file_size(withSuffix(path, "-wal"), ec);
+        if (found.kind == Inspection::Kind::Unreadable && (ec || waitingLog == 0)) {
             MemoryPrefs unchanged;
             if (Inspection again = inspect(path, ReadMode::Unchanged, unchanged);
                 again.kind == Inspection::Kind::Usable) {
@@ -355,8 +355,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     }
     if (!prefs->db_) {
         if (createSchema) {
-            Log::write("prefs: cannot create a preferences database at " + shown(path) + " (" +
-                       printable(error) + "); preferences will not be saved this run");
+            Log::write("prefs: cannot create a preferences database at " + shown(path) + " (" + printable(error) +
+                       "); preferences will not be saved this run");
             return nullptr;
         }
         Log::write("prefs: " + shown(path) + " can be read but not written (" + printable(error) +
@@ -372,9 +372,10 @@ bool SqlitePrefs::prepareWrites() {
         return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
     };
     const bool prepared = prepare("BEGIN IMMEDIATE", begin_) &&
-                          prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                                  upsert_) &&
+                          prepare(
+                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                              upsert_) &&
                           prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_);
     if (!prepared)
         for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_})

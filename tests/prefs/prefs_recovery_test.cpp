@@ -5,9 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <map>
 #include <random>
@@ -90,11 +87,6 @@ const BadFile kBadFiles[] = {
          runSql(f,
                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;"
                 "INSERT INTO prefs VALUES ('CoinsTotal', 'lots');");
-     }},
-    {"FolderInTheWay",
-     [](const fs::path& f) {
-         fs::create_directory(f);
-         writeFile(f / "keep.txt", "not ours");
      }},
 };
 
@@ -213,27 +205,6 @@ TEST(PrefsFileRecovery, NoPlaceForADatabaseFallsBackToMemory) {
     EXPECT_EQ(prefs->getInt("CoinsTotal"), 9);
     EXPECT_EQ(readFile(dir / "file"), "in the way");
 }
-
-// Lowers the largest file size this process may write, so the next append to
-// the database fails as it would on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST(PrefsWriteFailure, IsLoggedKeptForTheRunAndSavedByTheNextWrite) {
     TempDir dir;

@@ -1,0 +1,129 @@
+// What the game does at start with the preferences path it is given: what is
+// not a file is refused and left alone; a store the disk or folder will not
+// let it write is read, played on with, and left exactly as it was.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "platform/prefs.h"
+#include "prefs_fixtures.h"
+#include "support/run_game.h"
+
+namespace {
+using namespace prefs_test;
+using engine::SqlitePrefs;
+
+// Every name under a folder with the bytes of its regular files.
+std::map<std::string, std::string> listing(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder).string();
+        found[name] = entry.is_regular_file() && !entry.is_symlink() ? readFile(entry.path()) : "";
+    }
+    return found;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& fragment) {
+    std::size_t count = 0;
+    for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
+    return count;
+}
+
+void storeCoins(const fs::path& file, int coins) {
+    auto prefs = SqlitePrefs::open(file);
+    ASSERT_TRUE(prefs);
+    prefs->setInt("StartVal", 1);
+    prefs->setInt("CoinsTotal", coins);
+}
+
+struct NotAFile {
+    const char* name;
+    const char* says;
+    std::function<void(const fs::path&)> make;
+};
+
+void PrintTo(const NotAFile& thing, std::ostream* out) { *out << thing.name; }
+
+const NotAFile kNotFiles[] = {
+    {"Folder", "is a folder",
+     [](const fs::path& p) {
+         fs::create_directory(p);
+         writeFile(p / "keep.txt", "not ours");
+     }},
+    {"NamedPipe", "is a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    {"LinkToAFolder", "is a folder",
+     [](const fs::path& p) {
+         fs::create_directory(fs::path(p) += ".target");
+         fs::create_directory_symlink(fs::path(p) += ".target", p);
+     }},
+    {"LinkToNothing", "is a link to nothing", [](const fs::path& p) { fs::create_symlink(fs::path(p) += ".gone", p); }},
+};
+
+class NotAPrefsFile : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(NotAPrefsFile, IsRefusedWithOneLineAndExitTwoAndLeftAlone) {
+    TempDir dir;
+    const fs::path prefs = dir / "place" / "prefs.db";
+    fs::create_directory(prefs.parent_path());
+    GetParam().make(prefs);
+    const auto before = listing(prefs.parent_path());
+
+    const auto run = testing_support::runGameScript(dir.path(), "wait 1\n", prefs);
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_EQ(occurrences(run.output, "\n"), 1u) << run.output;
+    EXPECT_NE(run.output.find(prefs.string() + " " + GetParam().says), std::string::npos) << run.output;
+    EXPECT_EQ(listing(prefs.parent_path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NotAPrefsFile, ::testing::ValuesIn(kNotFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const char* kPlayOn = R"(wait 1
+expect pref CoinsTotal == 777
+set pref CoinsTotal = 5
+expect pref CoinsTotal == 5
+)";
+
+constexpr const char* kCannotSave = "can be read but not written";
+
+TEST(PrefsOnAFullDisk, AreReadAndPlayedOnWhileTheFileStaysAsItWas) {
+    TempDir dir;
+    const fs::path prefs = dir / "prefs.db";
+    storeCoins(prefs, 777);
+    const std::string stored = readFile(prefs);
+
+    testing_support::GameRun run;
+    {
+        // Room for the game's output, not for the index a reader puts beside the store.
+        FileSizeLimit full(16 * 1024);
+        run = testing_support::runGameScript(dir.path(), kPlayOn, prefs);
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;
+    EXPECT_EQ(run.output.find(".corrupt-"), std::string::npos) << run.output;
+    EXPECT_EQ(readFile(prefs), stored);
+    EXPECT_EQ(SqlitePrefs::open(prefs)->getInt("CoinsTotal"), 777);
+}
+
+// Permission bits do not hold back root, so as root the game runs as nobody.
+TEST(PrefsInAReadOnlyFolder, AreReadAndPlayedOnWhileTheFolderStaysAsItWas) {
+    TempDir dir;
+    const fs::path folder = dir / "readonly";
+    fs::create_directory(folder);
+    storeCoins(folder / "prefs.db", 777);
+    const auto before = listing(folder);
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    std::vector<std::string> launcher;
+    if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+    const auto run = testing_support::runGameScript(dir.path(), kPlayOn, folder / "prefs.db", {}, launcher);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;
+    EXPECT_EQ(listing(folder), before);
+}
+
+}  // namespace
