@@ -1,0 +1,98 @@
+// The fifteen currency packs: each credits its own amounts every time it is
+// taken and the screen's bars show the stored totals afterwards, on any
+// screen that carries the store component.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/scene_manager.h"
+#include "platform/widgets.h"
+#include "state/wallet.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+struct PackCase {
+    const char* button;
+    int coins;
+    int diamonds;
+};
+
+// The price list as players see it in the store.
+const PackCase kPacks[] = {
+    {"Coins_10000", 10000, 0}, {"Coins_20000", 20000, 0}, {"Coins_30000", 30000, 0},   {"Coins_40000", 40000, 0},
+    {"Coins_55000", 55000, 0}, {"Coins_70000", 70000, 0}, {"Diamonds_50", 0, 50},      {"Diamonds_70", 0, 70},
+    {"Diamonds_100", 0, 100},  {"Diamonds_140", 0, 140},  {"Diamonds_200", 0, 200},    {"Diamonds_350", 0, 350},
+    {"Stealdeal", 3500, 100},  {"BestValue", 4300, 120},  {"MostPopular", 10000, 400},
+};
+
+std::string packButtons() {
+    std::string out;
+    for (const PackCase& p : kPacks) {
+        if (!out.empty()) out += ",";
+        out +=
+            R"({ "name": ")" + std::string(p.button) +
+            R"(", "size": [100, 100], "components": [ { "type": "Image" }, { "type": "Button", "onClick": "StoreScript.)" +
+            p.button + R"(" } ] })";
+    }
+    return out;
+}
+
+// A screen of its own with two bars and a store panel, as any screen has them.
+std::string storeScreen() {
+    auto bar = [](const char* name) {
+        return R"({ "name": ")" + std::string(name) +
+               R"(", "components": [ { "type": "Image" } ], "children": [
+                 { "name": "Icon", "components": [ { "type": "Image" } ] },
+                 { "name": "Label", "components": [ { "type": "Text", "text": "stale" } ] } ] })";
+    };
+    return R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
+           bar("CoinBar") + "," + bar("DiamondBar") +
+           R"(, { "name": "Store", "components": [ { "type": "StoreScript", "CoinsBar": "CoinBar", "DiamondBar": "DiamondBar" } ],
+               "children": [ )" +
+           packButtons() + " ] } ] } ] }";
+}
+
+struct StorePanel : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<TestEngine> t;
+    void SetUp() override {
+        t = std::make_unique<TestEngine>(writeScene(dir, "StoreScreen", storeScreen()));
+        ASSERT_TRUE((*t)->scenes().loadNow("StoreScreen"));
+        t->frames(1);
+    }
+    Engine& e() { return **t; }
+    void take(const char* pack) { e().require(pack).component<Button>().onClick.invoke(); }
+    std::string label(const char* bar) { return e().require(bar).child(1).component<Text>().text; }
+};
+
+TEST_F(StorePanel, EveryPackCreditsItsAmountsEachTimeAndTheBarsShowTheStoredTotals) {
+    Wallet wallet(e().prefs());
+    for (const PackCase& pack : kPacks) {
+        SCOPED_TRACE(pack.button);
+        const int coins = wallet.coins(), diamonds = wallet.diamonds();
+        for (int time = 1; time <= 2; ++time) {
+            take(pack.button);
+            EXPECT_EQ(wallet.coins(), coins + time * pack.coins);
+            EXPECT_EQ(wallet.diamonds(), diamonds + time * pack.diamonds);
+        }
+        if (pack.coins) EXPECT_EQ(label("CoinBar"), std::to_string(wallet.coins()));
+        if (pack.diamonds) EXPECT_EQ(label("DiamondBar"), std::to_string(wallet.diamonds()));
+    }
+}
+
+TEST_F(StorePanel, AStaleLabelNeverFeedsTheTotal) {
+    e().prefs().setInt("CoinsTotal", 25);
+    e().require("CoinBar").child(1).component<Text>().text = "9999999";
+    take("MostPopular");
+    EXPECT_EQ(e().prefs().getInt("CoinsTotal"), 10025);
+    EXPECT_EQ(label("CoinBar"), "10025");
+    EXPECT_EQ(label("DiamondBar"), "400");
+}
+
+}  // namespace
