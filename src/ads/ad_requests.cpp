@@ -26,6 +26,17 @@ void showInterstitial(engine::Engine& engine, int adSceneIndex) {
     VelmoraAds::Instance(engine)->ShowInterstitial(adSceneIndex);
 }
 
+void showRewardedVideo(engine::Engine& engine, int adSceneIndex, std::function<void()> onRewarded) {
+    ensureAdLayer(engine);
+    VelmoraAds::Instance(engine)->ShowRewardedVideo(adSceneIndex, std::move(onRewarded));
+}
+
+bool fullScreenAdShowing(engine::Engine& engine) {
+    ensureAdLayer(engine);
+    const adsdk::AdSdkHub* hub = VelmoraAds::Instance(engine)->hub();
+    return hub && hub->fullScreen().has_value();
+}
+
 void showMediumRectangle(engine::Engine& engine) {
     ensureAdLayer(engine);
     MrecAdController::Instance(engine)->ShowBanner();

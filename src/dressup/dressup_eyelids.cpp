@@ -39,4 +39,5 @@ void DressUp_Script::eyelids(SceneObject* closedLayer, SceneObject* faceGroup, b
 void DressUp_Script::update(float) {
     if (SceneObject* player = Char1_Body.get()) eyelids(player->childOrNull(11), player->childOrNull(9), checkChar1);
     if (SceneObject* opponent = Char2.get()) eyelids(opponent->childOrNull(8), opponent->childOrNull(6), checkChar2);
+    checkTapCountAd();
 }

@@ -55,14 +55,22 @@ bool closedEyes(const Sprite* sprite) {
 
 }  // namespace dressup
 
-bool DressUp_Script::previewDimmed() const { return BtnPreview->component<Image>().color().a == 0.5f; }
+// The marker's alpha, or the alpha its running fade is heading for.
+float DressUp_Script::previewMarker() const {
+    return previewFade_.running() ? previewFadeTarget_ : BtnPreview->component<Image>().color().a;
+}
 
-void DressUp_Script::fadePreview(float alpha) { engine().tweens().fade(BtnPreview->component<Image>(), alpha, 0.1); }
+bool DressUp_Script::previewDimmed() const { return previewMarker() == 0.5f; }
+
+void DressUp_Script::fadePreview(float alpha) {
+    previewFade_ = engine().tweens().fade(BtnPreview->component<Image>(), alpha, 0.1);
+    previewFadeTarget_ = alpha;
+}
 
 void DressUp_Script::restorePreview() {
     if (previewDimmed()) fadePreview(1);
 }
 
 void DressUp_Script::dimPreview() {
-    if (BtnPreview->component<Image>().color().a == 1.0f) fadePreview(0.5f);
+    if (previewMarker() == 1.0f) fadePreview(0.5f);
 }

@@ -170,7 +170,7 @@ void DressUp_Script::Preview_Btn() {
 
 Routine DressUp_Script::Preview_Wait() {
     engine::playSound(engine(), "PreviewBtnSound");
-    if (samePoint(Char1_Body->position(), kZoomedPosition)) {
+    if (samePoint(Char1_Body->localPosition(), kZoomedPosition)) {
         engine().tweens().moveLocal(*Char1_Body, kNormalPosition, 0.76, kLinear);
         engine().tweens().scale(*Char1_Body, kNormalScale, 0.76, kLinear);
     }

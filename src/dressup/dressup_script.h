@@ -23,6 +23,10 @@ class SceneObject;
 }  // namespace engine
 
 struct DressTheme;
+struct AccessoryKind;
+struct MakeupKind;
+struct WardrobeCategory;
+class GameManager;
 
 class DressUp_Script : public engine::Component {
 public:
@@ -152,6 +156,30 @@ public:
     engine::Routine Office_Dresses_Wait(Object dress, Object button);
     engine::Routine Casual_Dresses_Wait(Object dress, Object button);
 
+    // ---- accessories (dressup_accessories.cpp) ----
+    void Hair_Btn();
+    void Earing_Btn();
+    void Necklace_Btn();
+    void Shoes_Btn();
+    void Bag_Btn();
+    void Mask_Btn();
+    void Band_Btn();
+    engine::Routine Hair_Wait(Object item, Object button);
+    engine::Routine Earing_Wait(Object item, Object button);
+    engine::Routine Necklace_Wait(Object item, Object button);
+    engine::Routine Shoes_Wait(Object item, Object button);
+    engine::Routine Bag_Wait(Object item, Object button);
+    engine::Routine Mask_Wait(Object item, Object button);
+    engine::Routine Band_Wait(Object item, Object button);
+
+    // ---- makeup (dressup_makeup.cpp) ----
+    void Lipstick_btn();
+    void Lense_btn();
+    void BlushOn_btn();
+    void EyeBrows_btn();
+    void MascaraEyeFront_btn();
+    void EyeShadow_btn();
+
     // ---- skin tone (dressup_skin_tone.cpp) ----
     void SkinTone_Btn();
 
@@ -171,22 +199,62 @@ public:
     // ---- every frame (dressup_eyelids.cpp) ----
     void update(float dt) override;
 
-    // ---- the lock and settings work (dressup_lock_hooks.cpp) ----
-    void PurchaseItems_fun(engine::SceneObject& click);
-    void Check_Wait();
+    // ---- locks, the purchase offer and rewarded unlocks (dressup_locks.cpp) ----
     void AdsBuys_fun();
+    void PurchaseItems_fun(engine::SceneObject& click);
+    void buy_item();
+    void CrossBtn_fun();
+    void Check_Wait();
+    void ShowRewardedVideo();
+    void CompleteMethod();
+
+    // ---- the in-scene store (dressup_store.cpp) ----
+    engine::Routine Store_Wait();
+    void StoreBack_Btn();
+
+    // ---- the tap-count advertisement (dressup_ads_pacing.cpp) ----
+    engine::Routine playAd();
+
+    // ---- the settings switches (dressup_lock_hooks.cpp) ----
     void SetValue_fun();
 
     static void describe(engine::Binder<DressUp_Script>& b);
 
     // The dimmed preview: BtnPreview's image at exactly 0.5 while an unbought
-    // locked item is tried on.
+    // locked item is tried on. A fade in flight counts as where it is going,
+    // so a free item recorded just after a locked try-on undims it.
     bool previewDimmed() const;
     void fadePreview(float alpha);
     void restorePreview();
     void dimPreview();
 
 private:
+    static void describeAccessories(engine::Binder<DressUp_Script>& b);
+    static void describeMakeup(engine::Binder<DressUp_Script>& b);
+    static void describeLocks(engine::Binder<DressUp_Script>& b);
+    static void describeStore(engine::Binder<DressUp_Script>& b);
+
+    void accessoryTap(const AccessoryKind& kind);
+    engine::Routine accessoryWait(const AccessoryKind& kind, Object item, Object button);
+    engine::Vec3 accessoryTarget(const AccessoryKind& kind, const std::string& spriteName);
+    bool accessoryPlaced(const AccessoryKind& kind);
+    void takeOffAccessory(const AccessoryKind& kind);
+    static const AccessoryKind* accessoryKind(std::string GameManager::*record);
+    void makeupTap(const MakeupKind& kind);
+    void takeOffMakeup(const MakeupKind& kind);
+    static const MakeupKind* makeupKind(std::string GameManager::*record);
+    // Records what the character now wears, or, for a locked item not
+    // bought, keeps it on as a try-on and opens the purchase offer.
+    void recordOrTryOn(const WardrobeCategory& category, engine::SceneObject& button, const std::string& worn);
+    void takeOffTryOn(const WardrobeCategory& category, engine::SceneObject& button);
+    void openStore();
+    void checkTapCountAd();
+    void drawTapCountLimit();  // 8 to 11
+
+    float previewMarker() const;
+    engine::TweenRef previewFade_;
+    float previewFadeTarget_ = 1;
+
     void dressTap(const DressTheme& theme);
     engine::Routine dressWait(const DressTheme& theme, Object dress, Object button);
     void clearDress(const DressTheme& theme);

@@ -171,6 +171,10 @@ void DressUp_Script::describe(Binder<DressUp_Script>& b) {
         .handler("DressUpIcon_Btn", &D::DressUpIcon_Btn)
         .handler("Preview_Btn", &D::Preview_Btn)
         .handler("BackBtn_fun", &D::BackBtn_fun);
+    describeAccessories(b);
+    describeMakeup(b);
+    describeLocks(b);
+    describeStore(b);
 }
 REGISTER_COMPONENT(DressUp_Script)
 
@@ -209,7 +213,7 @@ void DressUp_Script::setUpTheme() {
 }
 
 Routine DressUp_Script::SceneStart_Wait() {
-    maxOfCount = engine().random().range(8, 12);
+    drawTapCountLimit();
     engine().input().setMultiTouch(false);
     DS->setActive(true);
     SetValue_fun();

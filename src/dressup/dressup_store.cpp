@@ -1,0 +1,31 @@
+// The studio's store panel: opened behind the loading overlay, closed by its
+// back button. Its packs are the store panel's own component.
+#include "dressup/dressup_script.h"
+#include "platform/audio.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+
+using namespace engine;
+
+void DressUp_Script::describeStore(Binder<DressUp_Script>& b) {
+    b.handler("Store_Wait", &DressUp_Script::openStore).handler("StoreBack_Btn", &DressUp_Script::StoreBack_Btn);
+}
+
+void DressUp_Script::openStore() { startRoutine(Store_Wait()); }
+
+Routine DressUp_Script::Store_Wait() {
+    co_await wait(0.05);
+
+    startRoutine(Loading_fun());
+    co_await wait(5);
+
+    co_await wait(0.1);
+
+    Store_Panel->setActive(true);
+    startRoutine(AutoScrollStore(Scroll_Store, 0, 1, 0.7f));
+}
+
+void DressUp_Script::StoreBack_Btn() {
+    engine::playSound(engine(), "PreviewBtnSound");
+    Store_Panel->setActive(false);
+}
