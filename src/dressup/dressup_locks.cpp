@@ -96,7 +96,7 @@ void DressUp_Script::PurchaseItems_fun(SceneObject& click) {
     const std::optional<ItemPrice> price = dressup::priceOf(click);
     if (!price) return;
     SceneObject& buy = PurchaseItemPanel->child(0);
-    const bool coins = price->currency == Currency::Coins;
+    const bool coins = price->inCoins;
     buy.child(0).setActive(coins);
     buy.child(1).setActive(!coins);
     const std::string amount = std::to_string(price->amount);
@@ -116,7 +116,7 @@ void DressUp_Script::buy_item() {
 
     // The balance is the stored total, whatever a bar's label shows.
     Wallet wallet(engine().prefs());
-    const bool coins = price->currency == Currency::Coins;
+    const bool coins = price->inCoins;
     if ((coins ? wallet.coins() : wallet.diamonds()) < price->amount) return;
 
     restorePreview();

@@ -67,8 +67,8 @@ std::optional<ItemPrice> priceOf(const engine::SceneObject& button) {
     const auto* text = label ? label->getComponent<engine::Text>() : nullptr;
     if (!image || !image->sprite || !text) return std::nullopt;
     const int amount = numberOr0(text->text);
-    if (image->sprite->name == "Coin") return ItemPrice{Currency::Coins, amount};
-    if (image->sprite->name == "Diamond") return ItemPrice{Currency::Diamonds, amount};
+    if (image->sprite->name == "Coin") return ItemPrice{true, amount};
+    if (image->sprite->name == "Diamond") return ItemPrice{false, amount};
     return std::nullopt;
 }
 

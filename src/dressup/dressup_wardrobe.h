@@ -34,10 +34,8 @@ namespace engine {
 class SceneObject;
 }
 
-enum class Currency { Coins, Diamonds };
-
 struct ItemPrice {
-    Currency currency;
+    bool inCoins;  // else in diamonds
     int amount;
 };
 
