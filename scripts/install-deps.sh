@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcpp-httplib-dev libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth desktop-file-utils appstream
 )
 
 missing=()

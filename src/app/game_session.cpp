@@ -4,15 +4,21 @@
 
 #include <chrono>
 
+#include "app/back_key.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 
 using namespace engine;
 
+// Beside the executable in a build tree; in share/styleduel when installed.
 std::filesystem::path defaultDataDir() {
     char* base = SDL_GetBasePath();
     std::filesystem::path dir = base ? base : ".";
     SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::exists(dir / "assets" / "scenes" / "build.json", ec)) return dir;
+    std::filesystem::path installed = (dir / STYLEDUEL_DATA_FROM_BIN).lexically_normal();
+    if (std::filesystem::exists(installed / "assets" / "scenes" / "build.json", ec)) return installed;
     return dir;
 }
 
@@ -51,7 +57,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));
     Engine& e = *session->engine_;
     if (!options.headless) {
-        session->window_ = openWindow(540, 960, "Style Duel");
+        // The window's size is kept beside the stored preferences.
+        session->window_ = openWindow(540, 960, "Style Duel", prefsPath.parent_path() / "window-size.txt");
         if (!session->window_) {
             error = "cannot open a window here; run with --headless";
             return nullptr;
@@ -62,6 +69,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         if (headless) return false;  // logged only
         return SDL_OpenURL(url.c_str()) == 0;
     });
+
+    installBackKey(e);
 
     e.scenes().readBuildOrder();
     if (e.scenes().buildOrder().empty()) {

@@ -27,6 +27,13 @@ public:
     void setTimeSource(std::function<std::time_t()> source) { timeSource_ = std::move(source); }
     std::time_t now() const;
 
+    // The device's back button (Escape on a desktop): the game decides what
+    // it does; with no handler it does nothing.
+    void setBackHandler(std::function<void()> handler) { backHandler_ = std::move(handler); }
+    void back() {
+        if (backHandler_) backHandler_();
+    }
+
     using FocusListener = std::function<void(bool focused)>;
     int addFocusListener(FocusListener listener);
     void removeFocusListener(int id);
@@ -37,6 +44,7 @@ private:
     std::vector<std::string> opened_;
     int vibrations_ = 0;
     std::function<std::time_t()> timeSource_;
+    std::function<void()> backHandler_;
     std::vector<std::pair<int, FocusListener>> focusListeners_;
     int nextListener_ = 1;
 };

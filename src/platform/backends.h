@@ -2,6 +2,7 @@
 // The device backends, behind factories so the game loop does not care
 // which exist: an SDL window with the hardware renderer, the software
 // renderer for screenshots (no display needed), and SDL_mixer audio.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,11 @@ public:
 
 // Opens a portrait window (resizable, letterboxed to 9:16, high-DPI aware,
 // vsync); nullptr with a log line when no display is available (SDL's dummy
-// video driver counts as none).
-std::unique_ptr<Window> openWindow(int width, int height, const std::string& title);
+// video driver counts as none). Keys: F11 and Alt+Enter switch full screen,
+// Escape is the device's back button (engine.app().back()). With a sizeFile
+// the window reopens at the size it had when it last closed.
+std::unique_ptr<Window> openWindow(int width, int height, const std::string& title,
+                                   const std::filesystem::path& sizeFile = {});
 // Draws offscreen into a 1080 x 1920 surface and writes PNG screenshots.
 std::unique_ptr<Renderer> makeScreenshotRenderer();
 // SDL_mixer when a device opens (SDL's dummy driver counts), else silent.

@@ -198,3 +198,62 @@ TEST(WindowDrawing, TheWindowRendererDrawsWhatScreenshotsShow) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event keyDown(Uint32 windowId, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = windowId;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+TEST(WindowKeys, FullScreenKeysSwitchAndEscapeIsTheBackButton) {
+    OPEN_WINDOW_OR_SKIP(w, 270, 480);
+    TestEngine t;
+    int backs = 0;
+    t->app().setBackHandler([&] { ++backs; });
+    const Uint32 id = SDL_GetWindowID(w->sdlWindow());
+    auto isFull = [&] { return (SDL_GetWindowFlags(w->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    for (auto [key, mod] : {std::pair<SDL_Keycode, Uint16>{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}) {
+        SDL_Event on = keyDown(id, key, mod), off = keyDown(id, key, mod);
+        SDL_PushEvent(&on);
+        w->pumpEvents(*t);
+        EXPECT_TRUE(isFull());
+        SDL_PushEvent(&off);
+        w->pumpEvents(*t);
+        EXPECT_FALSE(isFull());
+    }
+    SDL_Event escape = keyDown(id, SDLK_ESCAPE);
+    SDL_PushEvent(&escape);
+    EXPECT_TRUE(w->pumpEvents(*t)) << "Escape never closes the window";
+    EXPECT_EQ(backs, 1);
+}
+
+TEST(WindowKeys, TheWindowReopensAtTheSizeItClosedWith) {
+    TempDir dir;
+    const auto sizeFile = dir / "window-size.txt";
+    {
+        auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
+        if (!w) GTEST_SKIP() << "no display here (run under xvfb-run)";
+        SDL_SetWindowSize(w->sdlWindow(), 360, 640);
+    }
+    auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
+    ASSERT_TRUE(w);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w->sdlWindow(), &width, &height);
+    EXPECT_EQ(width, 360);
+    EXPECT_EQ(height, 640);
+    w.reset();
+    testing_support::writeFile(sizeFile, "99999999999 -3");  // not a size: the default is used
+    auto fresh = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
+    ASSERT_TRUE(fresh);
+    SDL_GetWindowSize(fresh->sdlWindow(), &width, &height);
+    EXPECT_EQ(width, 270);
+    EXPECT_EQ(height, 480);
+}
+
+}  // namespace

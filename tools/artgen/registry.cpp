@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app_icon.h"
 #include "drawers.h"
 #include "figure.h"
 #include "sounds.h"
@@ -127,6 +128,7 @@ Canvas renderSingle(const std::string& path) {
         return rig([n](cairo_t* cr) { drawPromBack(cr, n); });
     }
     if (path == "Icons/clear") return drawClearIcon();
+    if (path.rfind(kAppIconPrefix, 0) == 0) return drawAppIcon(std::stoi(path.substr(kAppIconPrefix.size())));
     if (auto ui = drawUiSprite(path)) return std::move(*ui);
     throw std::runtime_error("no drawer for " + path);
 }

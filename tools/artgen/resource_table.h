@@ -364,6 +364,11 @@ inline Size fixedSize(Form form) {
 
 inline constexpr std::string_view kIconFolder = "Icons/";
 
+// The desktop icon, one square picture per size ("AppIcon/StyleDuel_128"); the
+// install copies each into the icon theme's folder of its size.
+inline constexpr std::string_view kAppIconPrefix = "AppIcon/StyleDuel_";
+inline constexpr int kAppIconSizes[] = {48, 64, 128, 256, 512};
+
 // Every resource, in a stable order: families (each item followed by nothing,
 // icons come after all families), then singles.
 inline std::vector<Resource> allResources() {
@@ -376,6 +381,7 @@ inline std::vector<Resource> allResources() {
             out.push_back({std::string(kIconFolder) + std::string(f.prefix) + std::to_string(n), Form::Icon});
     }
     for (const Single& s : kSingles) out.push_back({std::string(s.path), s.form});
+    for (int size : kAppIconSizes) out.push_back({std::string(kAppIconPrefix) + std::to_string(size), Form::Sprite});
     return out;
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -14,9 +18,31 @@ bool driverHasNoDisplay(const char* driver) {
     return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
+constexpr int kSmallestSide = 90, kLargestSide = 16384;
+
+// The size the window had when it last closed: two whole numbers, or nothing
+// when the file is missing or not a size a window can have.
+std::optional<std::pair<int, int>> readSize(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file);
+    int w = 0, h = 0;
+    if (!(in >> w >> h) || w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide)
+        return std::nullopt;
+    return std::pair{w, h};
+}
+
+void writeSize(const std::filesystem::path& file, int w, int h) {
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::trunc);
+    out << w << " " << h << "\n";
+    if (!out) Log::write("window: cannot remember the window size in " + file.string());
+}
+
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title) {
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title,
+                                           std::filesystem::path sizeFile) {
+    if (auto remembered = readSize(sizeFile)) std::tie(width, height) = *remembered;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("window: no display (") + SDL_GetError() + ")");
         return nullptr;
@@ -51,13 +77,20 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
     Log::write(std::string("window: ") + std::to_string(width) + "x" + std::to_string(height) + " on " +
                SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") +
                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
+    opened->sizeFile_ = std::move(sizeFile);
+    return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), sdlRenderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {}
 
 SdlWindow::~SdlWindow() {
+    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        writeSize(sizeFile_, w, h);
+    }
     rasterizer_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
@@ -107,6 +140,9 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.app().notifyFocus(false);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             break;
+        case SDL_KEYDOWN:
+            handleKey(e.key, engine);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
             mouseHeld_ = true;
@@ -143,6 +179,21 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
     }
 }
 
+// Desktop habits: F11 and Alt+Enter switch full screen; Escape is the
+// phone's back button.
+void SdlWindow::handleKey(const SDL_KeyboardEvent& key, Engine& engine) {
+    if (key.repeat) return;
+    const SDL_Keycode k = key.keysym.sym;
+    if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) toggleFullscreen();
+    else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) engine.app().back();
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::write(std::string("window: cannot switch full screen: ") + SDL_GetError());
+}
+
 void SdlWindow::WindowRenderer::draw(const DrawList& list) {
     last_ = list;
     drawn_ = true;
@@ -170,8 +221,9 @@ bool SdlWindow::WindowRenderer::screenshot(const std::filesystem::path& file) {
 
 namespace engine {
 
-std::unique_ptr<Window> openWindow(int width, int height, const std::string& title) {
-    return sdl::SdlWindow::open(width, height, title);
+std::unique_ptr<Window> openWindow(int width, int height, const std::string& title,
+                                   const std::filesystem::path& sizeFile) {
+    return sdl::SdlWindow::open(width, height, title, sizeFile);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // accelerated renderer exists). Mouse and touch become the one pointer.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@ namespace engine::sdl {
 
 class SdlWindow final : public Window {
 public:
-    // nullptr with a log line when there is no display.
-    static std::unique_ptr<SdlWindow> open(int width, int height, const std::string& title);
+    // nullptr with a log line when there is no display. With a sizeFile the
+    // window opens at the size it had when it last closed, and keeps it there.
+    static std::unique_ptr<SdlWindow> open(int width, int height, const std::string& title,
+                                           std::filesystem::path sizeFile = {});
     ~SdlWindow() override;
 
     bool pumpEvents(Engine& engine) override;
@@ -47,6 +50,8 @@ private:
 
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
     void handle(const SDL_Event& e, Engine& engine);
+    void handleKey(const SDL_KeyboardEvent& key, Engine& engine);
+    void toggleFullscreen();
     Vec2 toViewport(float pointX, float pointY) const;
 
     SDL_Window* window_;
@@ -57,6 +62,7 @@ private:
     bool mouseHeld_ = false;
     bool closed_ = false;
     bool cursorShown_ = true;
+    std::filesystem::path sizeFile_;
 };
 
 }  // namespace engine::sdl
