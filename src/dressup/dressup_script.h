@@ -196,6 +196,18 @@ public:
     void BackBtn_fun();
     engine::Routine BackBtn_Wait();
 
+    // ---- submission, next, home and rate-us (dressup_submit.cpp) ----
+    void Submit_Btn();
+    engine::Routine Submit_Wait();
+    void Ok_Btn();
+    engine::Routine OkBtn_Wait();
+    void NextBtn_fun();
+    engine::Routine NextBtn_Wait();
+    void Home_Btn();
+    engine::Routine HomeBtn_Wait();
+    void Rateus();
+    static void describeSubmission(engine::Binder<DressUp_Script>& b);
+
     // ---- every frame (dressup_eyelids.cpp) ----
     void update(float dt) override;
 
@@ -281,4 +293,11 @@ void plainFrames(engine::SceneObject& button);
 void setFrame(engine::SceneObject& button, const char* spritePath);
 // Whether a closed-eye layer shows one of the four skin tones' shut eyelids.
 bool closedEyes(const engine::Sprite* sprite);
+// The judging camera for a drawing surface of width x height pixels: a
+// closer view on narrow and on the common 9:16 screens.
+struct CameraFraming {
+    float orthographicSize;
+    float localY;
+};
+CameraFraming judgingFraming(float width, float height);
 }  // namespace dressup

@@ -175,6 +175,7 @@ void DressUp_Script::describe(Binder<DressUp_Script>& b) {
     describeMakeup(b);
     describeLocks(b);
     describeStore(b);
+    describeSubmission(b);
 }
 REGISTER_COMPONENT(DressUp_Script)
 

@@ -111,6 +111,12 @@ Vec2 SdlWindow::toViewport(float pointX, float pointY) const {
 }
 
 bool SdlWindow::pumpEvents(Engine& engine) {
+    int surfaceW = 0, surfaceH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &surfaceW, &surfaceH);
+    if (surfaceW > 0 && surfaceH > 0) {
+        engine.screen().surfaceWidth = float(surfaceW);
+        engine.screen().surfaceHeight = float(surfaceH);
+    }
     PixelRect vp = viewport();
     if (vp.w > 0 && vp.h > 0) {
         engine.screen().width = float(vp.w);

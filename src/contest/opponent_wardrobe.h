@@ -1,0 +1,56 @@
+#pragma once
+// What the opponent's random look needs to know of each wardrobe category:
+// the no-repeat draw (stored key and range), the sprite path before the
+// drawn number, and the opponent's layer. Every such lookup is made here.
+#include <string>
+#include <string_view>
+
+#include "state/stored_keys.h"
+
+namespace opponent {
+
+enum class Category {
+    Shoes,
+    Bag,
+    Band,
+    Mask,
+    Hair,
+    Lipstick,
+    EyeShadow,
+    BlushOn,
+    Lense,
+    Mascara,
+    EyeBrows,
+    Necklace,
+    Earing
+};
+
+struct CategoryDraw {
+    StoredKeys::DrawRange range;
+    std::string_view pathPrefix;  // the sprite is pathPrefix + n
+    std::string_view layer;       // the opponent's scene object
+};
+
+const CategoryDraw& categoryDraw(Category category);
+
+// The skin: key and range of the tone, and the three sprites of tone n.
+const StoredKeys::DrawRange& skinDraw();
+std::string skinSprite(int n);
+std::string handSprite(int n);
+std::string closedEyesSprite(int n);
+
+// A theme's dress. Extras are the pieces that come with a few dresses.
+struct DressDraw {
+    StoredKeys::DrawRange range;
+    std::string pathPrefix;
+    enum class Extra { None, PromBack, HalloweenWings } extra = Extra::None;
+};
+// Empty when the theme is none of the seven.
+const DressDraw* dressDraw(std::string_view theme);
+
+// The opponent's dresses that carry extra pieces.
+bool hasBackPiece(int promDress);
+bool hasWings(int halloweenDress);
+std::string wingsSprite(int halloweenDress);
+
+}  // namespace opponent

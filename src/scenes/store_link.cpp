@@ -1,0 +1,65 @@
+#include "scenes/store_link.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/engine.h"
+#include "platform/errors.h"
+#include "platform/log.h"
+#include "platform/scene_loader.h"
+
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 16 * 1024;
+constexpr size_t kMaxLinkLength = 512;
+
+// Letters, digits and the few marks a details link needs; anything else in
+// the setting (spaces, quotes, control bytes) makes it unusable.
+bool plainLink(const std::string& link) {
+    if (link.rfind("https://", 0) != 0 || link.size() > kMaxLinkLength) return false;
+    for (unsigned char c : link)
+        if (!std::isalnum(c) && std::string_view("-._~:/?=&%").find(static_cast<char>(c)) == std::string_view::npos)
+            return false;
+    return true;
+}
+
+std::string queryValue(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> storePageLink(engine::Engine& engine) {
+    const auto file = engine.config().assetsDir / "config" / "links.json";
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileBytes) {
+        engine::Log::write("links.json: missing or larger than 16 KiB; the store page is not opened");
+        return std::nullopt;
+    }
+    try {
+        const auto doc = engine::readJsonFile(file);
+        const auto it = doc.is_object() ? doc.find("storeDetails") : doc.end();
+        if (it == doc.end() || !it->is_string() || !plainLink(it->get<std::string>())) {
+            engine::Log::write("links.json: storeDetails is not a plain https link; the store page is not opened");
+            return std::nullopt;
+        }
+        const std::string base = it->get<std::string>();
+        const char joiner = base.find('?') == std::string::npos ? '?' : '&';
+        return base + joiner + "id=" + queryValue(engine.app().packageId);
+    } catch (const engine::DataError& e) {
+        engine::Log::write(std::string(e.what()) + "; the store page is not opened");
+        return std::nullopt;
+    }
+}

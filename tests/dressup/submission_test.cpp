@@ -1,0 +1,194 @@
+// Submitting a look: the dress check, the countdown with the opponent
+// dressed at "four", her reveal, the judges and the whole judging show up
+// to the next button; the not-dressed pop-up; home, next and rate-us.
+#include "studio_fixture.h"
+
+#include <map>
+#include <string>
+
+#include "platform/particles.h"
+#include "platform/widgets.h"
+#include "state/stored_keys.h"
+
+using namespace engine;
+using namespace studio_test;
+
+namespace {
+
+struct Submission : Studio {
+    double tappedAt = 0;
+
+    void submit() {
+        tap("PreviewBtn");
+        t->run(1.5);
+        tap("SubmitBtn");
+        tappedAt = e().clock().now - kFrame;  // the release frame
+    }
+    double sinceTap() const { return t->engine->clock().now - tappedAt; }
+    double untilSinceTap(const std::function<bool()>& holds, double limit) {
+        return timeUntil(holds, limit) < 0 ? -1 : sinceTap();
+    }
+    // A routine's step runs on the first frame after its wait, so each wait
+    // of a chain may end up to a frame late.
+    static void expectAfterWaits(double measured, double nominal, int waits, const char* what) {
+        EXPECT_GE(measured, nominal - kFrame) << what;
+        EXPECT_LE(measured, nominal + waits * kFrame) << what;
+    }
+    std::map<std::string, int> storedDraws() {
+        std::map<std::string, int> out;
+        namespace D = StoredKeys::Draws;
+        for (const auto* r :
+             {&D::RandomSkin, &D::Selection, &D::RandomShoes, &D::RandomBag, &D::RandomBand, &D::RandomMask,
+              &D::RandomHair, &D::RandomLipstick, &D::RandomEyeShadow, &D::RandomBlushOn, &D::RandomLense,
+              &D::RandomMascara, &D::RandomEyebrow, &D::RandomNecklace, &D::RandomEaring})
+            out[std::string(r->key)] = e().prefs().getInt(r->key);
+        for (const auto& d : StoredKeys::Draws::Dress) out[std::string(d.range.key)] = e().prefs().getInt(d.range.key);
+        for (auto k : {StoredKeys::DressUp_Score_Char1, StoredKeys::Makeup_Score_Char2})
+            out[std::string(k)] = e().prefs().getInt(k);
+        return out;
+    }
+    int stars(const DressUp_Script::Object& row) {
+        int n = 0;
+        for (size_t i = 3; i < 6; ++i) n += row->child(i).component<SpriteRenderer>().enabled();
+        return n;
+    }
+};
+
+TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButton) {
+    e().prefs().setString(StoredKeys::VibrationState, "on");
+    openStudio("Wedding");
+    tap("WeddingDress_3");
+    t->run(0.5);
+    submit();
+    EXPECT_FALSE(object("SubmitBtn").component<Button>().interactable);
+
+    // The opponent is dressed in the frame that shows "four", not before.
+    const auto before = storedDraws();
+    const double four = untilSinceTap(
+        [&] {
+            auto* digit = e().findAny("Digit")->getComponent<SpriteRenderer>();
+            return digit->sprite && digit->sprite->name == "four";
+        },
+        12);
+    expectAfterWaits(four, 7.83, 8, "opponent dressed");
+    EXPECT_NE(storedDraws(), before);
+    EXPECT_FALSE(studio().Char2->activeSelf());
+    EXPECT_NEAR(studio().MainCamera->orthographicSize, 5.1f, 1e-6);
+    EXPECT_NEAR(studio().MainCamera->object().localPosition().y, 0.39f, 1e-6);
+
+    std::vector<std::string> digits;
+    while (sinceTap() < 12.6) {
+        auto* digit = e().findAny("Digit")->getComponent<SpriteRenderer>();
+        if (digits.empty() || digits.back() != digit->sprite->name) digits.push_back(digit->sprite->name);
+        t->frames(1);
+    }
+    EXPECT_EQ(digits, (std::vector<std::string>{"four", "three", "two", "one", "zero"}));
+
+    const double revealed = untilSinceTap([&] { return studio().Char2->activeSelf(); }, 5);
+    expectAfterWaits(revealed, 14.01, 14, "opponent revealed");
+    t->run(2.42);
+    EXPECT_NEAR(studio().Char2->component<SpriteRenderer>().color().a, 1, 1e-6);
+    EXPECT_NEAR(e().findAny("Dress_Char2")->component<SpriteRenderer>().color().a, 1, 1e-6);
+
+    const double judging = untilSinceTap([&] { return studio().Char1_ProgressBar->activeSelf(); }, 5);
+    expectAfterWaits(judging, 17.21, 17, "judging starts");
+    EXPECT_EQ(studio().Judges->localPosition(), (Vec3{-0.18f, -3.94f, 0}));
+
+    const double next = untilSinceTap([&] { return studio().NextBtn->activeSelf(); }, 40);
+    ASSERT_GT(next, 0) << "the next button never came";
+    const bool lost = record().Char1_Score < record().Char2_Score;
+    expectAfterWaits(next - judging, lost ? 26.28 : 26.01, 60, "the judging show");
+
+    // Every stage scored 5 to 9 without a tie; the totals are their sums.
+    const DressUp_Script& s = studio();
+    const int stages[3][2] = {{s.Char1_DressScore, s.Char2_DressScore},
+                              {s.Char1_MakeupScore, s.Char2_MakeupScore},
+                              {s.Char1_JewelleryScore, s.Char2_JewelleryScore}};
+    int wins = 0;
+    for (auto& stage : stages) {
+        EXPECT_NE(stage[0], stage[1]);
+        EXPECT_TRUE(stage[0] >= 5 && stage[0] <= 9 && stage[1] >= 5 && stage[1] <= 9);
+        wins += stage[0] > stage[1];
+    }
+    EXPECT_EQ(s.TotalScore_Char1, stages[0][0] + stages[1][0] + stages[2][0]);
+    EXPECT_EQ(s.TotalScore_Char2, stages[0][1] + stages[1][1] + stages[2][1]);
+
+    // The two-stage winner holds the stars, the higher final score and the front.
+    const bool playerWon = wins >= 2;
+    EXPECT_EQ(stars(studio().Char1_Star), wins);
+    EXPECT_EQ(stars(studio().Char2_Star), 3 - wins);
+    EXPECT_EQ(record().Char1_Score > record().Char2_Score, playerWon);
+    EXPECT_NE(record().Char1_Score, record().Char2_Score);
+    EXPECT_EQ(s.checkChar1, playerWon);
+    EXPECT_EQ(s.checkChar2, !playerWon);
+    EXPECT_FLOAT_EQ(s.Char1_ProgressBar->child(5).child(0).localScale().x, record().Char1_Score / 10.0f);
+    EXPECT_FLOAT_EQ(s.Char2_ProgressBar->child(5).child(0).localScale().x, record().Char2_Score / 10.0f);
+    EXPECT_EQ(spriteName("Char1_ProgressBar_FinalScore"), std::to_string(record().Char1_Score));
+    EXPECT_EQ(e().app().vibrations(), 1);
+    EXPECT_TRUE(object("WinParticles").component<ParticleSystem>().isPlaying() ||
+                object("WinParticles").component<ParticleSystem>().liveCount() > 0);
+
+    tap("NextBtn");
+    t->run(0.2);
+    EXPECT_EQ(record().SceneChange, "ScreenShotScene");
+    EXPECT_EQ(e().scenes().current(), "Loading");
+}
+
+TEST_F(Submission, WithoutADressThePopUpFollowsTheLoadingOverlayAndOkReturnsToPreview) {
+    openStudio("Beach");
+    const auto before = storedDraws();
+    submit();
+    t->run(5.0);
+    EXPECT_FALSE(studio().LoadingObj->activeSelf());
+    EXPECT_EQ(studio().PU_NotDressed->localScale(), (Vec3{0, 0, 0}));
+    t->run(0.35 + 0.95 + 0.05);
+    EXPECT_EQ(studio().PU_NotDressed->localScale(), (Vec3{1, 1, 1}));
+    EXPECT_TRUE(studio().DimScreen->activeSelf());
+    EXPECT_FALSE(studio().SubmitBtnObject->activeSelf());
+
+    tap("OkBtn");
+    t->run(0.9);
+    EXPECT_EQ(studio().PU_NotDressed->localScale(), (Vec3{0, 0, 0}));
+    EXPECT_FALSE(studio().DimScreen->activeSelf());
+    EXPECT_TRUE(studio().SubmitBtnObject->activeSelf());
+    EXPECT_FLOAT_EQ(studio().BackBtn->position().x, studio().DummyBackBtn->position().x);
+    EXPECT_TRUE(object("SubmitBtn").component<Button>().interactable);
+    t->run(20);
+    EXPECT_EQ(storedDraws(), before);
+    EXPECT_FALSE(studio().Char2->activeSelf());
+    EXPECT_FALSE(studio().Char1_ProgressBar->activeSelf());
+    EXPECT_EQ(studio().MainCamera->orthographicSize, 9.6f);
+}
+
+TEST_F(Submission, HomeLeavesForTheMenuBehindTheLoadingOverlayAndTapsOnce) {
+    openStudio("Egypt");
+    tap("HomeBtn");
+    EXPECT_FALSE(object("HomeBtn").component<Button>().interactable);
+    t->run(5.0);
+    EXPECT_EQ(e().scenes().current(), "DressUpScene");
+    t->run(0.1);
+    EXPECT_EQ(e().scenes().current(), "MainMenu");
+}
+
+TEST_F(Submission, RateUsOpensTheStorePageOfThisApp) {
+    openStudio("Office");
+    studio().Rateus();
+    ASSERT_FALSE(e().app().openedUrls().empty());
+    EXPECT_EQ(e().app().openedUrls().back(), "https://store.example/details?id=" + e().app().packageId);
+}
+
+TEST(JudgingCamera, CloseOnNarrowAndCommonScreensWideElsewhere) {
+    struct Case {
+        float w, h, size, y;
+    };
+    const Case cases[] = {{540, 960, 5.1f, 0.39f},   {640, 1136, 5.1f, 0.39f},  {720, 1280, 5.1f, 0.39f},
+                          {1080, 1920, 5.1f, 0.39f}, {1440, 2560, 5.1f, 0.39f}, {1200, 1920, 5.1f, 0.39f},
+                          {1080, 2340, 6, 1.04f},    {641, 960, 6, 1.04f},      {1440, 3200, 6, 1.04f}};
+    for (const Case& c : cases) {
+        const auto f = dressup::judgingFraming(c.w, c.h);
+        EXPECT_EQ(f.orthographicSize, c.size) << c.w << " x " << c.h;
+        EXPECT_EQ(f.localY, c.y) << c.w << " x " << c.h;
+    }
+}
+
+}  // namespace
