@@ -90,8 +90,16 @@ void DressUp_Script::recordOrTryOn(const WardrobeCategory& category, SceneObject
     restorePreview();
 }
 
+void DressUp_Script::popUpOffer() {
+    engine::playSound(engine(), "PUSound");
+    engine().tweens().scale(*PUItemObject, kFullScale, 0.6, eased(Ease::OutBack));
+    if (!PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(true);
+}
+
+// The offer pops up with every try-on: once closed or cleaned up, its body
+// would otherwise stay at nothing and the offer would be open but unseen.
 void DressUp_Script::PurchaseItems_fun(SceneObject& click) {
-    PurchaseItemPanel->setActive(true);
+    popUpOffer();
     fadePreview(0.5f);
     const std::optional<ItemPrice> price = dressup::priceOf(click);
     if (!price) return;

@@ -160,9 +160,7 @@ Routine DressUp_Script::DressIcon_Wait() {
 
 void DressUp_Script::Preview_Btn() {
     if (previewDimmed()) {
-        engine::playSound(engine(), "PUSound");
-        engine().tweens().scale(*PUItemObject, {1, 1, 1}, 0.6, eased(Ease::OutBack));
-        if (!PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(true);
+        popUpOffer();
         return;
     }
     startRoutine(Preview_Wait());

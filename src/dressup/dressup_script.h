@@ -260,6 +260,8 @@ private:
     void recordOrTryOn(const WardrobeCategory& category, engine::SceneObject& button, const std::string& worn);
     void takeOffTryOn(const WardrobeCategory& category, engine::SceneObject& button);
     void openStore();
+    // The purchase offer comes up to full size with its sound.
+    void popUpOffer();
     void checkTapCountAd();
     void drawTapCountLimit();  // 8 to 11
 

@@ -12,16 +12,7 @@ namespace {
 
 struct Dresses : Studio {
     SceneObject& container() { return object("Dress_Container"); }
-    // Scrolls the strip so that the button is in view, then taps it.
-    void tapDress(const std::string& button) {
-        SceneObject& b = object(button);
-        SceneObject& content = *b.parent();
-        auto& view = content.parent()->component<ScrollView>();
-        const float x = b.localPosition().x;
-        const float range = content.size().x - content.parent()->size().x;
-        view.setHorizontalNormalizedPosition(range > 0 ? (x + range / 2) / range : 0);
-        tap(button);
-    }
+    void tapDress(const std::string& button) { tapInStrip(button); }
 };
 
 TEST_F(Dresses, AFreeDressIsRecordedAtOnceAndLandsOnTheCharacter) {

@@ -59,6 +59,34 @@ void Studio::tap(const std::string& name) {
     t->frames(1);
 }
 
+void Studio::tapInStrip(const std::string& button) {
+    scrollIntoView(button);
+    tap(button);
+}
+
+void Studio::scrollIntoView(const std::string& button) {
+    SceneObject& b = object(button);
+    SceneObject& content = *b.parent();
+    auto& view = content.parent()->component<ScrollView>();
+    const bool across = view.horizontal;
+    const float at = across ? b.localPosition().x : b.localPosition().y;
+    const float range =
+        across ? content.size().x - content.parent()->size().x : content.size().y - content.parent()->size().y;
+    const float position = range > 0 ? clamp01((at + range / 2) / range) : 0;
+    if (across) view.setHorizontalNormalizedPosition(position);
+    else view.setVerticalNormalizedPosition(position);
+}
+
+void Studio::openCategory(const std::string& icon, bool makeup) {
+    if (makeup) {
+        tap("MakeUpIcon_Btn");
+        t->run(2);  // past the side panel's scroll hint
+    }
+    if (makeup) tapInStrip(icon);
+    else tap(icon);
+    t->run(1.6);
+}
+
 double Studio::timeUntil(const std::function<bool()>& holds, double limit, double step) {
     const double end = e().clock().now + limit;
     while (!holds()) {

@@ -34,6 +34,12 @@ struct Studio : ::testing::Test {
     // Taps NAME at its screen centre; fails the test when the tap would land
     // on something else or on nothing tappable.
     void tap(const std::string& name);
+    // Scrolls the button's list so that the button is in view, then taps it.
+    void tapInStrip(const std::string& button);
+    void scrollIntoView(const std::string& button);
+    // Opens a category's strip by its icon, switching to makeup mode first
+    // for a makeup icon, and lets the strip's hint run.
+    void openCategory(const std::string& icon, bool makeup);
     // Steps frames until `holds` is true; returns the time since the studio
     // opened, or a negative number after `limit` seconds.
     double timeUntil(const std::function<bool()>& holds, double limit = 10, double step = kFixedStep);

@@ -1,0 +1,383 @@
+// Locked items: buying one, taking an unbought try-on off when the player
+// moves on, rewarded-video unlocks, the tap-count advertisement, the
+// dimmed-preview marker, and where the offer and strips sit on screen.
+#include "wardrobe_cases.h"
+
+#include "ads/ad_layer.h"
+#include "ads/velmora_ads.h"
+#include "platform/adsdk/ad_sdk_hub.h"
+#include "platform/audio.h"
+#include "platform/layout_math.h"
+#include "platform/widgets.h"
+#include "state/stored_keys.h"
+#include "support/log_capture.h"
+
+#include <stdexcept>
+
+using namespace engine;
+using namespace studio_test;
+using wardrobe_test::button;
+using wardrobe_test::Category;
+using wardrobe_test::kCategories;
+
+namespace {
+
+using G = GameManager;
+
+// One item of a wardrobe, with the strip it is found on.
+struct Item {
+    const char* icon;  // nullptr: the theme's dresses, open at the start
+    bool makeup;
+    std::string button;
+    const char* sprite;
+    std::string GameManager::*record;
+};
+
+Item lockedItemOf(const Category& c) { return {c.icon, c.makeup, button(c, c.lockedNumber), c.lockedSprite, c.record}; }
+
+struct Locks : wardrobe_test::Wardrobe {
+    void openItem(const Item& item) {
+        openStudio("Wedding");
+        if (item.icon) openCategory(item.icon, item.makeup);
+    }
+    SceneObject& badge(const std::string& itemButton) { return object(itemButton).child(1); }
+    int badgePrice(const std::string& itemButton) {
+        return std::stoi(badge(itemButton).child(0).component<Text>().text);
+    }
+    bool badgeInCoins(const std::string& itemButton) {
+        return badge(itemButton).component<Image>().sprite->name == "Coin";
+    }
+    const char* totalKey(bool coins) { return coins ? "CoinsTotal" : "DiamondsTotal"; }
+    std::string barLabel(bool coins) {
+        return object(coins ? "CoinsBar" : "DiamondBar").child(1).component<Text>().text;
+    }
+    bool offerOpen() { return studio().PurchaseItemPanel->activeSelf(); }
+};
+
+const Item kSold[] = {
+    {nullptr, false, "WeddingDress_1", "Wedding_Dress_1", &G::Dress_Save},
+    {nullptr, false, "WeddingDress_4", "Wedding_Dress_4", &G::Dress_Save},
+    {"Hair_Panel_Button", true, "Hair_6", "Hair_6", &G::Hair_Save},
+    {"Shoes_Panel_Button", false, "Shoes_1", "Shoes_1", &G::Shoes_Save},
+    {"Lipstick_Panel_Button", true, "Lipstick_4", "Lip_4", &G::Lipstick_Save},
+};
+
+TEST_F(Locks, BuyingWithExactlyThePriceLeavesNothingAndRecordsTheItem) {
+    for (const Item& item : kSold) {
+        SetUp();
+        openItem(item);
+        const bool coins = badgeInCoins(item.button);
+        const int price = badgePrice(item.button);
+        e().prefs().setInt(totalKey(coins), price);
+        tapInStrip(item.button);
+        t->run(0.7);  // the offer pops up
+        ASSERT_TRUE(offerOpen()) << item.button;
+        EXPECT_EQ(object("BuyPrice").component<Text>().text, std::to_string(price)) << item.button;
+        EXPECT_EQ(object(coins ? "BuyCoinIcon" : "BuyDiamondIcon").activeSelf(), true) << item.button;
+        tap("BuyBtn");
+        EXPECT_EQ(e().prefs().getInt(totalKey(coins)), 0) << item.button;
+        EXPECT_EQ(barLabel(coins), "0") << item.button;
+        EXPECT_EQ(e().prefs().getInt(StoredKeys::buyKey(item.button)), 1) << item.button;
+        EXPECT_EQ(record().*item.record, item.sprite) << item.button;
+        EXPECT_FALSE(badge(item.button).activeSelf()) << item.button;
+        EXPECT_FALSE(offerOpen()) << item.button;
+        t->run(0.2);
+        EXPECT_EQ(previewAlpha(), 1.0f) << item.button;
+    }
+}
+
+TEST_F(Locks, TooLittleMoneyOnlyPlaysTheSoundAndTheOfferStaysOpen) {
+    for (const Item& item : kSold) {
+        SetUp();
+        openItem(item);
+        const bool coins = badgeInCoins(item.button);
+        e().prefs().setInt(totalKey(coins), badgePrice(item.button) - 1);
+        tapInStrip(item.button);
+        t->run(0.7);
+        tap("BuyBtn");
+        EXPECT_TRUE(object("BuySound").component<AudioSource>().isPlaying()) << item.button;
+        EXPECT_EQ(e().prefs().getInt(totalKey(coins)), badgePrice(item.button) - 1) << item.button;
+        EXPECT_EQ(e().prefs().getInt(StoredKeys::buyKey(item.button)), 0) << item.button;
+        EXPECT_EQ(record().*item.record, "") << item.button;
+        EXPECT_TRUE(offerOpen()) << item.button;
+        EXPECT_TRUE(badge(item.button).activeSelf()) << item.button;
+    }
+}
+
+TEST_F(Locks, TheBalanceIsTheStoredTotalWhateverTheBarShows) {
+    openItem(kSold[0]);
+    const int price = badgePrice("WeddingDress_1");
+    e().prefs().setInt("CoinsTotal", price - 1);
+    object("CoinsBar").child(1).component<Text>().text = "999999";
+    tapInStrip("WeddingDress_1");
+    t->run(0.7);
+    tap("BuyBtn");
+    EXPECT_EQ(e().prefs().getInt("WeddingDress_1_buy"), 0) << "a stale label buys nothing";
+
+    e().prefs().setInt("CoinsTotal", price + 5);
+    object("CoinsBar").child(1).component<Text>().text = "not a number";
+    tap("BuyBtn");
+    EXPECT_EQ(e().prefs().getInt("WeddingDress_1_buy"), 1);
+    EXPECT_EQ(e().prefs().getInt("CoinsTotal"), 5);
+    EXPECT_EQ(barLabel(true), "5");
+}
+
+TEST_F(Locks, OnlyTheOffersItemCanBeBoughtAndOnlyOnce) {
+    openItem(kSold[0]);
+    e().prefs().setInt("CoinsTotal", 100000);
+    tapInStrip("WeddingDress_7");
+    tapInStrip("WeddingDress_3");
+    t->run(0.7);
+    ASSERT_TRUE(offerOpen());
+    tap("BuyBtn");
+    EXPECT_EQ(e().prefs().getInt("CoinsTotal"), 100000) << "a free item costs nothing";
+    EXPECT_EQ(e().prefs().getInt("WeddingDress_3_buy"), 0);
+    EXPECT_EQ(record().Dress_Save, "Wedding_Dress_3");
+
+    tapInStrip("WeddingDress_7");
+    t->run(0.7);
+    tap("BuyBtn");
+    const int afterOne = e().prefs().getInt("CoinsTotal");
+    EXPECT_LT(afterOne, 100000);
+    studio().buy_item();
+    EXPECT_EQ(e().prefs().getInt("CoinsTotal"), afterOne) << "never paid twice";
+}
+
+// How the player leaves a strip: another category icon, or the mode switch.
+enum class Leave { ByIcon, ByModeSwitch };
+
+void leave(Locks& s, const Item& item, Leave how) {
+    if (how == Leave::ByModeSwitch) {
+        s.tap(item.makeup ? "DressUpIcon_Btn" : "MakeUpIcon_Btn");
+        return;
+    }
+    if (!item.makeup) {
+        s.tap("Dress_Panel_Button");
+        return;
+    }
+    const bool hair = item.button.rfind("Hair", 0) == 0;
+    s.tapInStrip(hair ? "Lipstick_Panel_Button" : "Hair_Panel_Button");
+}
+
+TEST_F(Locks, LeavingAStripTakesAnUnboughtTryOnOffForEveryCategory) {
+    for (Leave how : {Leave::ByIcon, Leave::ByModeSwitch}) {
+        for (const Category& c : kCategories) {
+            const Item item = lockedItemOf(c);
+            SetUp();
+            openItem(item);
+            tapInStrip(item.button);
+            t->run(0.5);
+            leave(*this, item, how);
+            t->run(0.2);
+            const std::string where = item.button + (how == Leave::ByIcon ? " by icon" : " by mode");
+            EXPECT_EQ(record().*c.record, "") << where;
+            EXPECT_FALSE(offerOpen()) << where;
+            EXPECT_EQ(previewAlpha(), 1.0f) << where;
+            if (c.clearSprite) EXPECT_EQ(wornSprite(c), c.clearSprite) << where;
+            if (c.clearHides) EXPECT_FALSE(renderer(c.clearHides).enabled()) << where;
+            if (!c.makeup && !c.clearSprite) EXPECT_FALSE(worn(c).enabled()) << where << ": the placed item";
+        }
+    }
+}
+
+TEST_F(Locks, LeavingTakesALockedDressOffAndHalloweenFiveItsWingsToo) {
+    for (Leave how : {Leave::ByIcon, Leave::ByModeSwitch}) {
+        for (const char* theme : {"Wedding", "Halloween"}) {
+            SetUp();
+            openStudio(theme);
+            const std::string dress = std::string(theme) + (theme == std::string("Wedding") ? "Dress_7" : "Dress_5");
+            tapInStrip(dress);
+            t->run(0.5);
+            leave(*this, {nullptr, false, dress, "", &G::Dress_Save}, how);
+            t->run(0.2);
+            EXPECT_EQ(record().Dress_Save, "") << dress;
+            SceneObject& container = object("Dress_Container");
+            EXPECT_EQ(container.child(container.childCount() - 1).component<SpriteRenderer>().sprite->name,
+                      "DressDefault")
+                << dress;
+            EXPECT_FALSE(renderer("Wings_Halloween").enabled()) << dress;
+            EXPECT_EQ(record().Dress_Wing, "") << dress;
+        }
+    }
+}
+
+TEST_F(Locks, LeavingKeepsAFreeOrBoughtItemOn) {
+    for (const Category& c : kCategories) {
+        for (bool bought : {false, true}) {
+            SetUp();
+            const Item locked = lockedItemOf(c);
+            openItem(locked);
+            if (bought) e().prefs().setInt(StoredKeys::buyKey(locked.button), 1);
+            const std::string item = bought ? locked.button : button(c, c.freeNumber);
+            const std::string sprite = bought ? c.lockedSprite : c.freeSprite;
+            tapInStrip(item);
+            t->run(0.5);
+            leave(*this, locked, Leave::ByIcon);
+            t->run(0.2);
+            EXPECT_EQ(record().*c.record, sprite) << item;
+            EXPECT_EQ(wornSprite(c), sprite) << item;
+        }
+    }
+}
+
+// A rewarded video of the stand-in networks, ready to show and ended by the test.
+struct Rewarded : Locks {
+    adsdk::AdSdkHub& hub() { return *VelmoraStudio::VelmoraAds::Instance(e())->hub(); }
+    void readyVideos(double showFailureRate = 0) {
+        VelmoraStudio::ensureAdLayer(e());
+        adsdk::BehaviourProfile profile;
+        profile.viewer = adsdk::ViewerAction::Person;
+        profile.admob.showFailureRate = profile.unity.showFailureRate = showFailureRate;
+        hub().setProfile(profile);
+        VelmoraStudio::VelmoraAds::Instance(e())->LoadRewardedVideo();
+        t->run(3);
+    }
+    void tapBadge(const std::string& item) {
+        scrollIntoView(item);
+        tap(item + "_Video");
+    }
+    // The studio's own button of a hair item, shown or not.
+    SceneObject& hairItem(const std::string& item) {
+        for (auto& held : studio().Hair_Panel1)
+            if (held->name() == item) return *held;
+        throw std::runtime_error(item + " is no lockable hair item");
+    }
+    bool tappable(const std::string& item) { return hairItem(item).component<Button>().tappable(); }
+};
+
+TEST_F(Rewarded, AVideoWatchedToTheEndUnlocksItsItemForGoodAndNothingElseDoes) {
+    struct Ending {
+        const char* name;
+        bool showFails;
+        adsdk::ViewerChoice choice;
+        bool unlocks;
+    };
+    const Ending endings[] = {
+        {"watched", false, adsdk::ViewerChoice::WatchToEnd, true},
+        {"closed early", false, adsdk::ViewerChoice::CloseEarly, false},
+        {"skipped", false, adsdk::ViewerChoice::Skip, false},
+        {"failed to show", true, adsdk::ViewerChoice::WatchToEnd, false},
+    };
+    for (const Ending& ending : endings) {
+        SetUp();
+        openItem({"Hair_Panel_Button", true, "Hair_4", "Hair_4", &G::Hair_Save});
+        readyVideos(ending.showFails ? 1.0 : 0.0);
+        EXPECT_FALSE(tappable("Hair_4")) << "a video item cannot be chosen before its video";
+        tapBadge("Hair_4");
+        hub().choose(ending.choice);
+        t->run(1);
+        EXPECT_EQ(e().prefs().getInt("Hair_4"), ending.unlocks ? 1 : 0) << ending.name;
+        EXPECT_EQ(tappable("Hair_4"), ending.unlocks) << ending.name;
+        EXPECT_EQ(hairItem("Hair_4").child(1).activeSelf(), !ending.unlocks) << ending.name;
+
+        // The next visit of the studio shows the same.
+        openStudio("Wedding");
+        EXPECT_EQ(tappable("Hair_4"), ending.unlocks) << ending.name;
+        EXPECT_EQ(hairItem("Hair_4").child(1).activeSelf(), !ending.unlocks) << ending.name;
+    }
+}
+
+TEST_F(Rewarded, ASecondBadgeTappedWhileAVideoPlaysDoesNotTakeItsReward) {
+    openItem({"Hair_Panel_Button", true, "Hair_4", "Hair_4", &G::Hair_Save});
+    readyVideos();
+    tapBadge("Hair_4");
+    ASSERT_TRUE(hub().fullScreen().has_value());
+    // The video's overlay covers the studio; a second request can still
+    // come, as from a badge's handler reached some other way.
+    e().input().setLastTapped(&object("Hair_12_Video"));
+    studio().ShowRewardedVideo();
+    hub().choose(adsdk::ViewerChoice::WatchToEnd);
+    t->run(1);
+    EXPECT_EQ(e().prefs().getInt("Hair_4"), 1);
+    EXPECT_EQ(e().prefs().getInt("Hair_12"), 0);
+    EXPECT_TRUE(tappable("Hair_4"));
+    EXPECT_FALSE(tappable("Hair_12"));
+}
+
+TEST_F(Locks, TheTapCountAdvertisementCountsDownShowsTheInterstitialAndStartsOver) {
+    openStudio("Wedding");
+    VelmoraStudio::ensureAdLayer(e());
+    t->run(3);  // the interstitials load
+    testing_support::LogCapture log;
+    const int limit = studio().maxOfCount;
+    ASSERT_GE(limit, 8);
+    ASSERT_LE(limit, 11);
+    for (int i = 0; studio().countForAds < limit; ++i) {
+        ASSERT_FALSE(studio().adLoading->activeSelf()) << "not before the count is reached";
+        tap(i % 2 ? "Shoes_Panel_Button" : "Bag_Panel_Button");
+    }
+    ASSERT_TRUE(studio().adLoading->activeSelf());
+    EXPECT_TRUE(studio().checkerForAds);
+    for (const char* digit : {"3", "2", "1", "0"}) {
+        t->run(0.8);
+        EXPECT_EQ(studio().adText->text, digit);
+    }
+    EXPECT_FALSE(log.contains("at scene index 1"));
+    t->run(0.35);
+    EXPECT_TRUE(log.contains("Showing interstitial ad")) << "the interstitial of ad scene 1";
+    EXPECT_TRUE(log.contains("at scene index 1"));
+    t->run(0.6);
+    EXPECT_FALSE(studio().adLoading->activeSelf());
+    EXPECT_EQ(studio().adText->text, "3");
+    EXPECT_EQ(studio().countForAds, 0);
+    EXPECT_FALSE(studio().checkerForAds);
+    EXPECT_GE(studio().maxOfCount, 8);
+    EXPECT_LE(studio().maxOfCount, 11);
+}
+
+// A free item recorded while the fade of a locked try-on is still running
+// leaves the preview undimmed, in every category.
+TEST_F(Locks, AFreeItemJustAfterALockedTryOnUndimsThePreview) {
+    std::vector<std::pair<Item, std::string>> pairs{
+        {{nullptr, false, "WeddingDress_7", "", &G::Dress_Save}, "WeddingDress_5"}};
+    for (const Category& c : kCategories) pairs.push_back({lockedItemOf(c), button(c, c.freeNumber)});
+    for (const auto& [locked, free] : pairs) {
+        SetUp();
+        openItem(locked);
+        tapInStrip(locked.button);
+        ASSERT_GT(previewAlpha(), 0.5f) << locked.button << ": the fade is still running";
+        tapInStrip(free);
+        ASSERT_NE(record().*locked.record, "") << free;
+        t->run(0.3);
+        EXPECT_EQ(previewAlpha(), 1.0f) << free;
+        tap("PreviewBtn");
+        t->run(1);
+        EXPECT_FALSE(studio().CoinsBar->activeSelf()) << free << ": preview mode opens, not the offer";
+    }
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return std::abs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
+           std::abs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
+}
+
+TEST_F(Locks, TheOffersPriceSitsBesideItsIconClearOfTheBuyLabel) {
+    openStudio("Wedding");
+    tapInStrip("WeddingDress_1");
+    t->run(0.7);
+    const Rect buy = uiRect(object("BuyBtn"));
+    const Rect price = uiRect(object("BuyPrice"));
+    const Rect icon = uiRect(object("BuyCoinIcon"));
+    EXPECT_FALSE(overlaps(price, buy)) << "the price is not written over BUY";
+    EXPECT_FALSE(overlaps(icon, buy));
+    EXPECT_FALSE(overlaps(price, icon));
+    EXPECT_NEAR(price.center.y, icon.center.y, 1) << "side by side";
+    EXPECT_FALSE(overlaps(price, uiRect(object("PurchaseMessage"))));
+}
+
+TEST_F(Locks, StripsBadgesAndPopUpsStayClearOfTheBannerBand) {
+    const auto band = adsdk::bannerRect(adsdk::BannerSize::Standard, adsdk::BannerPosition::Bottom);
+    const float bannerTop = 960.0f - static_cast<float>(band.y);  // canvas units from the centre, y up
+    auto bottomOf = [](const Rect& r) { return r.center.y - r.size.y / 2; };
+    openStudio("Wedding");
+    for (const char* shown : {"Dress_Panel", "Wedding_Strip", "WeddingDress_1", "WeddingDress_1_Coin"})
+        EXPECT_GE(bottomOf(uiRect(object(shown))), bannerTop) << shown;
+    tapInStrip("WeddingDress_1");
+    t->run(0.7);
+    for (const char* shown : {"PurchaseItemPanel", "BuyBtn", "CrossBtn"})
+        EXPECT_GE(bottomOf(uiRect(object(shown))), bannerTop) << shown;
+    studio().Store_Panel->setActive(true);
+    EXPECT_GE(bottomOf(uiRect(object("Scroll_Store"))), bannerTop);
+}
+
+}  // namespace
