@@ -5,8 +5,10 @@
 #include <chrono>
 
 #include "app/back_key.h"
+#include "platform/errors.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 
@@ -72,6 +74,13 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
 
     installBackKey(e);
 
+    // The catalogue is read once, before any screen needs it: a refused one stops the start.
+    try {
+        WardrobeCatalogue::of(e);
+    } catch (const DataError& refused) {
+        error = refused.what();
+        return nullptr;
+    }
     e.scenes().readBuildOrder();
     if (e.scenes().buildOrder().empty()) {
         error = "no scenes in the build order";

@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "state/no_repeat_draw.h"
-#include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 
@@ -29,47 +29,42 @@ void BGRandom_Script::describe(Binder<BGRandom_Script>& b) {
         .field("CasualBG_No", &BGRandom_Script::CasualBG_No)
         .field("Shoes_Pos", &BGRandom_Script::Shoes_Pos)
         .field("Bag_Pos", &BGRandom_Script::Bag_Pos);
-    for (const char* theme : {"Wedding", "Beach", "Egypt", "Prom", "Halloween", "Office", "Casual"}) {
-        const ThemeOps* ops = opsFor(theme);
-        b.handler("Random" + std::string(theme) + "Bg_fun", ops->random);
-        b.handler(std::string(ops->buttonName), ops->button);
+    for (std::size_t i = 0; i < WardrobeCatalogue::kThemes; ++i) {
+        const ThemeOps& ops = opsAt(i);
+        b.handler(std::string(ops.randomName), ops.random);
+        b.handler(std::string(ops.buttonName), ops.button);
     }
 }
 REGISTER_COMPONENT(BGRandom_Script)
 
-const BGRandom_Script::ThemeOps* BGRandom_Script::opsFor(std::string_view theme) {
+const BGRandom_Script::ThemeOps& BGRandom_Script::opsAt(std::size_t themeIndex) {
     using B = BGRandom_Script;
-    static const std::array<ThemeOps, 7> table{{
-        {"Wedding", &B::RandomWeddingBg_fun, &B::BGWedding_Btn, "BGWedding_Btn"},
-        {"Beach", &B::RandomBeachBg_fun, &B::BGBeach_Btn, "BGBeach_Btn"},
-        {"Egypt", &B::RandomEgyptBg_fun, &B::BGEgypt_Btn, "BGEgypt_Btn"},
-        {"Prom", &B::RandomPromBg_fun, &B::BGProm_Btn, "BGProm_Btn"},
-        {"Halloween", &B::RandomHalloweenBg_fun, &B::BGHalloween_Btn, "BGHalloween_Btn"},
-        {"Office", &B::RandomOfficeBg_fun, &B::BGOffice_Btn, "BGOffice_Btn"},
-        {"Casual", &B::RandomCasualBg_fun, &B::BGCasual_Btn, "BGCasual_Btn"},
+    // In the catalogue's theme order.
+    static const std::array<ThemeOps, WardrobeCatalogue::kThemes> table{{
+        {&B::RandomWeddingBg_fun, &B::BGWedding_Btn, "RandomWeddingBg_fun", "BGWedding_Btn"},
+        {&B::RandomBeachBg_fun, &B::BGBeach_Btn, "RandomBeachBg_fun", "BGBeach_Btn"},
+        {&B::RandomEgyptBg_fun, &B::BGEgypt_Btn, "RandomEgyptBg_fun", "BGEgypt_Btn"},
+        {&B::RandomPromBg_fun, &B::BGProm_Btn, "RandomPromBg_fun", "BGProm_Btn"},
+        {&B::RandomHalloweenBg_fun, &B::BGHalloween_Btn, "RandomHalloweenBg_fun", "BGHalloween_Btn"},
+        {&B::RandomOfficeBg_fun, &B::BGOffice_Btn, "RandomOfficeBg_fun", "BGOffice_Btn"},
+        {&B::RandomCasualBg_fun, &B::BGCasual_Btn, "RandomCasualBg_fun", "BGCasual_Btn"},
     }};
-    for (auto& ops : table)
-        if (ops.theme == theme) return &ops;
-    return nullptr;
+    return table.at(themeIndex);
 }
 
-void BGRandom_Script::randomBackground(std::string_view theme, std::string_view pathPrefix) {
-    for (auto& draw : StoredKeys::Draws::Background) {
-        if (draw.theme != theme) continue;
-        const int n = drawNoRepeat(engine().random(), engine().prefs(), draw.range);
-        auto& bg = engine().require("Bg").component<SpriteRenderer>();
-        bg.sprite = engine().resources().sprite(std::string(pathPrefix) + std::to_string(n));
-        return;
-    }
+void BGRandom_Script::randomBackground(std::size_t themeIndex) {
+    const Backgrounds& backgrounds = WardrobeCatalogue::of(engine()).themes().at(themeIndex).backgrounds;
+    const int n = drawNoRepeat(engine().random(), engine().prefs(), backgrounds.draw.range());
+    engine().require("Bg").component<SpriteRenderer>().sprite = engine().resources().sprite(backgrounds.spritePath(n));
 }
 
-void BGRandom_Script::RandomWeddingBg_fun() { randomBackground("Wedding", "weddingBg/BGWedding_"); }
-void BGRandom_Script::RandomBeachBg_fun() { randomBackground("Beach", "beachBg/BGBeach_"); }
-void BGRandom_Script::RandomEgyptBg_fun() { randomBackground("Egypt", "egyptBg/BGEgypt_"); }
-void BGRandom_Script::RandomPromBg_fun() { randomBackground("Prom", "promNightBg/BGProm_"); }
-void BGRandom_Script::RandomHalloweenBg_fun() { randomBackground("Halloween", "halloweenBg/BGHalloween_"); }
-void BGRandom_Script::RandomOfficeBg_fun() { randomBackground("Office", "officeBg/BGOffice_"); }
-void BGRandom_Script::RandomCasualBg_fun() { randomBackground("Casual", "casualBg/BGCasual_"); }
+void BGRandom_Script::RandomWeddingBg_fun() { randomBackground(0); }
+void BGRandom_Script::RandomBeachBg_fun() { randomBackground(1); }
+void BGRandom_Script::RandomEgyptBg_fun() { randomBackground(2); }
+void BGRandom_Script::RandomPromBg_fun() { randomBackground(3); }
+void BGRandom_Script::RandomHalloweenBg_fun() { randomBackground(4); }
+void BGRandom_Script::RandomOfficeBg_fun() { randomBackground(5); }
+void BGRandom_Script::RandomCasualBg_fun() { randomBackground(6); }
 
 void BGRandom_Script::stepBackground(const std::vector<const Sprite*>& backgrounds, int& index) {
     engine::playSound(engine(), "PanelSound2");

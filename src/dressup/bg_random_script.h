@@ -3,6 +3,7 @@
 // contest's theme when the scene opens, and the background button that
 // steps through the theme's backgrounds. It also holds the shoe and bag
 // anchors the accessory handlers read.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -36,17 +37,17 @@ public:
 
     // The operations of one theme, as the dress-up set-up wires them.
     struct ThemeOps {
-        std::string_view theme;
         void (BGRandom_Script::*random)();
         void (BGRandom_Script::*button)();
-        std::string_view buttonName;  // the handler's name, for the listener's label
+        std::string_view randomName;  // the handlers' names
+        std::string_view buttonName;
     };
-    // nullptr for a theme that is none of the seven.
-    static const ThemeOps* opsFor(std::string_view theme);
+    // The operations of the catalogue's theme at that position.
+    static const ThemeOps& opsAt(std::size_t themeIndex);
 
     static void describe(engine::Binder<BGRandom_Script>& b);
 
 private:
-    void randomBackground(std::string_view theme, std::string_view pathPrefix);
+    void randomBackground(std::size_t themeIndex);
     void stepBackground(const std::vector<const engine::Sprite*>& backgrounds, int& index);
 };

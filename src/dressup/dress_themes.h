@@ -1,28 +1,24 @@
 #pragma once
-// The seven theme dress wardrobes: strip, button prefix, sprite folder, lock
-// list and arrival timing of each. Everything else about a dress tap is the
-// same for every theme.
-#include <string_view>
-#include <vector>
+// How the dresses of each theme arrive on the character: flight time, ease,
+// the placed-dress field and the theme's extra piece. What the dresses are
+// (strip, prefix, folder, locks) is the wardrobe catalogue's.
+#include <cstddef>
 
 #include "dressup/dressup_script.h"
 #include "platform/ease.h"
+#include "state/wardrobe_catalogue.h"
 
 struct DressTheme {
     enum class Extra { None, PromBack, HalloweenWings };
 
-    std::string_view theme;   // as in Theme_Selection
-    int strip;                // child of Dress_Panel
-    std::string_view prefix;  // item buttons are prefix + "_" + n
-    std::string_view folder;  // a dress loads from folder + its icon sprite's name
-    std::vector<int> locks;
-    double flight;  // flight, scale tween and the routine's first wait
+    const Wardrobe& dresses;  // the catalogue's
+    std::size_t index;        // position among the themes, as the handlers count them
+    double flight;            // flight, scale tween and the routine's first wait
     engine::Ease scaleEase;
     DressUp_Script::Object DressUp_Script::*placed;
     Extra extra;
     bool clearStopsSparkle;
 };
 
-const std::vector<DressTheme>& dressThemes();
-// nullptr for a theme that is none of the seven.
-const DressTheme* dressTheme(std::string_view theme);
+// The theme at that position of the catalogue.
+DressTheme dressTheme(const WardrobeCatalogue& catalogue, std::size_t index);

@@ -248,7 +248,7 @@ void DressUp_Script::accessoryTap(const AccessoryKind& k) {
         takeOffAccessory(k);
         return;
     }
-    const WardrobeCategory* category = dressup::categoryOf(button->name());
+    const Wardrobe* category = dressup::categoryOf(engine(), button->name());
     if (!category) throw MissingObject("the wardrobe category of " + button->name());
 
     const Vec2 pointer = engine().input().pointerPosition();
@@ -294,7 +294,7 @@ void DressUp_Script::takeOffAccessory(const AccessoryKind& k) {
 }
 
 Routine DressUp_Script::accessoryWait(const AccessoryKind& k, Object item, Object button) {
-    const WardrobeCategory* category = dressup::categoryOf(button->name());
+    const Wardrobe* category = dressup::categoryOf(engine(), button->name());
     if (!category) throw MissingObject("the wardrobe category of " + button->name());
     recordOrTryOn(*category, *button, spriteNameOf(*(this->*k.placed)));
 

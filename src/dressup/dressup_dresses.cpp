@@ -32,27 +32,27 @@ std::string iconName(const SceneObject& button) {
 
 bool hasWings(int dressNumber) { return dressNumber == 4 || dressNumber == 5; }
 
-const DressTheme& theme(size_t strip) { return dressThemes().at(strip); }
+DressTheme theme(Engine& engine, size_t index) { return dressTheme(WardrobeCatalogue::of(engine), index); }
 
 }  // namespace
 
 DressUp_Script::Object& DressUp_Script::placedDress(const DressTheme& t) { return this->*(t.placed); }
 
-void DressUp_Script::Wedding_Dresses_Btn() { dressTap(theme(0)); }
-void DressUp_Script::Beach_Dresses_Btn() { dressTap(theme(1)); }
-void DressUp_Script::Egypt_Dresses_Btn() { dressTap(theme(2)); }
-void DressUp_Script::Prom_Dresses_Btn() { dressTap(theme(3)); }
-void DressUp_Script::Halloween_Dresses_Btn() { dressTap(theme(4)); }
-void DressUp_Script::Office_Dresses_Btn() { dressTap(theme(5)); }
-void DressUp_Script::Casual_Dresses_Btn() { dressTap(theme(6)); }
+void DressUp_Script::Wedding_Dresses_Btn() { dressTap(theme(engine(), 0)); }
+void DressUp_Script::Beach_Dresses_Btn() { dressTap(theme(engine(), 1)); }
+void DressUp_Script::Egypt_Dresses_Btn() { dressTap(theme(engine(), 2)); }
+void DressUp_Script::Prom_Dresses_Btn() { dressTap(theme(engine(), 3)); }
+void DressUp_Script::Halloween_Dresses_Btn() { dressTap(theme(engine(), 4)); }
+void DressUp_Script::Office_Dresses_Btn() { dressTap(theme(engine(), 5)); }
+void DressUp_Script::Casual_Dresses_Btn() { dressTap(theme(engine(), 6)); }
 
-Routine DressUp_Script::Wedding_Dresses_Wait(Object d, Object s) { return dressWait(theme(0), d, s); }
-Routine DressUp_Script::Beach_Dresses_Wait(Object d, Object s) { return dressWait(theme(1), d, s); }
-Routine DressUp_Script::Egypt_Dresses_Wait(Object d, Object s) { return dressWait(theme(2), d, s); }
-Routine DressUp_Script::Prom_Dresses_Wait(Object d, Object s) { return dressWait(theme(3), d, s); }
-Routine DressUp_Script::Halloween_Dresses_Wait(Object d, Object s) { return dressWait(theme(4), d, s); }
-Routine DressUp_Script::Office_Dresses_Wait(Object d, Object s) { return dressWait(theme(5), d, s); }
-Routine DressUp_Script::Casual_Dresses_Wait(Object d, Object s) { return dressWait(theme(6), d, s); }
+Routine DressUp_Script::Wedding_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 0), d, s); }
+Routine DressUp_Script::Beach_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 1), d, s); }
+Routine DressUp_Script::Egypt_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 2), d, s); }
+Routine DressUp_Script::Prom_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 3), d, s); }
+Routine DressUp_Script::Halloween_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 4), d, s); }
+Routine DressUp_Script::Office_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 5), d, s); }
+Routine DressUp_Script::Casual_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 6), d, s); }
 
 void DressUp_Script::dressTap(const DressTheme& t) {
     SceneObject* tapped = engine().input().lastTapped();
@@ -75,7 +75,7 @@ void DressUp_Script::dressTap(const DressTheme& t) {
     dress.setPosition({w.x, w.y, 0});
     dress.setParent(&engine().require("Dress_Container"), true);
     auto& renderer = dress.component<SpriteRenderer>();
-    renderer.sprite = engine().resources().sprite(std::string(t.folder) + name);
+    renderer.sprite = engine().resources().sprite(t.dresses.folder + name);
     renderer.setEnabled(true);
 
     if (t.extra == Extra::PromBack) Back = numberOr0(namePart(name, 2));
@@ -98,7 +98,7 @@ void DressUp_Script::dressTap(const DressTheme& t) {
         &DressUp_Script::Halloween_Dresses_Wait, &DressUp_Script::Office_Dresses_Wait,
         &DressUp_Script::Casual_Dresses_Wait,
     };
-    startRoutine((this->*kWaits.at(static_cast<size_t>(t.strip)))(placedDress(t), button));
+    startRoutine((this->*kWaits.at(t.index))(placedDress(t), button));
     countForAds += 1;
 }
 
@@ -130,14 +130,14 @@ void DressUp_Script::clearDress(const DressTheme& t) {
     }
 }
 
-Routine DressUp_Script::dressWait(const DressTheme& t, Object dress, Object button) {
+Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
     GameManager& record = GameManager::Instance();
     const std::string number = namePart(button->name(), 1);
     auto wingsName = [this] {
         return hasWings(Wings) ? spriteNameOf(engine().require("Wings_Halloween")) : std::string();
     };
     const bool halloween = t.extra == Extra::HalloweenWings;
-    if (dressup::inLockList(t.locks, number)) {
+    if (t.dresses.lockOf(number)) {
         if (engine().prefs().getInt(StoredKeys::buyKey(button->name())) == 1) {
             if (halloween) record.Dress_Wing = wingsName();
             record.Dress_Save = spriteNameOf(*placedDress(t));

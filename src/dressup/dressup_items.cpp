@@ -29,13 +29,6 @@ int numberOr0(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
-bool inLockList(const std::vector<int>& locks, std::string_view number) {
-    // Compared as text: "07" is not item 7.
-    for (int n : locks)
-        if (std::to_string(n) == number) return true;
-    return false;
-}
-
 void setFrame(SceneObject& button, const char* spritePath) {
     button.component<Image>().sprite = button.engine().resources().sprite(spritePath);
 }

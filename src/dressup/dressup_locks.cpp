@@ -2,6 +2,7 @@
 // the purchase offer of a try-on and its buy and close buttons, taking an
 // unbought try-on off when the player moves on, and the rewarded-video
 // unlock.
+#include <optional>
 #include <string>
 
 #include "ads/ad_requests.h"
@@ -39,10 +40,12 @@ void hideBadge(SceneObject& button) {
     if (SceneObject* badge = button.childOrNull(1)) badge->setActive(false);
 }
 
-const DressTheme* dressThemeOfPrefix(std::string_view prefix) {
-    for (const DressTheme& t : dressThemes())
-        if (t.prefix == prefix) return &t;
-    return nullptr;
+// The dress theme whose strip the wardrobe is; nothing for a category.
+std::optional<DressTheme> dressThemeOf(Engine& engine, const Wardrobe& wardrobe) {
+    const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine);
+    for (const Theme& t : catalogue.themes())
+        if (&t.dresses == &wardrobe) return dressTheme(catalogue, t.index);
+    return std::nullopt;
 }
 
 bool wingedDress(const std::string& spriteName) {
@@ -78,7 +81,7 @@ void DressUp_Script::AdsBuys_fun() {
     }
 }
 
-void DressUp_Script::recordOrTryOn(const WardrobeCategory& category, SceneObject& button, const std::string& worn) {
+void DressUp_Script::recordOrTryOn(const Wardrobe& category, SceneObject& button, const std::string& worn) {
     std::string& field = GameManager::Instance().*category.record;
     if (dressup::lockedAndUnbought(engine().prefs(), category, button.name())) {
         dimPreview();
@@ -101,10 +104,11 @@ void DressUp_Script::popUpOffer() {
 void DressUp_Script::PurchaseItems_fun(SceneObject& click) {
     popUpOffer();
     fadePreview(0.5f);
-    const std::optional<ItemPrice> price = dressup::priceOf(click);
+    const Wardrobe* category = dressup::categoryOf(engine(), click.name());
+    const std::optional<Price> price = category ? dressup::priceOf(*category, click.name()) : std::nullopt;
     if (!price) return;
     SceneObject& buy = PurchaseItemPanel->child(0);
-    const bool coins = price->inCoins;
+    const bool coins = price->currency == Currency::Coins;
     buy.child(0).setActive(coins);
     buy.child(1).setActive(!coins);
     const std::string amount = std::to_string(price->amount);
@@ -116,32 +120,28 @@ void DressUp_Script::buy_item() {
     engine::playSound(engine(), "BuySound");
     SceneObject* button = Selected_Save.get();
     if (!button) return;
-    const WardrobeCategory* category = dressup::categoryOf(button->name());
-    const std::optional<ItemPrice> price = dressup::priceOf(*button);
+    const Wardrobe* category = dressup::categoryOf(engine(), button->name());
+    const std::optional<Price> price = category ? dressup::priceOf(*category, button->name()) : std::nullopt;
     // Only the offer's item can be bought, and only once: a free item tapped
     // while the offer was open costs nothing.
     if (!category || !price || !dressup::lockedAndUnbought(engine().prefs(), *category, button->name())) return;
 
-    // The balance is the stored total, whatever a bar's label shows.
+    // The balance is the stored total, whatever a bar's label shows; the
+    // bars follow the debit by themselves.
     Wallet wallet(engine().prefs());
-    const bool coins = price->inCoins;
-    if ((coins ? wallet.coins() : wallet.diamonds()) < price->amount) return;
+    if (wallet.total(price->currency) < price->amount) return;
 
     restorePreview();
     if (PUItemObject->localScale() == kFullScale)
         engine().tweens().scale(*PUItemObject, {0, 0, 0}, 0.3, eased(Ease::Linear));
-    const std::string buyKey = StoredKeys::buyKey(button->name());
-    const bool bought = coins ? wallet.trySpendCoins(price->amount) : wallet.trySpendDiamonds(price->amount);
-    if (!bought) return;
-    engine().prefs().setInt(buyKey, 1);
-    showWalletTotals();
+    if (!wallet.buyItem(button->name(), *price)) return;
     hideBadge(*button);
     PurchaseItemPanel->setActive(false);
 
     GameManager& record = GameManager::Instance();
     const std::string icon = iconName(*button);
     record.*category->record = icon;
-    const DressTheme* theme = dressThemeOfPrefix(category->prefix);
+    const std::optional<DressTheme> theme = dressThemeOf(engine(), *category);
     if (theme && theme->extra == DressTheme::Extra::HalloweenWings && wingedDress(icon)) {
         const Sprite* wings = engine().require("Wings_Halloween").component<SpriteRenderer>().sprite;
         record.Dress_Wing = wings ? wings->name : std::string();
@@ -153,9 +153,9 @@ void DressUp_Script::CrossBtn_fun() {
     PurchaseItemPanel->setActive(false);
 }
 
-void DressUp_Script::takeOffTryOn(const WardrobeCategory& category, SceneObject& button) {
+void DressUp_Script::takeOffTryOn(const Wardrobe& category, SceneObject& button) {
     GameManager& record = GameManager::Instance();
-    if (const DressTheme* theme = dressThemeOfPrefix(category.prefix)) {
+    if (const std::optional<DressTheme> theme = dressThemeOf(engine(), category)) {
         if (engine().require("Dress_Container").childCount() > 0) {
             placedDress(*theme)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
             record.Dress_Save.clear();
@@ -175,7 +175,7 @@ void DressUp_Script::takeOffTryOn(const WardrobeCategory& category, SceneObject&
 
 void DressUp_Script::Check_Wait() {
     if (SceneObject* button = Selected_Save.get()) {
-        const WardrobeCategory* category = dressup::categoryOf(button->name());
+        const Wardrobe* category = dressup::categoryOf(engine(), button->name());
         if (category && dressup::lockedAndUnbought(engine().prefs(), *category, button->name()))
             takeOffTryOn(*category, *button);
     }

@@ -109,7 +109,7 @@ void DressUp_Script::makeupTap(const MakeupKind& k) {
         takeOffMakeup(k);
         return;
     }
-    const WardrobeCategory* category = dressup::categoryOf(button->name());
+    const Wardrobe* category = dressup::categoryOf(engine(), button->name());
     if (!category) throw MissingObject("the wardrobe category of " + button->name());
 
     SceneObject& layer = engine().require(k.layer);

@@ -25,7 +25,7 @@ class SceneObject;
 struct DressTheme;
 struct AccessoryKind;
 struct MakeupKind;
-struct WardrobeCategory;
+struct Wardrobe;
 class GameManager;
 
 class DressUp_Script : public engine::Component {
@@ -257,8 +257,8 @@ private:
     static const MakeupKind* makeupKind(std::string GameManager::*record);
     // Records what the character now wears, or, for a locked item not
     // bought, keeps it on as a try-on and opens the purchase offer.
-    void recordOrTryOn(const WardrobeCategory& category, engine::SceneObject& button, const std::string& worn);
-    void takeOffTryOn(const WardrobeCategory& category, engine::SceneObject& button);
+    void recordOrTryOn(const Wardrobe& category, engine::SceneObject& button, const std::string& worn);
+    void takeOffTryOn(const Wardrobe& category, engine::SceneObject& button);
     void openStore();
     // The purchase offer comes up to full size with its sound.
     void popUpOffer();
@@ -270,11 +270,10 @@ private:
     float previewFadeTarget_ = 1;
 
     void dressTap(const DressTheme& theme);
-    engine::Routine dressWait(const DressTheme& theme, Object dress, Object button);
+    engine::Routine dressWait(DressTheme theme, Object dress, Object button);  // a copy: the routine outlives the call
     void clearDress(const DressTheme& theme);
     Object& placedDress(const DressTheme& theme);
     void eyelids(engine::SceneObject* closedLayer, engine::SceneObject* faceGroup, bool raised);
-    void showWalletTotals();
     void setUpTheme();
 
     // The ad layer's calls, each made from this one place.
@@ -289,7 +288,6 @@ namespace dressup {
 std::string namePart(std::string_view text, size_t index);
 // The whole number a text spells, or 0 when it is not one.
 int numberOr0(std::string_view text);
-bool inLockList(const std::vector<int>& locks, std::string_view number);
 // Gives every button of the strip holding `button` the plain highlight frame.
 void plainFrames(engine::SceneObject& button);
 void setFrame(engine::SceneObject& button, const char* spritePath);

@@ -17,6 +17,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 
@@ -181,34 +182,30 @@ REGISTER_COMPONENT(DressUp_Script)
 
 void DressUp_Script::start() { startRoutine(SceneStart_Wait()); }
 
-void DressUp_Script::showWalletTotals() {
-    CoinsBar->child(1).component<Text>().text = std::to_string(engine().prefs().getInt(StoredKeys::CoinsTotal));
-    DiamondBar->child(1).component<Text>().text = std::to_string(engine().prefs().getInt(StoredKeys::DiamondsTotal));
-}
-
 void DressUp_Script::setUpTheme() {
-    const std::string& theme = GameManager::Instance().Theme_Selection;
-    const DressTheme* dresses = dressTheme(theme);
-    const BGRandom_Script::ThemeOps* backgrounds = BGRandom_Script::opsFor(theme);
-    if (!dresses || !backgrounds) return;
+    const std::string& name = GameManager::Instance().Theme_Selection;
+    const Theme* theme = WardrobeCatalogue::of(engine()).theme(name);
+    if (!theme) return;
 
-    SceneObject& strip = Dress_Panel->child(static_cast<size_t>(dresses->strip));
+    SceneObject* strip = Dress_Panel->findChild(theme->dresses.strip);
+    if (!strip) throw MissingObject(theme->dresses.strip + " under Dress_Panel");
     if (Main_Panelscroll.empty()) Main_Panelscroll.resize(1);
-    Main_Panelscroll[0] = strip.component<ScrollView>().handleAs<ScrollView>();
-    strip.setActive(true);
+    Main_Panelscroll[0] = strip->component<ScrollView>().handleAs<ScrollView>();
+    strip->setActive(true);
 
     auto* found = engine().findInstance<BGRandom_Script>();
     if (!found) throw MissingObject("BGRandom_Script in the scene");
     auto& chooser = *found;
+    const BGRandom_Script::ThemeOps& backgrounds = BGRandom_Script::opsAt(theme->index);
     Handle<BGRandom_Script> chooserHandle = chooser.handleAs<BGRandom_Script>();
-    auto button = backgrounds->button;
+    auto button = backgrounds.button;
     BGBtn->component<Button>().onClick.addListener([chooserHandle, button] { (chooserHandle.require().*button)(); },
                                                    chooser.token(),
-                                                   "BGRandom_Script." + std::string(backgrounds->buttonName));
-    (chooser.*(backgrounds->random))();
+                                                   "BGRandom_Script." + std::string(backgrounds.buttonName));
+    (chooser.*(backgrounds.random))();
 
     std::string event;
-    for (char c : theme) event += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name) event += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     event += "_start";
     FirebaseAnalytics::LogEvent(event, event, "started");
 }
@@ -219,7 +216,6 @@ Routine DressUp_Script::SceneStart_Wait() {
     DS->setActive(true);
     SetValue_fun();
     AdsBuys_fun();
-    showWalletTotals();
     auto& portrait = Char2_ProgressBar->child(0).component<SpriteRenderer>();
     portrait.sprite = engine().resources().sprite("RandomChar/" + GameManager::Instance().RandomChar);
     setUpTheme();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/app_services.h"
@@ -58,6 +59,16 @@ public:
     AppServices& app() { return app_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+
+    // ---- game data ----
+    // Data the game reads once at start (its wardrobe catalogue), kept here by
+    // type so that code reaches it through the context; the platform knows
+    // nothing of what it holds.
+    template <class T> void keep(std::shared_ptr<const T> data) { kept_[std::type_index(typeid(T))] = std::move(data); }
+    template <class T> const T* kept() const {
+        auto it = kept_.find(std::type_index(typeid(T)));
+        return it == kept_.end() ? nullptr : static_cast<const T*>(it->second.get());
+    }
 
     // ---- objects ----
     // A new empty object, under parent or as a root of the current scene.
@@ -140,6 +151,7 @@ private:
     std::vector<Component*> components_;  // live components, in creation order
     std::vector<Component*> staged_;
     std::vector<std::function<void(double)>> frameHooks_;
+    std::map<std::type_index, std::shared_ptr<const void>> kept_;
     bool loading_ = false;
     bool destroyedSinceFlush_ = false;
     bool quit_ = false;

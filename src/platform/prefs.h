@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -20,8 +21,18 @@ namespace engine {
 // A stored value as it is in the store: absent, an integer or a string.
 using PrefValue = std::variant<std::monostate, int, std::string>;
 
+// One value of a write that stores several keys together.
+struct PrefWrite {
+    std::string_view key;
+    std::variant<int, std::string_view> value;
+};
+
 // Each key holds one value; writing a key with the other type replaces it.
 // Reading a key with the type it does not hold gives the absent value.
+//
+// Anyone may watch a key: the call runs after every write of it (by the game
+// or by a script), so what a screen shows can follow the store without
+// reading it again each frame.
 class Prefs {
 public:
     virtual ~Prefs() = default;
@@ -30,6 +41,25 @@ public:
     virtual std::string getString(std::string_view key) const = 0;  // "" when absent
     virtual void setString(std::string_view key, std::string_view value) = 0;
     virtual PrefValue lookup(std::string_view key) const = 0;  // for scripts and tests
+    // Stores every value or, on the disk, none: the writes reach it in one
+    // transaction (a purchase's debit and its bought flag). Watchers are told
+    // once all values are in.
+    virtual void setMany(const std::vector<PrefWrite>& writes) = 0;
+
+    // The watch lasts as long as the returned token; drop it to stop.
+    using Watch = std::shared_ptr<void>;
+    [[nodiscard]] Watch watch(std::string_view key, std::function<void()> onWrite);
+
+protected:
+    void notifyWritten(std::string_view key) const;
+
+private:
+    struct Watcher {
+        std::string key;
+        std::weak_ptr<void> alive;
+        std::function<void()> call;
+    };
+    mutable std::vector<Watcher> watchers_;
 };
 
 class MemoryPrefs final : public Prefs {
@@ -39,8 +69,11 @@ public:
     std::string getString(std::string_view key) const override;
     void setString(std::string_view key, std::string_view value) override;
     PrefValue lookup(std::string_view key) const override;
+    void setMany(const std::vector<PrefWrite>& writes) override;
 
 private:
+    void store(std::string_view key, PrefValue value);
+
     std::map<std::string, PrefValue, std::less<>> values_;
 };
 
@@ -80,6 +113,7 @@ public:
     std::string getString(std::string_view key) const override;
     void setString(std::string_view key, std::string_view value) override;
     PrefValue lookup(std::string_view key) const override;
+    void setMany(const std::vector<PrefWrite>& writes) override;
 
     std::size_t unsavedCount() const { return unsaved_.size(); }
     bool canSave() const { return db_ != nullptr; }
@@ -91,7 +125,7 @@ public:
 private:
     SqlitePrefs(std::filesystem::path path, sqlite3* db, MemoryPrefs values);
     bool prepareWrites();
-    void save(std::string_view key);
+    void save(std::string_view key, std::size_t written = 1);
     bool writeUnsaved();
     bool step(sqlite3_stmt* statement);
 

@@ -400,23 +400,39 @@ PrefValue SqlitePrefs::lookup(std::string_view key) const { return values_.looku
 
 void SqlitePrefs::setInt(std::string_view key, int value) {
     values_.setInt(key, value);
+    unsaved_.emplace(key);
     save(key);
+    notifyWritten(key);
 }
 
 void SqlitePrefs::setString(std::string_view key, std::string_view value) {
     values_.setString(key, value);
+    unsaved_.emplace(key);
     save(key);
+    notifyWritten(key);
 }
 
-void SqlitePrefs::save(std::string_view key) {
-    unsaved_.emplace(key);
+// The values join the unsaved ones, and writeUnsaved() commits all of those
+// in one transaction, so either every value of the call is on disk or none.
+void SqlitePrefs::setMany(const std::vector<PrefWrite>& writes) {
+    if (writes.empty()) return;
+    values_.setMany(writes);
+    for (const PrefWrite& w : writes) unsaved_.emplace(w.key);
+    save(writes.front().key, writes.size());
+    for (const PrefWrite& w : writes) notifyWritten(w.key);
+}
+
+void SqlitePrefs::save(std::string_view key, std::size_t written) {
     if (!db_) return;  // a read-only store: said once when it was opened
     const std::size_t pending = unsaved_.size();
+    const std::string what =
+        written > 1 ? "\"" + std::string(key) + "\" and " + std::to_string(written - 1) + " values written with it"
+                    : "\"" + std::string(key) + "\"";
     if (!writeUnsaved()) {
-        Log::write("prefs: could not save \"" + std::string(key) + "\" to " + shown(path_) + " (" + lastError_ +
+        Log::write("prefs: could not save " + what + " to " + shown(path_) + " (" + lastError_ +
                    "); keeping it in memory for this run and retrying with the next write");
-    } else if (pending > 1) {
-        Log::write("prefs: saved " + std::to_string(pending - 1) + " values that earlier writes could not store");
+    } else if (pending > written) {
+        Log::write("prefs: saved " + std::to_string(pending - written) + " values that earlier writes could not store");
     }
 }
 

@@ -1,41 +1,82 @@
 #include "state/wallet.h"
 
-#include "platform/log.h"
-#include "state/stored_keys.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-int Wallet::coins() const { return prefs_.getInt(StoredKeys::CoinsTotal); }
-int Wallet::diamonds() const { return prefs_.getInt(StoredKeys::DiamondsTotal); }
+#include "platform/log.h"
+#include "state/stored_keys.h"
 
-bool Wallet::creditCoins(int n) { return credit(StoredKeys::CoinsTotal, "coin", n); }
-bool Wallet::creditDiamonds(int n) { return credit(StoredKeys::DiamondsTotal, "diamond", n); }
+namespace {
 
-bool Wallet::trySpendCoins(int price) { return trySpend(StoredKeys::CoinsTotal, "coin", price); }
-bool Wallet::trySpendDiamonds(int price) { return trySpend(StoredKeys::DiamondsTotal, "diamond", price); }
+std::string_view nameOf(Currency currency) { return currency == Currency::Coins ? "coin" : "diamond"; }
 
-// A plain 32-bit add would wrap a full wallet to a large negative balance, so
-// a credit past the largest total stops at it instead.
-bool Wallet::credit(std::string_view key, std::string_view what, int n) {
-    if (n < 0) {
-        engine::Log::write("wallet: refused a negative " + std::string(what) + " credit of " + std::to_string(n));
-        return false;
-    }
-    const std::int64_t total = std::int64_t{prefs_.getInt(key)} + n;
-    prefs_.setInt(key, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+// A plain 32-bit add would wrap a full wallet to a large negative balance.
+int saturatedSum(int total, int n) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{total} + n, std::numeric_limits<int>::max()));
+}
+
+bool refuseNegative(int amount, Currency currency, std::string_view what) {
+    if (amount >= 0) return false;
+    engine::Log::write("wallet: refused a negative " + std::string(nameOf(currency)) + " " + std::string(what) +
+                       " of " + std::to_string(amount));
     return true;
 }
 
-bool Wallet::trySpend(std::string_view key, std::string_view what, int price) {
-    if (price < 0) {
-        engine::Log::write("wallet: refused a negative " + std::string(what) + " price of " + std::to_string(price));
-        return false;
-    }
-    const int balance = prefs_.getInt(key);
-    if (balance < price) return false;
-    prefs_.setInt(key, balance - price);
+}  // namespace
+
+std::string_view Wallet::keyOf(Currency currency) {
+    return currency == Currency::Coins ? StoredKeys::CoinsTotal : StoredKeys::DiamondsTotal;
+}
+
+int Wallet::total(Currency currency) const { return prefs_.getInt(keyOf(currency)); }
+
+bool Wallet::credit(Currency currency, int n) {
+    if (refuseNegative(n, currency, "credit")) return false;
+    prefs_.setInt(keyOf(currency), saturatedSum(total(currency), n));
     return true;
+}
+
+bool Wallet::trySpend(Currency currency, int price) {
+    if (refuseNegative(price, currency, "price")) return false;
+    const int balance = total(currency);
+    if (balance < price) return false;
+    prefs_.setInt(keyOf(currency), balance - price);
+    return true;
+}
+
+bool Wallet::buyItem(std::string_view buttonName, Price price) {
+    if (refuseNegative(price.amount, price.currency, "price")) return false;
+    if (isBought(buttonName)) return false;
+    const int balance = total(price.currency);
+    if (balance < price.amount) return false;
+    const std::string flag = StoredKeys::buyKey(buttonName);
+    prefs_.setMany({{keyOf(price.currency), balance - price.amount}, {flag, 1}});
+    return true;
+}
+
+bool Wallet::isBought(std::string_view buttonName) const { return prefs_.getInt(StoredKeys::buyKey(buttonName)) == 1; }
+
+bool Wallet::payRewardOnce(std::string_view paidMarkKey, int coinsPaid, int diamondsPaid) {
+    if (refuseNegative(coinsPaid, Currency::Coins, "reward") ||
+        refuseNegative(diamondsPaid, Currency::Diamonds, "reward"))
+        return false;
+    if (prefs_.getInt(paidMarkKey) != 0) return false;
+    prefs_.setMany({{StoredKeys::CoinsTotal, saturatedSum(coins(), coinsPaid)},
+                    {StoredKeys::DiamondsTotal, saturatedSum(diamonds(), diamondsPaid)},
+                    {paidMarkKey, 1}});
+    return true;
+}
+
+void Wallet::unlockByVideo(std::string_view buttonName) { prefs_.setInt(StoredKeys::videoUnlockKey(buttonName), 1); }
+
+bool Wallet::isVideoUnlocked(std::string_view buttonName) const {
+    return prefs_.getInt(StoredKeys::videoUnlockKey(buttonName)) == 1;
+}
+
+engine::Prefs::Watch Wallet::watch(Currency currency, std::function<void(int)> onChange) const {
+    engine::Prefs& prefs = prefs_;
+    const std::string_view key = keyOf(currency);
+    return prefs.watch(key, [&prefs, key, onChange = std::move(onChange)] { onChange(prefs.getInt(key)); });
 }

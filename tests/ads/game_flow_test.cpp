@@ -27,8 +27,7 @@ std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(
                                    const char* viewer = nullptr) {
     const auto source = testing_support::sourceAssets();
     const auto assets = dir.path() / "assets";
-    std::filesystem::create_directories(assets / "config");
-    std::filesystem::copy(source / "scenes", assets / "scenes", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(source, assets, std::filesystem::copy_options::recursive);
     json settings = json::parse(std::ifstream(source / "config" / "ads.json"));
     settings["LINK_BASE"] = "";
     if (changeSettings) changeSettings(settings);

@@ -237,4 +237,37 @@ TEST(PrefsWriteFailure, IsLoggedKeptForTheRunAndSavedByTheNextWrite) {
     EXPECT_EQ(reopened->getInt("Sound"), 1);
 }
 
+// A purchase is its debit and its bought flag: when the disk takes the first
+// but not the second, neither may be on it.
+TEST(PrefsWriteFailure, ValuesWrittenTogetherReachTheDiskTogetherOrNotAtAll) {
+    TempDir dir;
+    LogCapture log;
+    const fs::path file = dir / "prefs.db";
+    auto prefs = SqlitePrefs::open(file);
+    ASSERT_TRUE(prefs);
+    prefs->setInt("CoinsTotal", 10);
+    log.take();
+    const std::string big(100000, 'x');
+    {
+        // Room for a small commit, not for the big value.
+        FileSizeLimit nearlyFull(fs::file_size(fs::path(file) += "-wal") + 3 * 4200);
+        prefs->setMany({{"CoinsTotal", 40}, {"Big", std::string_view(big)}});
+        EXPECT_EQ(prefs->unsavedCount(), 2u);
+
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = 'CoinsTotal'", -1, &query, nullptr);
+        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(query, 0), 10) << "the debit went to disk without what it paid for";
+        sqlite3_finalize(query);
+        sqlite3_close(reader);
+    }
+    EXPECT_EQ(log.take().size(), 1u) << "one refused write, one line";
+    prefs.reset();
+    auto reopened = SqlitePrefs::open(file);
+    EXPECT_EQ(reopened->getInt("CoinsTotal"), 40);
+    EXPECT_EQ(reopened->getString("Big"), big);
+}
+
 }  // namespace

@@ -122,6 +122,33 @@ TEST_P(PrefsStore, LatestWriteWinsAndReplacesTheOtherType) {
     }
 }
 
+TEST_P(PrefsStore, ManyValuesWrittenTogetherReadBackAndTellTheirWatchersOnceAllAreIn) {
+    std::vector<std::string> seen;
+    const auto coins = prefs_->watch("CoinsTotal", [&] {
+        seen.push_back("CoinsTotal=" + std::to_string(prefs_->getInt("CoinsTotal")) +
+                       " flag=" + std::to_string(prefs_->getInt("Shoes_7_buy")));
+    });
+    const auto other = prefs_->watch("Unrelated", [&] { seen.push_back("Unrelated"); });
+    prefs_->setMany({{"CoinsTotal", 40}, {"Shoes_7_buy", 1}, {"Note", std::string_view("paid")}});
+    EXPECT_EQ(seen, std::vector<std::string>{"CoinsTotal=40 flag=1"}) << "told after the flag was in, not between";
+
+    Prefs& again = reopened();
+    EXPECT_EQ(again.getInt("CoinsTotal"), 40);
+    EXPECT_EQ(again.getInt("Shoes_7_buy"), 1);
+    EXPECT_EQ(again.getString("Note"), "paid");
+}
+
+TEST_P(PrefsStore, AWatchEndsWithItsTokenAndSeesWritesFromAnyone) {
+    int calls = 0;
+    auto watch = prefs_->watch("MusicState", [&] { ++calls; });
+    prefs_->setString("MusicState", "off");
+    prefs_->setInt("MusicState", 3);
+    EXPECT_EQ(calls, 2);
+    watch.reset();
+    prefs_->setString("MusicState", "on");
+    EXPECT_EQ(calls, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PrefsStore, ::testing::ValuesIn(kBackends),
                          [](const auto& info) { return std::string(info.param.name); });
 

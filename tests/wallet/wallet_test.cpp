@@ -3,6 +3,7 @@
 #include "state/wallet.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,82 @@ TEST(Wallet, CreditsAndDebitsFollowTheTable) {
     }
     engine::Log::resetSink();
     engine::Log::setQuiet(false);
+}
+
+struct PurchaseCase {
+    const char* name;
+    int coins, diamonds;
+    bool boughtBefore;
+    Price price;
+    bool bought;
+    int coinsAfter, diamondsAfter;
+};
+
+const PurchaseCase kPurchases[] = {
+    {"coins, balance holds the price", 300, 5, false, {::Currency::Coins, 150}, true, 150, 5},
+    {"coins, balance equals the price", 150, 5, false, {::Currency::Coins, 150}, true, 0, 5},
+    {"coins, one short", 149, 500, false, {::Currency::Coins, 150}, false, 149, 500},
+    {"diamonds come from the diamond total", 300, 20, false, {::Currency::Diamonds, 15}, true, 300, 5},
+    {"diamonds, short although coins would do", 300, 14, false, {::Currency::Diamonds, 15}, false, 300, 14},
+    {"an item already bought is not paid again", 300, 5, true, {::Currency::Coins, 150}, false, 300, 5},
+    {"a negative price is refused", 300, 5, false, {::Currency::Coins, -1}, false, 300, 5},
+};
+
+TEST(Wallet, BuyingDebitsAndFlagsTheItemTogetherOrChangesNothing) {
+    testing_support::LogCapture log;
+    for (const PurchaseCase& c : kPurchases) {
+        SCOPED_TRACE(c.name);
+        MemoryPrefs prefs;
+        prefs.setInt("CoinsTotal", c.coins);
+        prefs.setInt("DiamondsTotal", c.diamonds);
+        if (c.boughtBefore) prefs.setInt("Shoes_7_buy", 1);
+        Wallet wallet(prefs);
+        EXPECT_EQ(wallet.buyItem("Shoes_7", c.price), c.bought);
+        EXPECT_EQ(prefs.getInt("CoinsTotal"), c.coinsAfter);
+        EXPECT_EQ(prefs.getInt("DiamondsTotal"), c.diamondsAfter);
+        EXPECT_EQ(prefs.getInt("Shoes_7_buy"), c.bought || c.boughtBefore ? 1 : 0);
+        EXPECT_EQ(wallet.isBought("Shoes_7"), c.bought || c.boughtBefore);
+    }
+}
+
+TEST(Wallet, ARewardIsPaidOnceForItsMark) {
+    testing_support::LogCapture log;
+    MemoryPrefs prefs;
+    prefs.setInt("CoinsTotal", INT_MAX - 5);
+    Wallet wallet(prefs);
+    EXPECT_FALSE(wallet.payRewardOnce("Paid_1", 100, -1)) << "a negative part refuses the whole reward";
+    EXPECT_EQ(prefs.getInt("Paid_1"), 0);
+    EXPECT_TRUE(wallet.payRewardOnce("Paid_1", 100, 3));
+    EXPECT_EQ(wallet.coins(), INT_MAX) << "saturates like every credit";
+    EXPECT_EQ(wallet.diamonds(), 3);
+    EXPECT_FALSE(wallet.payRewardOnce("Paid_1", 100, 3));
+    EXPECT_EQ(wallet.diamonds(), 3);
+    EXPECT_TRUE(wallet.payRewardOnce("Paid_2", 0, 2));
+    EXPECT_EQ(wallet.diamonds(), 5);
+}
+
+TEST(Wallet, ListenersHearEveryChangeOfTheirTotalWhoeverMadeIt) {
+    MemoryPrefs prefs;
+    Wallet wallet(prefs);
+    std::vector<int> coins, diamonds;
+    const auto coinWatch = wallet.watch(::Currency::Coins, [&](int total) { coins.push_back(total); });
+    const auto diamondWatch = wallet.watch(::Currency::Diamonds, [&](int total) { diamonds.push_back(total); });
+    wallet.credit(::Currency::Coins, 500);
+    wallet.buyItem("Hair_2", {::Currency::Coins, 200});
+    wallet.payRewardOnce("Paid", 10, 4);
+    prefs.setInt("CoinsTotal", 7);  // a script's "set pref"
+    wallet.buyItem("Hair_5", {::Currency::Coins, 1000});
+    EXPECT_EQ(coins, (std::vector<int>{500, 300, 310, 7}));
+    EXPECT_EQ(diamonds, (std::vector<int>{4}));
+}
+
+TEST(Wallet, AVideoUnlockSetsTheItemsOwnFlagOnly) {
+    MemoryPrefs prefs;
+    Wallet wallet(prefs);
+    wallet.unlockByVideo("Hair_4");
+    EXPECT_EQ(prefs.getInt("Hair_4"), 1);
+    EXPECT_TRUE(wallet.isVideoUnlocked("Hair_4"));
+    EXPECT_FALSE(wallet.isBought("Hair_4")) << "a video unlock is not a purchase";
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The wardrobe catalogue: every fact about the themes and the wardrobe
+// categories, read once from assets/config/wardrobe.json. Code looks a theme
+// up by `Theme_Selection` and a wardrobe by an item button's prefix, and
+// never spells a theme or category name of its own.
+//
+//   const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine());
+//   const Theme* theme = catalogue.theme(GameManager::Instance().Theme_Selection);  // nullptr: none of them
+//   const Wardrobe* w = catalogue.wardrobeOfButton("Shoes_7");   // the shoes
+//   if (const LockedItem* lock = w->lockOf("7")) ... lock->price ...
+//
+// Order is meaningful: theme i has the dress handlers `<Theme>_Dresses_Btn`
+// of position i, in the order Wedding, Beach, Egypt, Prom, Halloween, Office,
+// Casual, which is also the order of the strips under Dress_Panel.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/game_manager.h"
+#include "state/stored_keys.h"
+#include "state/wallet.h"
+
+namespace engine {
+class Engine;
+}
+
+// A locked item: sold for its price; the bought flag releases it.
+struct LockedItem {
+    int number;
+    Price price;
+};
+
+// A no-repeat draw of the catalogue (kept as text of its own, since the
+// stored keys' ranges only point at their key).
+struct CatalogueDraw {
+    std::string key;
+    int first = 0;
+    int last = 0;
+
+    StoredKeys::DrawRange range() const { return {key, first, last}; }
+};
+
+// One kind of item with its own strip: a theme's dresses or a category.
+struct Wardrobe {
+    std::string strip;   // the strip object's name ("Shoes_Strip")
+    std::string prefix;  // item buttons are prefix + "_" + n
+    std::string folder;  // item n's sprite lies at folder + sprite + n
+    std::string sprite;
+    int count = 0;                               // items 1 to count on the strip
+    std::string recordName;                      // the GameManager field that records the choice
+    std::string GameManager::*record = nullptr;  // that field
+    CatalogueDraw draw;                          // the opponent's no-repeat draw
+    std::vector<LockedItem> locks;               // ascending by number
+    std::vector<int> videoItems;                 // unlocked by a rewarded video, ascending
+
+    std::string buttonName(int number) const { return prefix + "_" + std::to_string(number); }
+    std::string spritePath(int number) const { return folder + sprite + std::to_string(number); }
+    // The item number as text, compared as text: "07" is no item.
+    const LockedItem* lockOf(std::string_view numberText) const;
+    bool isVideoItem(std::string_view numberText) const;
+};
+
+struct Backgrounds {
+    std::string folder;  // background n lies at folder + sprite + n, n from 1 to count
+    std::string sprite;
+    int count = 0;
+    CatalogueDraw draw;  // the scene's opening background, 1 to count
+
+    std::string spritePath(int number) const { return folder + sprite + std::to_string(number); }
+};
+
+struct Theme {
+    std::string name;  // as held in Theme_Selection
+    std::size_t index = 0;
+    Wardrobe dresses;
+    Backgrounds backgrounds;
+};
+
+class WardrobeCatalogue {
+public:
+    // The studio's handlers come in families of this many themes and categories.
+    static constexpr std::size_t kThemes = 7;
+    static constexpr std::size_t kCategories = 13;
+
+    // Reads and validates the file; a refusal is a DataError of one line
+    // naming the file and the JSON path.
+    static WardrobeCatalogue read(const std::filesystem::path& file);
+    // The catalogue of this run, kept by the engine: read from the assets'
+    // config/wardrobe.json at the first call (the game calls it at start).
+    static const WardrobeCatalogue& of(engine::Engine& engine);
+
+    const std::vector<Theme>& themes() const { return themes_; }
+    const std::vector<Wardrobe>& categories() const { return categories_; }
+    const Theme* theme(std::string_view name) const;
+    // A theme's dresses or a category, by button prefix or by item button name.
+    const Wardrobe* wardrobe(std::string_view prefix) const;
+    const Wardrobe* wardrobeOfButton(std::string_view buttonName) const;
+
+private:
+    std::vector<Theme> themes_;
+    std::vector<Wardrobe> categories_;
+};

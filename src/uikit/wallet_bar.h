@@ -1,0 +1,35 @@
+#pragma once
+// Put on a coin or diamond bar: keeps the label at the bar's child 1 equal to
+// the stored total, from the start of the scene and after every change by
+// anyone (a purchase, a pack, a reward, a script). No screen code writes a
+// wallet label or reads the total for it.
+//
+// Scene file: { "type": "WalletBar", "currency": "Coins" }   (or "Diamonds")
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/prefs.h"
+#include "state/wallet.h"
+
+namespace engine {
+template <class C> class Binder;
+}
+
+const std::vector<std::pair<std::string_view, Currency>>& enumEntries(Currency*);
+
+class WalletBar : public engine::Component {
+public:
+    Currency currency = Currency::Coins;
+
+    void start() override;
+    void onDestroy() override;
+
+    static void describe(engine::Binder<WalletBar>& b);
+
+private:
+    void show(int total);
+
+    engine::Prefs::Watch watch_;
+};

@@ -1,0 +1,127 @@
+// The wardrobe catalogue: the shipped file's facts as the studio looks them
+// up, and the refusal of a wrong file with one line naming file and place.
+#include "state/wardrobe_catalogue.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::TempDir;
+
+std::filesystem::path shippedFile() { return testing_support::sourceAssets() / "config/wardrobe.json"; }
+
+TEST(WardrobeCatalogue, LooksUpThemesByNameAndWardrobesByButton) {
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    const Theme* prom = catalogue.theme("Prom");
+    ASSERT_TRUE(prom);
+    EXPECT_EQ(prom->index, 3u) << "the fourth family of dress handlers";
+    EXPECT_EQ(prom->dresses.spritePath(8), "PromNightTheme_Dresses/Prom_Dress_8");
+    EXPECT_EQ(prom->backgrounds.spritePath(10), "promNightBg/BGProm_10");
+    EXPECT_EQ(prom->backgrounds.draw.range().key, "RPromBG");
+    EXPECT_FALSE(catalogue.theme("prom")) << "Theme_Selection is matched exactly";
+
+    const Wardrobe* hair = catalogue.wardrobeOfButton("Hair_4");
+    ASSERT_TRUE(hair);
+    EXPECT_EQ(hair->recordName, "Hair_Save");
+    EXPECT_EQ(hair->record, &GameManager::Hair_Save);
+    EXPECT_TRUE(hair->isVideoItem("4"));
+    EXPECT_FALSE(hair->lockOf("4"));
+    ASSERT_TRUE(hair->lockOf("2"));
+    EXPECT_FALSE(hair->lockOf("02")) << "item numbers compare as text";
+    EXPECT_EQ(catalogue.wardrobeOfButton("HalloweenDress_5"), &catalogue.theme("Halloween")->dresses);
+    EXPECT_EQ(catalogue.wardrobeOfButton("HalloweenDress_5")->record, &GameManager::Dress_Save);
+    EXPECT_FALSE(catalogue.wardrobeOfButton("Nothing_1"));
+}
+
+// Every opponent draw must be a range the strip's sprites cover, and every
+// price payable: a wrong number here shows as a blank opponent or a free item.
+TEST(WardrobeCatalogue, ShippedDrawsAndPricesFitTheirWardrobes) {
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    std::vector<const Wardrobe*> all;
+    for (const Theme& t : catalogue.themes()) all.push_back(&t.dresses);
+    for (const Wardrobe& w : catalogue.categories()) all.push_back(&w);
+    for (const Wardrobe* w : all) {
+        SCOPED_TRACE(w->prefix);
+        EXPECT_GE(w->draw.first, 1);
+        EXPECT_LE(w->draw.last, w->count);
+        for (const LockedItem& lock : w->locks) EXPECT_GT(lock.price.amount, 0) << lock.number;
+    }
+}
+
+struct BadCatalogue {
+    const char* name;
+    std::function<void(json&)> change;  // applied to the shipped document
+    const char* raw;                    // or a text of its own
+    const char* expected;               // what follows the file name
+};
+
+const BadCatalogue kBadCatalogues[] = {
+    {"misspelt key", [](json& d) { d["themes"][1]["prefx"] = d["themes"][1]["prefix"]; }, nullptr,
+     "$.themes[1].prefx: unknown key"},
+    {"price that is not whole", [](json& d) { d["categories"][0]["locks"]["coins"]["2"] = 150.5; }, nullptr,
+     "$.categories[0].locks.coins.2: expected a whole number, found a number"},
+    {"price written as text", [](json& d) { d["categories"][3]["locks"]["diamonds"]["6"] = "20"; }, nullptr,
+     "$.categories[3].locks.diamonds.6: expected a whole number, found a string"},
+    {"lock past the strip", [](json& d) { d["themes"][0]["locks"]["coins"]["29"] = 100; }, nullptr,
+     "$.themes[0].locks.coins.29: not an item number from 1 to 28"},
+    {"lock number with a leading zero", [](json& d) { d["themes"][0]["locks"]["coins"]["03"] = 100; }, nullptr,
+     "$.themes[0].locks.coins.03: not an item number from 1 to 28"},
+    {"item sold for both currencies", [](json& d) { d["categories"][0]["locks"]["diamonds"]["2"] = 10; }, nullptr,
+     "$.categories[0].locks.diamonds.2: item locked twice"},
+    {"video item that is also sold", [](json& d) { d["categories"][0]["video"] = {2}; }, nullptr,
+     "$.categories[0].video: item 2 is also sold in \"locks\""},
+    {"draw past the strip", [](json& d) { d["categories"][5]["draw"]["last"] = 6; }, nullptr,
+     "$.categories[5].draw.last: expected a whole number from 0 to 5"},
+    {"record field GameManager lacks", [](json& d) { d["categories"][2]["record"] = "Necklaces_Save"; }, nullptr,
+     "$.categories[2].record: \"Necklaces_Save\" is no text field of GameManager"},
+    {"two categories on one prefix", [](json& d) { d["categories"][1]["prefix"] = "Hair"; }, nullptr,
+     "$.categories[1].prefix: \"Hair\" is used twice"},
+    {"a theme missing", [](json& d) { d["themes"].erase(6); }, nullptr, "$.themes: expected a list of 7"},
+    {"key written twice", nullptr, R"({"dressRecord": "Dress_Save", "themes": [], "dressRecord": "Dress_Save"})",
+     "$.dressRecord: key written twice"},
+    {"nested past the limit", nullptr, R"({"themes": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]})",
+     "$.themes[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16"},
+    {"not JSON", nullptr, R"({"themes": [)", "$: not valid JSON"},
+    {"control bytes in a key are escaped", nullptr, "{\"a\\u001b[31m\": 1}", "$.a\\x1b[31m: unknown key"},
+};
+
+TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
+    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    for (const BadCatalogue& c : kBadCatalogues) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "wardrobe.json";
+        if (c.raw) {
+            testing_support::writeFile(file, c.raw);
+        } else {
+            json doc = shipped;
+            c.change(doc);
+            testing_support::writeFile(file, doc.dump(2));
+        }
+        try {
+            WardrobeCatalogue::read(file);
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::DataError& e) {
+            EXPECT_EQ(std::string(e.what()), file.generic_string() + ": " + c.expected);
+        }
+    }
+}
+
+// The game reads it once and every later lookup gets that same catalogue.
+TEST(WardrobeCatalogue, IsKeptByTheEngineOfTheRun) {
+    testing_support::TestEngine t;
+    const WardrobeCatalogue& first = WardrobeCatalogue::of(*t);
+    EXPECT_EQ(&WardrobeCatalogue::of(*t), &first);
+    EXPECT_EQ(t->kept<WardrobeCatalogue>(), &first);
+}
+
+}  // namespace
