@@ -6,7 +6,6 @@
 #include "contest/judging_stages.h"
 #include "contest/scoring_rules.h"
 #include "contest/winner_layers.h"
-#include "dressup/dress_themes.h"
 #include "dressup/dressup_script.h"
 #include "dressup/firebase_analytics.h"
 #include "platform/audio.h"
@@ -16,6 +15,7 @@
 #include "platform/particles.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 using judging::Stage;
@@ -346,7 +346,7 @@ Routine Comparison_Script::WinLose_fun() {
     co_await wait(0.85);
 
     const std::string& theme = record.Theme_Selection;
-    if (dressTheme(theme)) {
+    if (WardrobeCatalogue::of(engine()).theme(theme)) {
         const std::string event = lowerCase(theme) + "_end";
         FirebaseAnalytics::LogEvent(event, event, "completed");
     }

@@ -1,31 +1,42 @@
 #include "contest/opponent_wardrobe.h"
 
 #include <array>
-#include <vector>
 
 #include "dressup/dress_themes.h"
+#include "platform/errors.h"
+#include "state/game_manager.h"
+#include "state/wardrobe_catalogue.h"
 
 namespace opponent {
 
 namespace D = StoredKeys::Draws;
+using G = GameManager;
 
-const CategoryDraw& categoryDraw(Category category) {
-    static const std::array<CategoryDraw, 13> table{{
-        {D::RandomShoes, "ShoesFolder/Shoes_", "Shoes_Char2"},
-        {D::RandomBag, "BagsFolder/Bag_", "Bag_Char2"},
-        {D::RandomBand, "BandsFolder/Band_", "Band_Char2"},
-        {D::RandomMask, "MaskFolder/Mask_", "Mask_Char2"},
-        {D::RandomHair, "HairFolder/Hair_", "Hair_Char2"},
-        {D::RandomLipstick, "LipsFolder/Lip_", "Lips_Char2"},
-        {D::RandomEyeShadow, "EyeShadowFolder/EyeShadow_", "EyeShadow_Char2"},
-        {D::RandomBlushOn, "BlushOnFolder/BlushOn_", "BlushOn_Char2"},
-        {D::RandomLense, "LensesFolder/Lense_", "Lense_Char2"},
-        {D::RandomMascara, "MascaraFolder/Mascara_", "EyesFrontMascara_Char2"},
-        {D::RandomEyebrow, "EyeBrowsFolder/EyeBrow_", "EyeBrows_Char2"},
-        {D::RandomNecklace, "NecklaceFolder/Necklace_", "Necklace_Char2"},
-        {D::RandomEaring, "EaringFolder/Earing_", "Earings_Char2"},
+CategoryDraw categoryDraw(engine::Engine& engine, Category category) {
+    // The record field ties each kind to its wardrobe in the catalogue.
+    struct Layer {
+        std::string GameManager::*record;
+        std::string_view layer;
+    };
+    static constexpr std::array<Layer, 13> kLayers{{
+        {&G::Shoes_Save, "Shoes_Char2"},
+        {&G::Bag_Save, "Bag_Char2"},
+        {&G::Bands_Save, "Band_Char2"},
+        {&G::Mask_Save, "Mask_Char2"},
+        {&G::Hair_Save, "Hair_Char2"},
+        {&G::Lipstick_Save, "Lips_Char2"},
+        {&G::EyeShadow_Save, "EyeShadow_Char2"},
+        {&G::BlushOn_Save, "BlushOn_Char2"},
+        {&G::Lense_Save, "Lense_Char2"},
+        {&G::Mascara_Save, "EyesFrontMascara_Char2"},
+        {&G::Eyebrow_Save, "EyeBrows_Char2"},
+        {&G::Necklace_Save, "Necklace_Char2"},
+        {&G::Earing_Save, "Earings_Char2"},
     }};
-    return table.at(static_cast<size_t>(category));
+    const Layer& l = kLayers.at(static_cast<size_t>(category));
+    for (const Wardrobe& w : WardrobeCatalogue::of(engine).categories())
+        if (w.record == l.record) return {w.draw.range(), w.folder + w.sprite, l.layer};
+    throw engine::MissingObject("the wardrobe of the opponent's " + std::string(l.layer));
 }
 
 const StoredKeys::DrawRange& skinDraw() { return D::RandomSkin; }
@@ -33,24 +44,15 @@ std::string skinSprite(int n) { return "SkinFolder/Skin_" + std::to_string(n); }
 std::string handSprite(int n) { return skinSprite(n) + "_Hand"; }
 std::string closedEyesSprite(int n) { return skinSprite(n) + "_EyeClose"; }
 
-const DressDraw* dressDraw(std::string_view theme) {
-    // Built once from the studio's theme wardrobes and the stored draws, so
-    // a theme's folder and key are each spelled in one place.
-    static const std::vector<std::pair<std::string_view, DressDraw>> table = [] {
-        std::vector<std::pair<std::string_view, DressDraw>> out;
-        for (const auto& draw : D::Dress) {
-            const DressTheme* wardrobe = dressTheme(draw.theme);
-            if (!wardrobe) continue;
-            DressDraw d{draw.range, std::string(wardrobe->folder) + std::string(draw.theme) + "_Dress_"};
-            if (wardrobe->extra == DressTheme::Extra::PromBack) d.extra = DressDraw::Extra::PromBack;
-            if (wardrobe->extra == DressTheme::Extra::HalloweenWings) d.extra = DressDraw::Extra::HalloweenWings;
-            out.emplace_back(draw.theme, std::move(d));
-        }
-        return out;
-    }();
-    for (const auto& [name, draw] : table)
-        if (name == theme) return &draw;
-    return nullptr;
+std::optional<DressDraw> dressDraw(engine::Engine& engine, std::string_view theme) {
+    const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine);
+    const Theme* found = catalogue.theme(theme);
+    if (!found) return std::nullopt;
+    DressDraw d{found->dresses.draw.range(), found->dresses.folder + found->dresses.sprite};
+    const DressTheme arrival = dressTheme(catalogue, found->index);
+    if (arrival.extra == DressTheme::Extra::PromBack) d.extra = DressDraw::Extra::PromBack;
+    if (arrival.extra == DressTheme::Extra::HalloweenWings) d.extra = DressDraw::Extra::HalloweenWings;
+    return d;
 }
 
 bool hasBackPiece(int promDress) { return promDress == 9; }

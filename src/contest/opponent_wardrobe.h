@@ -1,11 +1,17 @@
 #pragma once
 // What the opponent's random look needs to know of each wardrobe category:
-// the no-repeat draw (stored key and range), the sprite path before the
-// drawn number, and the opponent's layer. Every such lookup is made here.
+// the no-repeat draw (stored key and range) and the sprite path before the
+// drawn number, both from the wardrobe catalogue, and the opponent's layer.
+// Every such lookup is made here.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "state/stored_keys.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace opponent {
 
@@ -27,11 +33,11 @@ enum class Category {
 
 struct CategoryDraw {
     StoredKeys::DrawRange range;
-    std::string_view pathPrefix;  // the sprite is pathPrefix + n
-    std::string_view layer;       // the opponent's scene object
+    std::string pathPrefix;  // the sprite is pathPrefix + n
+    std::string_view layer;  // the opponent's scene object
 };
 
-const CategoryDraw& categoryDraw(Category category);
+CategoryDraw categoryDraw(engine::Engine& engine, Category category);
 
 // The skin: key and range of the tone, and the three sprites of tone n.
 const StoredKeys::DrawRange& skinDraw();
@@ -45,8 +51,8 @@ struct DressDraw {
     std::string pathPrefix;
     enum class Extra { None, PromBack, HalloweenWings } extra = Extra::None;
 };
-// Empty when the theme is none of the seven.
-const DressDraw* dressDraw(std::string_view theme);
+// Empty when the theme is none of the catalogue's.
+std::optional<DressDraw> dressDraw(engine::Engine& engine, std::string_view theme);
 
 // The opponent's dresses that carry extra pieces.
 bool hasBackPiece(int promDress);

@@ -66,10 +66,10 @@ DressUp_Script& studio(Engine& e) {
 }  // namespace
 
 int RandomDressup_Script::wear(Category category) {
-    const auto& c = opponent::categoryDraw(category);
+    const opponent::CategoryDraw c = opponent::categoryDraw(engine(), category);
     const int n = drawNoRepeat(engine().random(), engine().prefs(), c.range);
     auto& renderer = layer(engine(), c.layer);
-    renderer.sprite = engine().resources().sprite(std::string(c.pathPrefix) + std::to_string(n));
+    renderer.sprite = engine().resources().sprite(c.pathPrefix + std::to_string(n));
     renderer.setEnabled(true);
     return n;
 }
@@ -110,21 +110,21 @@ void RandomDressup_Script::RandomLense_fun() { wear(Category::Lense); }
 
 void RandomDressup_Script::RandomMascara_fun() {
     const int n = wear(Category::Mascara);
-    placeAt(opponentLayer(engine(), opponent::categoryDraw(Category::Mascara).layer), studio(engine()).Mascara_Pos, n,
-            "Mascara_Pos");
+    placeAt(opponentLayer(engine(), opponent::categoryDraw(engine(), Category::Mascara).layer),
+            studio(engine()).Mascara_Pos, n, "Mascara_Pos");
 }
 
 void RandomDressup_Script::RandomEyeBrows_fun() {
     const int n = wear(Category::EyeBrows);
-    placeAt(opponentLayer(engine(), opponent::categoryDraw(Category::EyeBrows).layer), studio(engine()).EyeBrow_Pos, n,
-            "EyeBrow_Pos");
+    placeAt(opponentLayer(engine(), opponent::categoryDraw(engine(), Category::EyeBrows).layer),
+            studio(engine()).EyeBrow_Pos, n, "EyeBrow_Pos");
 }
 
 void RandomDressup_Script::RandomNecklace_fun() { wear(Category::Necklace); }
 void RandomDressup_Script::RandomEaring_fun() { wear(Category::Earing); }
 
 void RandomDressup_Script::RandomDress_fun(std::string_view theme) {
-    const opponent::DressDraw* dress = opponent::dressDraw(theme);
+    const std::optional<opponent::DressDraw> dress = opponent::dressDraw(engine(), theme);
     if (!dress) return;
     const int n = drawNoRepeat(engine().random(), engine().prefs(), dress->range);
     auto& renderer = layer(engine(), "Dress_Char2");

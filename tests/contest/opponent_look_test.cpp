@@ -16,6 +16,7 @@
 #include "platform/prefs.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 #include "uikit/blink_animation.h"
@@ -27,15 +28,26 @@ namespace {
 
 // Every key a contest draws: the opponent's (the bag, band and mask are
 // checked apart, since a contest draws only one of them) and the stages'.
-const std::vector<std::string_view> kEveryContestKeys{
-    K::RandomSkin,           K::RandomShoes,         K::Selection,
-    K::RandomHair,           K::RandomLipstick,      K::RandomEyeShadow,
-    K::RandomBlushOn,        K::RandomLense,         K::RandomMascara,
-    K::RandomEyebrow,        K::RandomNecklace,      K::RandomEaring,
-    K::RWeddingDress,        K::DressUp_Score_Char1, K::DressUp_Score_Char2,
-    K::Makeup_Score_Char1,   K::Makeup_Score_Char2,  K::Jewellery_Score_Char1,
-    K::Jewellery_Score_Char2};
-const std::vector<std::string_view> kOneOfKeys{K::RandomBag, K::RandomBand, K::RandomMask};
+const std::vector<std::string_view> kEveryContestKeys{K::RandomSkin,
+                                                      "RandomShoes",
+                                                      K::Selection,
+                                                      "RandomHair",
+                                                      "RandomLipstick",
+                                                      "RandomEyeShadow",
+                                                      "RandomBlushOn",
+                                                      "RandomLense",
+                                                      "RandomMascara",
+                                                      "RandomEyebrow",
+                                                      "RandomNecklace",
+                                                      "RandomEaring",
+                                                      "RWeddingDress",
+                                                      K::DressUp_Score_Char1,
+                                                      K::DressUp_Score_Char2,
+                                                      K::Makeup_Score_Char1,
+                                                      K::Makeup_Score_Char2,
+                                                      K::Jewellery_Score_Char1,
+                                                      K::Jewellery_Score_Char2};
+const std::vector<std::string_view> kOneOfKeys{"RandomBag", "RandomBand", "RandomMask"};
 
 struct Contest {
     std::unique_ptr<Engine> e;
@@ -151,13 +163,13 @@ TEST(OpponentLook, PromNineBringsTheBackPieceAndHalloweenFiveAndEightTheWings) {
     bool sawBack = false, sawWings = false;
     for (int i = 0; i < 300; ++i) {
         game.look().RandomDress_fun("Prom");
-        const int prom = game.e->prefs().getInt(K::RPromDress);
+        const int prom = game.e->prefs().getInt("RPromDress");
         ASSERT_EQ(game.spriteOf("Dress_Char2"), "Prom_Dress_" + std::to_string(prom));
         ASSERT_EQ(game.layer("Prom_DressBackChar2").enabled(), prom == 9) << "Prom dress " << prom;
         sawBack |= prom == 9;
 
         game.look().RandomDress_fun("Halloween");
-        const int halloween = game.e->prefs().getInt(K::RHalloweenDress);
+        const int halloween = game.e->prefs().getInt("RHalloweenDress");
         const bool wings = halloween == 5 || halloween == 8;
         ASSERT_EQ(game.layer("Char2Wings_Halloween").enabled(), wings) << "Halloween dress " << halloween;
         if (wings) {
@@ -173,10 +185,11 @@ TEST(OpponentLook, AnUnknownThemeDrawsNoDress) {
     Contest game(std::make_unique<MemoryPrefs>(), 3);
     const std::string before = game.spriteOf("Dress_Char2");
     std::map<std::string_view, int> keys;
-    for (const auto& d : K::Draws::Dress) keys[d.range.key] = game.e->prefs().getInt(d.range.key);
+    const auto& themes = WardrobeCatalogue::of(*game.e).themes();
+    for (const auto& t : themes) keys[t.dresses.draw.key] = game.e->prefs().getInt(t.dresses.draw.key);
     game.look().RandomDress_fun("Space");
     EXPECT_EQ(game.spriteOf("Dress_Char2"), before);
-    for (const auto& d : K::Draws::Dress) EXPECT_EQ(game.e->prefs().getInt(d.range.key), keys[d.range.key]);
+    for (const auto& t : themes) EXPECT_EQ(game.e->prefs().getInt(t.dresses.draw.key), keys[t.dresses.draw.key]);
 }
 
 TEST(OpponentLook, SkinMascaraAndEyebrowsFollowTheDraw) {
@@ -191,14 +204,14 @@ TEST(OpponentLook, SkinMascaraAndEyebrowsFollowTheDraw) {
                   skin + "_EyeClose");
 
         game.look().RandomMascara_fun();
-        const int mascara = game.e->prefs().getInt(K::RandomMascara);
+        const int mascara = game.e->prefs().getInt("RandomMascara");
         const Vec2 m = studio.Mascara_Pos.at(static_cast<size_t>(mascara - 1));
         EXPECT_EQ(game.e->findAny("EyesFrontMascara_Char2")->localPosition(), (Vec3{m.x, m.y, 0}));
         EXPECT_EQ(game.spriteOf("EyesFrontMascara_Char2"), "Mascara_" + std::to_string(mascara));
         EXPECT_TRUE(game.layer("EyesFrontMascara_Char2").enabled());
 
         game.look().RandomEyeBrows_fun();
-        const int brow = game.e->prefs().getInt(K::RandomEyebrow);
+        const int brow = game.e->prefs().getInt("RandomEyebrow");
         const Vec2 b = studio.EyeBrow_Pos.at(static_cast<size_t>(brow - 1));
         EXPECT_EQ(game.e->findAny("EyeBrows_Char2")->localPosition(), (Vec3{b.x, b.y, 0}));
     }

@@ -9,6 +9,7 @@
 #include "platform/particles.h"
 #include "platform/widgets.h"
 #include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -36,13 +37,11 @@ struct Submission : Studio {
     }
     std::map<std::string, int> storedDraws() {
         std::map<std::string, int> out;
-        namespace D = StoredKeys::Draws;
-        for (const auto* r :
-             {&D::RandomSkin, &D::Selection, &D::RandomShoes, &D::RandomBag, &D::RandomBand, &D::RandomMask,
-              &D::RandomHair, &D::RandomLipstick, &D::RandomEyeShadow, &D::RandomBlushOn, &D::RandomLense,
-              &D::RandomMascara, &D::RandomEyebrow, &D::RandomNecklace, &D::RandomEaring})
-            out[std::string(r->key)] = e().prefs().getInt(r->key);
-        for (const auto& d : StoredKeys::Draws::Dress) out[std::string(d.range.key)] = e().prefs().getInt(d.range.key);
+        for (std::string_view key : {StoredKeys::RandomSkin, StoredKeys::Selection})
+            out[std::string(key)] = e().prefs().getInt(key);
+        const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(e());
+        for (const Wardrobe& w : catalogue.categories()) out[w.draw.key] = e().prefs().getInt(w.draw.key);
+        for (const Theme& t : catalogue.themes()) out[t.dresses.draw.key] = e().prefs().getInt(t.dresses.draw.key);
         for (auto k : {StoredKeys::DressUp_Score_Char1, StoredKeys::Makeup_Score_Char2})
             out[std::string(k)] = e().prefs().getInt(k);
         return out;
