@@ -5,6 +5,8 @@
 
 #include "ads/bounded_json.h"
 #include "ads/strict_json_reader.h"
+#include "platform/data_json.h"
+#include "platform/errors.h"
 #include "platform/log.h"
 
 namespace VelmoraStudio {
@@ -13,18 +15,11 @@ namespace {
 using nlohmann::json;
 
 // Settings files are small; a bigger one is not ours.
-constexpr std::streamsize kMaxSettingsBytes = 1 << 20;
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
+// Throws DataError naming the file and the line and column or key.
 json readDocument(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw JsonConfigError("$", "cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.tellp() > kMaxSettingsBytes) throw JsonConfigError("$", "larger than 1 MiB");
-    std::string error;
-    auto doc = parseBoundedJson(text.str(), &error);
-    if (!doc) throw JsonConfigError("$", error);
-    return std::move(*doc);
+    return engine::readDataJsonFile(file, kMaxSettingsBytes, kMaxJsonDepth);
 }
 
 Scene readScene(const json& value, const std::string& where) {
@@ -146,7 +141,10 @@ std::optional<T> readFile(const std::filesystem::path& file, std::string* error,
     try {
         return read(readDocument(file));
     } catch (const JsonConfigError& e) {
-        if (error) *error = file.string() + ": " + e.path + ": " + e.what();
+        if (error) *error = engine::printable(file.string() + ": " + e.path + ": " + e.what());
+        return std::nullopt;
+    } catch (const engine::DataError& e) {
+        if (error) *error = e.what();
         return std::nullopt;
     }
 }

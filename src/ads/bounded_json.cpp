@@ -1,41 +1,11 @@
 #include "ads/bounded_json.h"
 
+#include "platform/data_json.h"
+
 namespace VelmoraStudio {
 
-int jsonNestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        switch (c) {
-            case '"':
-                inString = true;
-                break;
-            case '[':
-            case '{':
-                if (++depth > deepest) {
-                    deepest = depth;
-                    if (deepest > limit) return deepest;
-                }
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default:
-                break;
-        }
-    }
-    return deepest;
-}
-
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::string* error, int maxDepth) {
-    if (jsonNestingDepth(text, maxDepth) > maxDepth) {
+    if (engine::jsonNestingDepth(text, maxDepth) > maxDepth) {
         if (error) *error = "nested deeper than " + std::to_string(maxDepth) + " levels";
         return std::nullopt;
     }

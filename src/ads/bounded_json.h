@@ -13,10 +13,6 @@ namespace VelmoraStudio {
 
 inline constexpr int kMaxJsonDepth = 32;
 
-// The deepest array/object nesting of the text, counted without parsing;
-// stops counting once past the limit. Brackets inside strings do not count.
-int jsonNestingDepth(std::string_view text, int limit);
-
 // The parsed document, or nothing with a one-line reason in *error.
 std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::string* error, int maxDepth = kMaxJsonDepth);
 

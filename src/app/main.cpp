@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,10 +36,17 @@ int runWithoutScript(GameSession& session, const Options& options) {
     return e.exitCode();
 }
 
+constexpr std::uintmax_t kLargestScript = 1 << 20;
+
 int runScript(GameSession& session, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        std::cout << path << ":0: cannot read the script" << std::endl;
+    std::error_code ec;
+    const bool file = std::filesystem::is_regular_file(path, ec);
+    const std::uintmax_t size = file ? std::filesystem::file_size(path, ec) : 0;
+    std::ifstream in;
+    if (file && !ec && size <= kLargestScript) in.open(path);
+    if (!in.is_open()) {
+        std::cout << engine::printable(path) << ":0: cannot read the script"
+                  << (file && size > kLargestScript ? " (larger than 1 MiB)" : "") << std::endl;
         return 1;
     }
     std::stringstream text;

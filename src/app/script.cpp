@@ -1,15 +1,20 @@
 #include "app/script.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <sstream>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 
 namespace {
 
+// Every kind of white space a line may hold, as `words` splits on it.
+constexpr const char* kBlank = " \t\r\f\v";
+
 std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
+    size_t a = s.find_first_not_of(kBlank), b = s.find_last_not_of(kBlank);
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
 
@@ -28,6 +33,21 @@ bool number(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+// A drag moves the pointer in canvas units; past this it is no gesture.
+constexpr double kLongestDrag = 100000;
+
+// An unquoted whole number too large for a stored integer would silently
+// become text, which the game's integer reads see as 0.
+bool wholeNumberOutOfRange(const ScriptCommand& c) {
+    const std::string& v = c.value;
+    const size_t digitsFrom = !v.empty() && v[0] == '-' ? 1 : 0;
+    if (c.valueQuoted || v.size() == digitsFrom || v.find_first_not_of("0123456789", digitsFrom) != std::string::npos)
+        return false;
+    long long n = 0;
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    return ec != std::errc() || n < INT_MIN || n > INT_MAX;
 }
 
 // The runner counts a wait in frames; a longer one would wrap round to a
@@ -79,8 +99,8 @@ bool splitComparison(const std::string& rest, bool forSet, ScriptCommand& c, std
 std::string restAfter(const std::string& line, size_t wordsToSkip) {
     size_t pos = 0;
     for (size_t i = 0; i < wordsToSkip; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        pos = line.find_first_of(" \t", pos);
+        pos = line.find_first_not_of(kBlank, pos);
+        pos = line.find_first_of(kBlank, pos);
         if (pos == std::string::npos) return "";
     }
     return trim(line.substr(pos));
@@ -119,8 +139,9 @@ ParsedScript parseScript(const std::string& text) {
         } else if (verb == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             double dx = 0, dy = 0;
-            if (w.size() != 5 || w[2] != "by" || !number(w[3], dx) || !number(w[4], dy)) {
-                fail("expected 'drag NAME by DX DY'");
+            if (w.size() != 5 || w[2] != "by" || !number(w[3], dx) || !number(w[4], dy) ||
+                std::fabs(dx) > kLongestDrag || std::fabs(dy) > kLongestDrag) {
+                fail("expected 'drag NAME by DX DY' (each at most 100000 either way)");
                 break;
             }
             c.target = w[1];
@@ -173,6 +194,11 @@ ParsedScript parseScript(const std::string& text) {
                 fail(error);
                 break;
             }
+            if (c.kind == ScriptCommand::Kind::SetPref && wholeNumberOutOfRange(c)) {
+                fail("'" + engine::printable(c.value, 40) +
+                     "' is out of range for a stored whole number (-2147483648 to 2147483647); quote it to store text");
+                break;
+            }
         } else if (verb == "load" && w.size() == 3 && w[1] == "scene") {
             c.kind = ScriptCommand::Kind::LoadScene;
             c.target = w[2];
@@ -180,7 +206,7 @@ ParsedScript parseScript(const std::string& text) {
             c.kind = ScriptCommand::Kind::Screenshot;
             c.target = w[1];
         } else {
-            fail("unknown command '" + line + "'");
+            fail("unknown command '" + engine::printable(line, 80) + "'");
             break;
         }
         out.commands.push_back(c);

@@ -8,6 +8,7 @@
 //         b.handler("Accept", &SplashManager::Accept);
 //     }
 //     REGISTER_COMPONENT(SplashManager)
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,16 @@
 namespace engine {
 
 class Component;
+
+template <class T> std::string numberText(T value) {
+    if constexpr (std::is_integral_v<T>) {
+        return std::to_string(value);
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+        return text;
+    }
+}
 
 // A handler's argument as written in the scene file ("arg"), if any.
 using HandlerArg = nlohmann::json;
@@ -58,6 +69,20 @@ public:
         type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
                                                           const std::string& place) {
                                     FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
+                                }});
+        return *this;
+    }
+    // A number held to [lowest, highest] at load.
+    template <class T>
+    requires std::is_arithmetic_v<T> Binder& field(std::string name, T C::*member, T lowest, T highest) {
+        type_.fields.push_back({std::move(name), [member, lowest, highest](Component& c, const nlohmann::json& j,
+                                                                           LoadContext& ctx, const std::string& place) {
+                                    T value{};
+                                    FieldCodec<T>::read(j, value, ctx, place);
+                                    if (value < lowest || value > highest)
+                                        ctx.fail(place, "out of range (" + numberText(lowest) + " to " +
+                                                            numberText(highest) + ")");
+                                    static_cast<C&>(c).*member = value;
                                 }});
         return *this;
     }

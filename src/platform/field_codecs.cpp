@@ -1,5 +1,6 @@
 #include "platform/binding.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/scene_object.h"
@@ -28,16 +29,22 @@ std::string jsonTypeName(const nlohmann::json& j) {
     }
 }
 
+double boundedNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& place) {
+    if (!j.is_number()) ctx.fail(place, "expected a number, found " + jsonTypeName(j));
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > kLargestFieldNumber)
+        ctx.fail(place, "number out of range (at most " + std::to_string(static_cast<long>(kLargestFieldNumber)) +
+                            " either way)");
+    return v;
+}
+
 namespace {
 void readFloats(const nlohmann::json& j, float* out, size_t minCount, size_t maxCount, LoadContext& ctx,
                 const std::string& place) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
         ctx.fail(place, "expected a list of " + std::to_string(minCount) +
                             (maxCount > minCount ? " to " + std::to_string(maxCount) : "") + " numbers");
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) ctx.fail(place, "expected numbers, found " + jsonTypeName(j[i]));
-        out[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i) out[i] = static_cast<float>(boundedNumber(j[i], ctx, place));
 }
 }  // namespace
 

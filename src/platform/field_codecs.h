@@ -2,6 +2,7 @@
 // How each kind of field is read from a scene file. Every reader checks the
 // JSON type and range and throws DataError naming the place on a mismatch.
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,15 @@ public:
 
 std::string jsonTypeName(const nlohmann::json& j);
 
+// The bounds every field of a scene file is held to: no number the engine
+// cannot compute with (no infinity, nothing that overflows a float or a
+// pixel count) and no text longer than any label could show.
+inline constexpr double kLargestFieldNumber = 1e6;
+inline constexpr std::size_t kLongestFieldText = 4096;
+
+// A number within +-kLargestFieldNumber, or a refusal naming the place.
+double boundedNumber(const nlohmann::json& j, LoadContext& ctx, const std::string& place);
+
 template <class T, class Enable = void> struct FieldCodec;
 
 template <> struct FieldCodec<bool> {
@@ -53,29 +63,30 @@ template <> struct FieldCodec<bool> {
 template <> struct FieldCodec<int> {
     static void read(const nlohmann::json& j, int& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_number_integer()) ctx.fail(place, "expected a whole number, found " + jsonTypeName(j));
-        auto v = j.get<long long>();
-        if (v < INT_MIN || v > INT_MAX) ctx.fail(place, "number out of range");
-        out = static_cast<int>(v);
+        if (j.is_number_unsigned() ? j.get<unsigned long long>() > INT_MAX
+                                   : j.get<long long>() < INT_MIN || j.get<long long>() > INT_MAX)
+            ctx.fail(place, "number out of range");
+        out = j.get<int>();
     }
 };
 
 template <> struct FieldCodec<float> {
     static void read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& place) {
-        if (!j.is_number()) ctx.fail(place, "expected a number, found " + jsonTypeName(j));
-        out = j.get<float>();
+        out = static_cast<float>(boundedNumber(j, ctx, place));
     }
 };
 
 template <> struct FieldCodec<double> {
     static void read(const nlohmann::json& j, double& out, LoadContext& ctx, const std::string& place) {
-        if (!j.is_number()) ctx.fail(place, "expected a number, found " + jsonTypeName(j));
-        out = j.get<double>();
+        out = boundedNumber(j, ctx, place);
     }
 };
 
 template <> struct FieldCodec<std::string> {
     static void read(const nlohmann::json& j, std::string& out, LoadContext& ctx, const std::string& place) {
         if (!j.is_string()) ctx.fail(place, "expected a string, found " + jsonTypeName(j));
+        if (j.get_ref<const std::string&>().size() > kLongestFieldText)
+            ctx.fail(place, "text longer than " + std::to_string(kLongestFieldText) + " bytes");
         out = j.get<std::string>();
     }
 };

@@ -42,7 +42,7 @@ const std::vector<std::pair<std::string_view, TextAlign>>& enumEntries(TextAlign
 void Text::describe(Binder<Text>& b) {
     b.field("text", &Text::text)
         .setter("color", &Text::setColor)
-        .field("fontSize", &Text::fontSize)
+        .field("fontSize", &Text::fontSize, 0.0f, 1000.0f)
         .field("bold", &Text::bold)
         .field("align", &Text::align)
         .field("outline", &Text::outline);

@@ -1,5 +1,6 @@
 #include "platform/particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,12 +12,12 @@ namespace engine {
 
 void ParticleSystem::describe(Binder<ParticleSystem>& b) {
     b.field("sprite", &ParticleSystem::sprite)
-        .field("burst", &ParticleSystem::burst)
-        .field("rate", &ParticleSystem::rate)
-        .field("duration", &ParticleSystem::duration)
+        .field("burst", &ParticleSystem::burst, 0, kMostLiveParticles)
+        .field("rate", &ParticleSystem::rate, 0.0f, float(kMostLiveParticles))
+        .field("duration", &ParticleSystem::duration, 0.0f, 3600.0f)
         .field("loop", &ParticleSystem::loop)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
-        .field("lifetime", &ParticleSystem::lifetime)
+        .field("lifetime", &ParticleSystem::lifetime, 0.0f, 60.0f)
         .field("speedMin", &ParticleSystem::speedMin)
         .field("speedMax", &ParticleSystem::speedMax)
         .field("sizeStart", &ParticleSystem::sizeStart)
@@ -61,6 +62,7 @@ Vec2 ParticleSystem::emissionPoint() {
 
 void ParticleSystem::emit(int count) {
     auto& rnd = engine().random();
+    count = std::min(count, kMostLiveParticles - static_cast<int>(particles_.size()));
     for (int i = 0; i < count; ++i) {
         Particle p;
         p.pos = emissionPoint();

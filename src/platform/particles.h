@@ -20,6 +20,10 @@ struct Sprite;
 
 class ParticleSystem final : public Component {
 public:
+    // One system never has more particles alive than this, whatever its
+    // burst and rate; a scene file asking for more in one burst is refused.
+    static constexpr int kMostLiveParticles = 2000;
+
     const Sprite* sprite = nullptr;
     int burst = 20;      // particles at each play
     float rate = 0;      // particles per second while playing

@@ -1,11 +1,14 @@
 #include "platform/scene_loader.h"
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 
 #include "platform/binding.h"
+#include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/errors.h"
 #include "platform/log.h"
@@ -14,56 +17,45 @@ namespace engine {
 
 using nlohmann::json;
 
-json readJsonFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(file.generic_string() + ": cannot be read");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        // e.byte counts the offending character itself (it is 1-based).
-        size_t line = 1, col = 1;
-        for (size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                col = 1;
-            } else {
-                ++col;
-            }
-        }
-        throw DataError(file.generic_string() + ":" + std::to_string(line) + ":" + std::to_string(col) +
-                        ": not valid JSON");
-    }
-}
-
 namespace {
 
 const std::set<std::string> kObjectKeys{"name", "active",     "pos",      "rot", "scale",
                                         "size", "components", "children", "if"};
 const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "vars", "sets", "if"};
 
-// Replaces ${n} and ${var} in every string of a template copy.
-json substitute(const json& j, const std::map<std::string, std::string>& vars, int n) {
+// What one file may build: a file past these is refused, not built.
+constexpr int kMostObjects = 20000;
+// What all template copies together may make: a unit a value, and a unit a byte of text.
+constexpr long kMostTemplateVolume = 32'000'000;
+constexpr size_t kLongestString = kLongestFieldText;  // any string after substitution, and any name
+
+// Replaces ${n} and ${var} in every string of a template copy, counting
+// what it makes against `budget`.
+json substitute(const json& j, const std::map<std::string, std::string>& vars, int n, long& budget,
+                const std::function<void(const std::string&)>& fail) {
+    budget -= 1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0);
+    if (budget < 0) fail("the template copies come to more than " + std::to_string(kMostTemplateVolume >> 20) + " MB");
     if (j.is_string()) {
         std::string s = j.get<std::string>();
         if (s == "${n}") return n;
         for (auto& [k, v] : vars) {
             std::string token = "${" + k + "}";
-            for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + v.size()))
+            for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + v.size())) {
                 s.replace(at, token.size(), v);
+                if (s.size() > kLongestString)
+                    fail("a string grows past " + std::to_string(kLongestString) + " characters");
+            }
         }
         return s;
     }
     if (j.is_array()) {
         json out = json::array();
-        for (auto& e : j) out.push_back(substitute(e, vars, n));
+        for (auto& e : j) out.push_back(substitute(e, vars, n, budget, fail));
         return out;
     }
     if (j.is_object()) {
         json out = json::object();
-        for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, n);
+        for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, n, budget, fail);
         return out;
     }
     return j;
@@ -143,8 +135,13 @@ public:
 
 private:
     // Places inside the loader are relative; the file name goes in front.
+    // A place deep in nested templates is cut in the middle, so the message stays on the line.
     [[noreturn]] void failAt(const std::string& place, const std::string& message) const {
-        throw DataError(file_ + ": " + place + ": " + message);
+        constexpr size_t kHead = 60, kTail = 120;
+        const std::string shown = place.size() <= kHead + kTail + 5
+                                      ? place
+                                      : place.substr(0, kHead) + " ... " + place.substr(place.size() - kTail);
+        throw DataError(file_ + ": " + shown + ": " + message);
     }
 
     SceneObject* resolve(const std::string& path) const {
@@ -204,18 +201,25 @@ private:
         auto templateName = j["use"].is_string() ? j["use"].get<std::string>() : "";
         if (!templates_ || !templates_->contains(templateName))
             failAt(place, "unknown template '" + templateName + "'");
+        if (std::find(expanding_.begin(), expanding_.end(), templateName) != expanding_.end())
+            failAt(place, "template '" + templateName + "' uses itself" +
+                              (expanding_.back() == templateName ? "" : " (through '" + expanding_.back() + "')"));
         std::vector<int> numbers;
         if (j.contains("numbers")) {
             if (!j["numbers"].is_array()) failAt(place + ".numbers", "expected a list of numbers");
+            if (j["numbers"].size() > static_cast<size_t>(kMostObjects)) failAt(place + ".numbers", "too many numbers");
             for (auto& n : j["numbers"]) {
-                if (!n.is_number_integer()) failAt(place + ".numbers", "expected a whole number");
-                numbers.push_back(n.get<int>());
+                int number = 0;
+                FieldCodec<int>::read(n, number, *this, file_ + ": " + place + ".numbers");
+                numbers.push_back(number);
             }
         } else {
             int count = 1, first = 1;
             if (j.contains("count")) FieldCodec<int>::read(j["count"], count, *this, file_ + ": " + place + ".count");
             if (j.contains("first")) FieldCodec<int>::read(j["first"], first, *this, file_ + ": " + place + ".first");
             if (count < 0 || count > 10000) failAt(place + ".count", "count out of range");
+            if (count > 0 && first > INT_MAX - (count - 1))
+                failAt(place + ".first", "the numbers from first to first + count - 1 pass " + std::to_string(INT_MAX));
             for (int i = 0; i < count; ++i) numbers.push_back(first + i);
         }
         std::map<std::string, std::string> baseVars = vars;
@@ -232,21 +236,25 @@ private:
             for (auto& [k, v] : j["sets"].items()) {
                 if (!v.is_array()) failAt(place + ".sets." + k, "expected a list of numbers");
                 for (auto& n : v) {
-                    if (!n.is_number_integer()) failAt(place + ".sets." + k, "expected a whole number");
-                    sets[k].insert(n.get<int>());
+                    int number = 0;
+                    FieldCodec<int>::read(n, number, *this, file_ + ": " + place + ".sets." + k);
+                    sets[k].insert(number);
                 }
             }
         }
         const json& tmpl = (*templates_)[templateName];
+        expanding_.push_back(templateName);
         for (int n : numbers) {
             auto instanceVars = baseVars;
             instanceVars["n"] = std::to_string(n);
             for (auto& [k, members] : sets) instanceVars[k] = members.count(n) ? "1" : "0";
-            json instance = substitute(tmpl, instanceVars, n);
             std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
+            json instance = substitute(tmpl, instanceVars, n, templateVolumeLeft_,
+                                       [&](const std::string& why) { failAt(at, why); });
             if (!included(instance, instanceVars, at)) continue;
             buildObjectWithVars(instance, parent, at, instanceVars, roots);
         }
+        expanding_.pop_back();
     }
 
     bool included(const json& j, const std::map<std::string, std::string>& vars, const std::string& place) const {
@@ -274,6 +282,11 @@ private:
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             failAt(placeIn, "every object needs a \"name\"");
         std::string name = j["name"].get<std::string>();
+        if (name.size() > kLongestString) failAt(placeIn, "a name longer than " + std::to_string(kLongestString));
+        if (++built_ > kMostObjects)
+            failAt(placeIn, "the file builds more than " + std::to_string(kMostObjects) + " objects");
+        if (depth_ >= kDeepestDataNesting)
+            failAt(placeIn, "objects nested deeper than " + std::to_string(kDeepestDataNesting) + " levels");
         std::string place = placeIn + " '" + name + "'";
         std::string fplace = file_ + ": " + place;
 
@@ -297,14 +310,15 @@ private:
         }
         if (j.contains("rot")) {
             Vec3 r;
-            if (j["rot"].is_number()) r.z = j["rot"].get<float>();
+            if (j["rot"].is_number()) FieldCodec<float>::read(j["rot"], r.z, *this, fplace + ".rot");
             else FieldCodec<Vec3>::read(j["rot"], r, *this, fplace + ".rot");
             o->setLocalEuler(r);
         }
         if (j.contains("scale")) {
             Vec3 s{1, 1, 1};
             if (j["scale"].is_number()) {
-                float k = j["scale"].get<float>();
+                float k = 1;
+                FieldCodec<float>::read(j["scale"], k, *this, fplace + ".scale");
                 s = {k, k, k};
             } else FieldCodec<Vec3>::read(j["scale"], s, *this, fplace + ".scale");
             o->setLocalScale(s);
@@ -323,8 +337,10 @@ private:
         if (j.contains("children")) {
             const json& children = j["children"];
             if (!children.is_array()) failAt(place + ".children", "expected a list");
+            ++depth_;
             for (size_t i = 0; i < children.size(); ++i)
                 buildEntries(children[i], o, place + ".children[" + std::to_string(i) + "]", vars, roots);
+            --depth_;
         }
     }
 
@@ -353,6 +369,10 @@ private:
     Engine& engine_;
     std::string file_;
     const json* templates_ = nullptr;
+    std::vector<std::string> expanding_;  // the templates being copied, outermost first
+    int built_ = 0;
+    int depth_ = 0;
+    long templateVolumeLeft_ = kMostTemplateVolume;
     std::vector<SceneObject*> staged_;
     std::vector<Component*> stagedComponents_;
     std::vector<std::function<void()>> deferred_;
@@ -361,7 +381,7 @@ private:
 }  // namespace
 
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
-    json doc = readJsonFile(file);
+    json doc = readDataJsonFile(file);
     Loader loader(engine, file.generic_string());
     return loader.run(doc);
 }

@@ -33,7 +33,5 @@ struct LoadedScene {
 // Parses and builds the file's objects without touching the current scene.
 // Throws DataError.
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file);
-// Reads a JSON file; a parse error becomes a DataError with line and column.
-nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 }  // namespace engine

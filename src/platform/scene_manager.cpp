@@ -1,5 +1,6 @@
 #include "platform/scene_manager.h"
 
+#include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/errors.h"
 #include "platform/log.h"
@@ -10,7 +11,7 @@ namespace engine {
 void SceneManager::readBuildOrder() {
     auto file = engine_.config().assetsDir / "scenes" / "build.json";
     try {
-        auto doc = readJsonFile(file);
+        auto doc = readDataJsonFile(file);
         if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
             throw DataError(file.generic_string() + ": expected {\"scenes\": [names in build order]}");
         buildOrder_.clear();
@@ -19,7 +20,7 @@ void SceneManager::readBuildOrder() {
             buildOrder_.push_back(s.get<std::string>());
         }
     } catch (const DataError& e) {
-        Log::write(std::string("scenes: ") + e.what());
+        Log::write(std::string("scenes: ") + printable(e.what()));
         buildOrder_.clear();
     }
 }
@@ -73,7 +74,7 @@ bool SceneManager::loadNow(const std::string& name) {
     } catch (const DataError& e) {
         // The half-built objects were freed unwoken; the current scene stays.
         engine_.discardLoading();
-        Log::write(std::string("scene load failed: ") + e.what());
+        Log::write(std::string("scene load failed: ") + printable(e.what()));
         return false;
     }
     engine_.commitLoading();

@@ -2,6 +2,7 @@
 // with one line naming the file and the place.
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -93,7 +94,46 @@ TEST(AdSettingsFile, ARefusedFileTurnsAdsOffWithOneLine) {
     testing_support::LogCapture log;
     loadAdLayerSettings(dir.path() / "missing.json");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"ad settings refused, ads are off: " +
-                                                    (dir.path() / "missing.json").string() + ": $: cannot be opened"});
+                                                    (dir.path() / "missing.json").string() + ": cannot be read"});
+}
+
+std::string shippedText(const char* name) {
+    std::ifstream in(kConfig / name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Faults only the text shows: both files name the line and column of a
+// syntax error and the path of a key written twice.
+TEST(AdSettingsFile, SyntaxErrorsAndKeysWrittenTwiceAreRefusedWithTheirPlace) {
+    using Reader = std::function<bool(const std::filesystem::path&, std::string*)>;
+    const Reader settings = [](auto& f, auto* e) { return readAdLayerSettings(f, e).has_value(); };
+    const Reader profile = [](auto& f, auto* e) { return readBehaviourProfile(f, e).has_value(); };
+    const struct {
+        const char* file;
+        Reader read;
+        std::string from, to, expected;  // expected after the file's path
+    } cases[] = {
+        {"ads.json", settings, "\"useTestAds\": true,", "\"useTestAds\": true,,", ":8:22: not valid JSON"},
+        {"ads.json", settings, "\"useTestAds\": true,", "\"useTestAds\": true, \"useTestAds\": false,",
+         ": $.useTestAds: key written twice"},
+        {"ads-sdk.json", profile, "\"fillRate\": 0.8,", "\"fillRate\": 1e999,",
+         ": not valid JSON ([json.exception.out_of_range.406] number overflow parsing '1e999')"},
+        {"ads-sdk.json", profile, "\"fillRate\": 0.8,", "\"fillRate\": 0.8, \"fillRate\": 0.1,",
+         ": $.unity.fillRate: key written twice"},
+        {"ads-sdk.json", profile, "\"seed\": 1,", "\"seed\": 1 \"x\",", ":2:15: not valid JSON"},
+    };
+    testing_support::TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = shippedText(c.file);
+        const auto at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        const auto file = write(dir, text);
+        std::string error;
+        EXPECT_FALSE(c.read(file, &error));
+        EXPECT_EQ(error, file.string() + c.expected);
+    }
 }
 
 TEST(AdSettingsFile, ProfileIsValidatedToo) {
