@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/errors.h"
 #include "platform/log.h"
-#include "platform/scene_loader.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::optional<std::string> storePageLink(engine::Engine& engine) {
         return std::nullopt;
     }
     try {
-        const auto doc = engine::readJsonFile(file);
+        const auto doc = engine::readDataJsonFile(file, kMaxFileBytes);
         const auto it = doc.is_object() ? doc.find("storeDetails") : doc.end();
         if (it == doc.end() || !it->is_string() || !plainLink(it->get<std::string>())) {
             engine::Log::write("links.json: storeDetails is not a plain https link; the store page is not opened");
