@@ -3,6 +3,7 @@
 // path that is not a file is refused like a missing one.
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
 #include "support/run_game.h"
 #include "support/temp_dir.h"
 
@@ -42,12 +43,8 @@ TEST_P(HostileScript, RunsOrIsRefusedWithItsLine) {
     if (!GetParam().says.empty()) EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HostileScript, ::testing::ValuesIn(kScripts), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileScript, ::testing::ValuesIn(kScripts),
+                         [](const auto& info) { return testing_support::caseName(info.param.what); });
 
 TEST(HostileScript, AFolderNamedAsTheScriptIsRefusedLikeAMissingFile) {
     TempDir dir;

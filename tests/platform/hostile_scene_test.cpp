@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "support/case_name.h"
 #include "support/run_game.h"
 #include "support/test_engine.h"
 
@@ -146,12 +147,8 @@ TEST_P(HostileSceneFile, IsRefusedWithOneLineAndNothingBuilt) {
     EXPECT_TRUE(t->sceneRoots().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HostileSceneFile, ::testing::ValuesIn(kHostile), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileSceneFile, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return testing_support::caseName(info.param.what); });
 
 // At the edges of the ranges the files still load: bounds, not new rules.
 TEST(HostileSceneFile, TheLargestAllowedValuesStillLoad) {
