@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "scenes/sounds_on_off_script.h"
+#include "state/contest_reward.h"
 #include "state/game_manager.h"
 
 using namespace engine;
@@ -129,6 +130,7 @@ Routine VsScene_Script::Intro_Wait() {
     Char2NameObject->setActive(true);
     record.SkinTone.clear();
     for (auto field : GameManager::lookFields()) (record.*field).clear();
+    ContestReward::beginContest(e.prefs());
     co_await wait(0.1);
 
     SceneObject& partUp = e.require("PartUp");

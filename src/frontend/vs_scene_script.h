@@ -1,7 +1,8 @@
 #pragma once
 // The versus intro: both contestants slam in, the theme's title appears,
-// the previous contest's look is cleared and the dress-up scene opens with
-// this screen's layout carried along, for the studio to fly apart.
+// the previous contest's look is cleared, the new contest is numbered (its
+// reward is paid once) and the dress-up scene opens with this screen's
+// layout carried along, for the studio to fly apart.
 #include <string_view>
 
 #include "platform/binder_fwd.h"

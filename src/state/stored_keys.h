@@ -49,6 +49,14 @@ inline constexpr std::string_view Makeup_Score_Char2 = "Makeup_Score_Char2";
 inline constexpr std::string_view Jewellery_Score_Char1 = "Jewellery_Score_Char1";
 inline constexpr std::string_view Jewellery_Score_Char2 = "Jewellery_Score_Char2";
 
+// The contest being played: numbered as it begins, so the results screen
+// pays each contest's reward once ("ResultPaid_<n>" marks it paid) and shows
+// the amounts it paid on any later visit.
+inline constexpr std::string_view ContestNo = "ContestNo";
+inline constexpr std::string_view LastRewardCoins = "LastRewardCoins";
+inline constexpr std::string_view LastRewardDiamonds = "LastRewardDiamonds";
+inline std::string rewardPaidKey(int contest) { return "ResultPaid_" + std::to_string(contest); }
+
 // An item button's bought flag ("Shoes_7" -> "Shoes_7_buy").
 inline std::string buyKey(std::string_view buttonName) {
     std::string key(buttonName);

@@ -1,0 +1,167 @@
+#include "contest/screenshot_script.h"
+
+#include <string>
+
+#include "contest/look_layer.h"
+#include "platform/audio.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/layout_math.h"
+#include "platform/particles.h"
+#include "scenes/sounds_on_off_script.h"
+#include "scenes/store_link.h"
+#include "state/contest_reward.h"
+#include "state/game_manager.h"
+#include "state/no_repeat_draw.h"
+#include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
+
+using namespace engine;
+
+void ScreenShot_Script::describe(Binder<ScreenShot_Script>& b) {
+    using S = ScreenShot_Script;
+    b.field("mGetItemEffectType", &S::mGetItemEffectType)
+        .field("mItemNumber", &S::mItemNumber)
+        .field("mExplostionSpeed", &S::mExplostionSpeed)
+        .field("StyleScoreText", &S::StyleScoreText)
+        .field("YouEarnedText", &S::YouEarnedText)
+        .field("RewardText", &S::RewardText)
+        .field("RewardCoin", &S::RewardCoin)
+        .field("CoinBar", &S::CoinBar)
+        .field("HomeBtn", &S::HomeBtn)
+        .field("RateUsBtn", &S::RateUsBtn)
+        .field("DiamondBar", &S::DiamondBar)
+        .field("RewardDiamond", &S::RewardDiamond)
+        .field("Remarks_Array", &S::Remarks_Array)
+        .field("Store_Panel", &S::Store_Panel)
+        .field("Btns", &S::Btns)
+        .handler("Home_Btn", &S::Home_Btn)
+        .handler("RateUs_Btn", &S::RateUs_Btn)
+        .handler("StoreBack_Btn", &S::StoreBack_Btn);
+}
+REGISTER_COMPONENT(ScreenShot_Script)
+
+namespace {
+
+void setLabel(SceneObject& holder, int amount) { holder.component<Text>().text = std::to_string(amount); }
+
+void playParticles(Engine& e, bool play) {
+    for (const char* name : {"Petals1", "Petals2"}) {
+        auto& particles = e.require(name).component<ParticleSystem>();
+        if (play) particles.play();
+        else particles.stop();
+    }
+}
+
+}  // namespace
+
+void ScreenShot_Script::start() { startRoutine(Results_Wait()); }
+
+bool ScreenShot_Script::won() const {
+    const GameManager& state = GameManager::Instance();
+    return state.Char1_Score > state.Char2_Score;
+}
+
+Routine ScreenShot_Script::Results_Wait() {
+    Engine& e = engine();
+    e.input().setMultiTouch(false);
+    if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
+    playParticles(e, true);
+    // The wallet bars show the stored totals from now on and follow every
+    // change by themselves (WalletBar): the reward below, a pack, anything.
+    RandomRemarks_Fun();
+    RebuildLook_fun();
+    StyleScoreText->child(0).component<Image>().sprite =
+        e.resources().sprite("FinalScore/" + std::to_string(GameManager::Instance().Char1_Score));
+    co_await wait(0.2);
+
+    StyleScoreText->setActive(true);
+    co_await wait(0.4);
+
+    for (auto* shown : {&YouEarnedText, &RewardText, &RewardCoin, &RewardDiamond}) (*shown)->setActive(true);
+    Coins_fun();
+    Diamonds_fun();
+    payReward();
+    co_await wait(0.13);
+
+    playSound(e, "CoinsSound");
+    launchFromCoin("coin");
+    co_await wait(1.15);
+
+    playSound(e, "CoinsSound");
+    launchFromCoin("diamond");
+    co_await wait(0.97 + 0.2);
+
+    if (!Store_Panel->activeInHierarchy()) {
+        HomeBtn->setActive(true);
+        RateUsBtn->setActive(true);
+    }
+    co_await wait(4.5);
+
+    playParticles(e, false);
+}
+
+void ScreenShot_Script::RandomRemarks_Fun() {
+    Engine& e = engine();
+    Remark_No = drawNoRepeat(e.random(), e.prefs(), StoredKeys::Draws::RemarkNo);
+    const auto index = static_cast<size_t>(Remark_No);
+    e.require("Remarks").component<Image>().sprite = index < Remarks_Array.size() ? Remarks_Array[index] : nullptr;
+}
+
+void ScreenShot_Script::RebuildLook_fun() {
+    const GameManager& state = GameManager::Instance();
+    const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine());
+    for (LookLayer* layer : engine().findAll<LookLayer>()) layer->rebuild(state, catalogue);
+}
+
+void ScreenShot_Script::Coins_fun() {
+    Random& random = engine().random();
+    if (won()) CoinsWin = ContestReward::draw(random, ContestReward::CoinsWin);
+    else CoinsLose = ContestReward::draw(random, ContestReward::CoinsLose);
+}
+
+void ScreenShot_Script::Diamonds_fun() {
+    if (won()) DiamondWin = ContestReward::draw(engine().random(), ContestReward::DiamondsWin);
+}
+
+// A second visit for the same contest credits nothing and shows what the
+// first one paid.
+void ScreenShot_Script::payReward() {
+    const ContestReward::Reward drawn = won() ? ContestReward::Reward{CoinsWin, DiamondWin}
+                                              : ContestReward::Reward{CoinsLose, ContestReward::DiamondsLose};
+    const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn);
+    setLabel(RewardCoin->child(0), payment.reward.coins);
+    setLabel(RewardDiamond->child(0), payment.reward.diamonds);
+}
+
+void ScreenShot_Script::launchFromCoin(const char* kind) {
+    Engine& e = engine();
+    if (auto at = screenCentre(e, e.require("Coin2"))) gemsPositionTarget = *at;
+    mItemName = kind;
+    CollectItems::launch(e, mItemName, mItemNumber, gemsPositionTarget, mGetItemEffectType);
+}
+
+void ScreenShot_Script::Home_Btn() { startRoutine(Home_Wait()); }
+
+Routine ScreenShot_Script::Home_Wait() {
+    playSound(engine(), "BtnSound");
+    co_await wait(0.3);
+    co_await wait(0.1);
+    GameManager::Instance().SceneChange = "PlayerScene";
+    engine().scenes().load("Loading");
+}
+
+void ScreenShot_Script::RateUs_Btn() { startRoutine(RateUs_Wait()); }
+
+Routine ScreenShot_Script::RateUs_Wait() {
+    playSound(engine(), "BtnSound");
+    co_await wait(0.35);
+    if (auto link = storePageLink(engine())) engine().app().openUrl(*link);
+}
+
+void ScreenShot_Script::StoreBack_Btn() {
+    playSound(engine(), "PreviewBtnSound");
+    Store_Panel->setActive(false);
+    for (size_t i = 0; i < 2; ++i) Btns->child(i).setActive(true);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The reward of a contest, paid once. Each contest is numbered as it begins;
+// the results screen pays the reward of that number in the same write that
+// marks it paid, so a second visit of the results screen pays nothing, and a
+// kill at any moment leaves the wallet either before or after the whole
+// payment.
+#include "platform/prefs.h"
+
+namespace engine {
+class Random;
+}
+
+namespace ContestReward {
+
+// Both ends inclusive.
+struct Range {
+    int first;
+    int last;
+};
+
+inline constexpr Range CoinsWin{550, 649};
+inline constexpr Range CoinsLose{300, 369};
+inline constexpr Range DiamondsWin{15, 19};
+// A lost contest pays 6 diamonds, the amount players' wallets have always
+// received for it (the results screen once showed 2 for it).
+inline constexpr int DiamondsLose = 6;
+
+struct Reward {
+    int coins = 0;
+    int diamonds = 0;
+    friend bool operator==(Reward, Reward) = default;
+};
+
+// A uniform draw from the range.
+int draw(engine::Random& random, Range range);
+
+// Numbers the contest that begins now.
+void beginContest(engine::Prefs& prefs);
+
+struct Payment {
+    Reward reward;         // what the current contest paid
+    bool paidNow = false;  // false: paid on an earlier visit, nothing credited now
+};
+
+// Pays `reward` for the current contest unless it was paid already, and
+// returns what the contest paid.
+Payment payOnce(engine::Prefs& prefs, Reward reward);
+
+}  // namespace ContestReward

@@ -1,0 +1,144 @@
+// The results screen: the reward it pays and shows, paid once per contest;
+// the remark; the look rebuilt from the record; what appears when.
+#include "results_fixture.h"
+
+#include <cmath>
+#include <set>
+
+#include "contest/screenshot_script.h"
+#include "platform/collect_items.h"
+#include "state/stored_keys.h"
+#include "support/taps.h"
+
+using namespace engine;
+using namespace results_test;
+using testing_support::tapThroughInput;
+
+namespace {
+
+TEST_F(Results, AWinAndALossPayTheirRangesAndTheLabelsShowExactlyWhatWasCredited) {
+    struct Case {
+        int mine, theirs;
+        ContestReward::Range coins;
+        ContestReward::Range diamonds;
+    };
+    const Case cases[] = {
+        {8, 6, ContestReward::CoinsWin, ContestReward::DiamondsWin},
+        {5, 7, ContestReward::CoinsLose, {ContestReward::DiamondsLose, ContestReward::DiamondsLose}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mine > c.theirs ? "win" : "loss");
+        std::set<int> coinAmounts;
+        for (int visit = 0; visit < 40; ++visit) {
+            const int coinsBefore = coins(), diamondsBefore = diamonds();
+            openAndSettle(c.mine, c.theirs);
+            EXPECT_GE(coinsShown(), c.coins.first);
+            EXPECT_LE(coinsShown(), c.coins.last);
+            EXPECT_GE(diamondsShown(), c.diamonds.first);
+            EXPECT_LE(diamondsShown(), c.diamonds.last);
+            EXPECT_EQ(coins() - coinsBefore, coinsShown());
+            EXPECT_EQ(diamonds() - diamondsBefore, diamondsShown());
+            coinAmounts.insert(coinsShown());
+        }
+        EXPECT_GT(coinAmounts.size(), 10u) << "the coin reward is drawn, not fixed";
+    }
+}
+
+TEST_F(Results, TheSameContestsScreenOpenedAgainPaysNothingAndShowsWhatItPaid) {
+    openAndSettle(9, 5);
+    const int paidCoins = coinsShown(), paidDiamonds = diamondsShown();
+    const int coinsAfter = coins(), diamondsAfter = diamonds();
+    for (bool midway : {true, false}) {
+        open(9, 5, /*again=*/true);
+        t->run(midway ? 0.5 : kButtonsShownAt + 0.1);
+        if (midway) t->run(kButtonsShownAt);
+        EXPECT_EQ(coins(), coinsAfter);
+        EXPECT_EQ(diamonds(), diamondsAfter);
+        EXPECT_EQ(coinsShown(), paidCoins);
+        EXPECT_EQ(diamondsShown(), paidDiamonds);
+    }
+    openAndSettle(9, 5);
+    EXPECT_EQ(coins(), coinsAfter + coinsShown()) << "the next contest pays again";
+}
+
+TEST_F(Results, TheRemarkNeverRepeatsFromOneVisitToTheNextAndIsNeverTheFirstAfterInstall) {
+    int previous = -1;
+    for (int visit = 0; visit < 30; ++visit) {
+        open(7, 6);
+        const int remark = e().prefs().getInt(StoredKeys::RemarkNo);
+        if (visit == 0) EXPECT_NE(remark, 0);
+        EXPECT_NE(remark, previous);
+        EXPECT_EQ(spriteOf("Remarks"), "Remark_" + std::to_string(remark + 1));
+        previous = remark;
+    }
+}
+
+TEST_F(Results, TheScoreAppearsThenTheRewardThenTheCoinsFlyThenHomeAndRateUs) {
+    open(6, 5);
+    EXPECT_EQ(spriteOf("StyleScore"), "6");
+    EXPECT_FALSE(object("StyleScoreText").activeSelf());
+    t->run(0.25);
+    EXPECT_TRUE(object("StyleScoreText").activeSelf());
+    EXPECT_FALSE(object("RewardCoin").activeSelf());
+    t->run(0.4);
+    for (const char* shown : {"YouEarnedText", "RewardText", "RewardCoin", "RewardDiamond"})
+        EXPECT_TRUE(object(shown).activeSelf()) << shown;
+    EXPECT_EQ(object("CoinPool").component<CollectItems>().freeCount(),
+              object("CoinPool").component<CollectItems>().poolSize());
+    t->run(0.2);
+    EXPECT_EQ(object("CoinPool").component<CollectItems>().freeCount(), 0) << "coins in flight";
+    t->run(kButtonsShownAt - 0.85 - 0.05);
+    EXPECT_FALSE(object("Home_Btn").activeSelf());
+    t->run(0.1);
+    EXPECT_TRUE(object("Home_Btn").activeSelf());
+    EXPECT_TRUE(object("RateUs_Btn").activeSelf());
+    EXPECT_EQ(text("CoinBar_Text"), std::to_string(coins()));
+    EXPECT_EQ(text("DiamondBar_Text"), std::to_string(diamonds()));
+}
+
+TEST_F(Results, HomeAndRateUsStayHiddenWhileTheStoreIsOpenAndReturnWhenItCloses) {
+    open(5, 9);
+    t->run(1);
+    object("Store_Panel").setActive(true);
+    t->run(kButtonsShownAt);
+    EXPECT_FALSE(object("Home_Btn").activeSelf());
+    EXPECT_FALSE(object("RateUs_Btn").activeSelf());
+    object("ScreenShot").component<ScreenShot_Script>().StoreBack_Btn();
+    EXPECT_FALSE(object("Store_Panel").activeSelf());
+    EXPECT_TRUE(object("Home_Btn").activeSelf());
+    EXPECT_TRUE(object("RateUs_Btn").activeSelf());
+}
+
+TEST_F(Results, TheStoreOpensOverTheScreenItsPacksCreditAtOnceAndBothBarsFollow) {
+    openAndSettle(8, 6);
+    const int coinsBefore = coins(), diamondsBefore = diamonds();
+    ASSERT_EQ(tapThroughInput(e(), "StoreOpenBtn"), "");
+    t->frames(2);
+    EXPECT_TRUE(object("Store_Panel").activeInHierarchy());
+    EXPECT_FALSE(object("Home_Btn").activeSelf());
+    EXPECT_NE(tapThroughInput(e(), "Home_Btn"), "") << "Home is not tappable under the store";
+    for (const char* pack : {"MostPopular", "Coins_70000", "Coins_70000", "Diamonds_350"})
+        ASSERT_EQ(tapThroughInput(e(), pack), "") << pack;
+    EXPECT_EQ(coins(), coinsBefore + 10000 + 2 * 70000);
+    EXPECT_EQ(diamonds(), diamondsBefore + 400 + 350);
+    EXPECT_EQ(text("CoinBar_Text"), std::to_string(coins()));
+    EXPECT_EQ(text("DiamondBar_Text"), std::to_string(diamonds()));
+    ASSERT_EQ(tapThroughInput(e(), "StoreBack_Btn"), "");
+    EXPECT_FALSE(object("Store_Panel").activeInHierarchy());
+    EXPECT_TRUE(object("Home_Btn").activeSelf());
+    EXPECT_TRUE(object("RateUs_Btn").activeSelf());
+}
+
+TEST_F(Results, HomeGoesThroughTheLoadingHubToPlayerSelectionAndRateUsOpensThisAppsStorePage) {
+    openAndSettle(5, 6);
+    ASSERT_EQ(tapThroughInput(e(), "RateUs_Btn"), "");
+    t->run(0.4);
+    ASSERT_EQ(e().app().openedUrls().size(), 1u);
+    EXPECT_EQ(e().app().openedUrls()[0], "https://store.example/details?id=" + e().app().packageId);
+    ASSERT_EQ(tapThroughInput(e(), "Home_Btn"), "");
+    t->run(0.5);
+    EXPECT_EQ(record().SceneChange, "PlayerScene");
+    EXPECT_EQ(e().scenes().current(), "Loading");
+}
+
+}  // namespace
