@@ -11,11 +11,11 @@ using namespace studio_test;
 using wardrobe_test::button;
 using wardrobe_test::Category;
 using wardrobe_test::kCategories;
-using wardrobe_test::Wardrobe;
+using wardrobe_test::WardrobeStudio;
 
 namespace {
 
-TEST_F(Wardrobe, AFreeItemIsRecordedAtOnceAndWornWithItsSprite) {
+TEST_F(WardrobeStudio, AFreeItemIsRecordedAtOnceAndWornWithItsSprite) {
     for (const Category& c : kCategories) {
         SetUp();
         open(c);
@@ -32,7 +32,7 @@ TEST_F(Wardrobe, AFreeItemIsRecordedAtOnceAndWornWithItsSprite) {
     }
 }
 
-TEST_F(Wardrobe, ALockedUnboughtItemIsTriedOnWithTheRecordEmptyThePreviewDimmedAndTheOfferOpen) {
+TEST_F(WardrobeStudio, ALockedUnboughtItemIsTriedOnWithTheRecordEmptyThePreviewDimmedAndTheOfferOpen) {
     for (const Category& c : kCategories) {
         SetUp();
         open(c);
@@ -45,7 +45,7 @@ TEST_F(Wardrobe, ALockedUnboughtItemIsTriedOnWithTheRecordEmptyThePreviewDimmedA
     }
 }
 
-TEST_F(Wardrobe, ClearEmptiesTheRecordAndTakesTheItemOff) {
+TEST_F(WardrobeStudio, ClearEmptiesTheRecordAndTakesTheItemOff) {
     for (const Category& c : kCategories) {
         SetUp();
         open(c);
@@ -64,7 +64,7 @@ TEST_F(Wardrobe, ClearEmptiesTheRecordAndTakesTheItemOff) {
     }
 }
 
-TEST_F(Wardrobe, HairKeepsTheOldStyleUntilTheNewOneLandsWhileEarringsSwapAtOnce) {
+TEST_F(WardrobeStudio, HairKeepsTheOldStyleUntilTheNewOneLandsWhileEarringsSwapAtOnce) {
     open(kCategories[0]);
     tapInStrip("Hair_1");
     t->run(0.5);
@@ -87,7 +87,7 @@ TEST_F(Wardrobe, HairKeepsTheOldStyleUntilTheNewOneLandsWhileEarringsSwapAtOnce)
     EXPECT_FALSE(renderer("Earings").enabled()) << "the built-in earrings go at once";
 }
 
-TEST_F(Wardrobe, ShoesAndBagsFlyToTheirNumbersAnchorAndTheSparkleTakesTheNewestItemsShape) {
+TEST_F(WardrobeStudio, ShoesAndBagsFlyToTheirNumbersAnchorAndTheSparkleTakesTheNewestItemsShape) {
     open(kCategories[3]);
     auto& anchors = *e().findInstance<BGRandom_Script>();
     anchors.Shoes_Pos[2] = {0.5f, -5.5f};
@@ -107,7 +107,7 @@ TEST_F(Wardrobe, ShoesAndBagsFlyToTheirNumbersAnchorAndTheSparkleTakesTheNewestI
               &object("Bag_Container").child(0).component<SpriteRenderer>());
 }
 
-TEST_F(Wardrobe, EyebrowsAndMascaraMoveToTheirNumbersPlaceAndClearPutsThemBack) {
+TEST_F(WardrobeStudio, EyebrowsAndMascaraMoveToTheirNumbersPlaceAndClearPutsThemBack) {
     open(kCategories[12]);
     tapInStrip("EyeBrow_4");
     const Vec2 at = studio().EyeBrow_Pos[3];

@@ -35,7 +35,7 @@ struct Item {
 
 Item lockedItemOf(const Category& c) { return {c.icon, c.makeup, button(c, c.lockedNumber), c.lockedSprite, c.record}; }
 
-struct Locks : wardrobe_test::Wardrobe {
+struct Locks : wardrobe_test::WardrobeStudio {
     void openItem(const Item& item) {
         openStudio("Wedding");
         if (item.icon) openCategory(item.icon, item.makeup);

@@ -52,7 +52,7 @@ inline std::string button(const Category& c, int number) {
     return std::string(c.prefix) + "_" + std::to_string(number);
 }
 
-struct Wardrobe : studio_test::Studio {
+struct WardrobeStudio : studio_test::Studio {
     // The newest placed item of an accessory, or the face layer of makeup.
     engine::SpriteRenderer& worn(const Category& c) {
         engine::SceneObject& o = object(c.wornOn);
