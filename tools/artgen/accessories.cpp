@@ -1,119 +1,35 @@
 // Jewellery and accessories: earrings, necklaces, masks and bands on the rig
-// canvas; shoes and bags are drawn here in rig coordinates too and cut out as
-// small sprites by the caller.
+// canvas; bags are drawn here in rig coordinates too and cut out as small
+// sprites by the caller.
 #include <cmath>
 #include <vector>
 
+#include "designs.h"
 #include "drawers.h"
 #include "figure.h"
+#include "jewels.h"
 #include "paths.h"
 
 namespace artpack {
 
 using namespace fig;
 
-namespace {
-
-struct Metal {
-    Rgb light, mid, dark;
-};
-const Metal kGold{hex(0xfff0a0), hex(0xe0b040), hex(0x8a6414)};
-const Metal kSilver{hex(0xffffff), hex(0xc8cedc), hex(0x6a7080)};
-const Metal kRose{hex(0xffe0d8), hex(0xe8a08c), hex(0x9a5a4a)};
-const Metal kMetals[] = {kGold, kSilver, kRose};
-
-const Rgb kGems[] = {hex(0xe0204a), hex(0x2a7ae8), hex(0x20b070), hex(0x9a40e0), hex(0xff70b0),
-                     hex(0x30d0e0), hex(0xffc030), hex(0xffffff), hex(0x1a1a2a), hex(0xff6a30)};
-
-void metalFill(cairo_t* cr, const Metal& m, double y0, double y1, double line = 1.2) {
-    linearFill(cr, 0, y0, 0, y1, {{0, m.light}, {0.5, m.mid}, {1, m.dark}}, true);
-    setColour(cr, m.dark);
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
-}
-
-void gem(cairo_t* cr, Rgb c, double x, double y, double r, int cut = 0) {
-    if (cut == 1) {
-        cairo_move_to(cr, x, y - r);
-        cairo_line_to(cr, x + r * 0.8, y);
-        cairo_line_to(cr, x, y + r * 1.2);
-        cairo_line_to(cr, x - r * 0.8, y);
-        cairo_close_path(cr);
-    } else if (cut == 2) {
-        heartPath(cr, x, y, r);
-    } else {
-        ellipsePath(cr, x, y, r, r);
-    }
-    radialFill(cr, x - r * 0.3, y - r * 0.3, 0, r * 1.4, {{0, lighten(c, 0.7)}, {0.4, c}, {1, shade(c, 0.5)}}, true);
-    setColour(cr, shade(c, 0.6));
-    cairo_set_line_width(cr, 1.1);
-    cairo_stroke(cr);
-    ellipsePath(cr, x - r * 0.35, y - r * 0.35, r * 0.28, r * 0.22);
-    setColour(cr, kWhite, 0.85);
-    cairo_fill(cr);
-}
-
-void pearl(cairo_t* cr, double x, double y, double r) {
-    ellipsePath(cr, x, y, r, r);
-    radialFill(cr, x - r * 0.3, y - r * 0.35, 0, r * 1.3, {{0, kWhite}, {0.6, hex(0xf2ece4)}, {1, hex(0xb8aca0)}},
-               true);
-    setColour(cr, hex(0x9a8e84));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-}
-
-void motif(cairo_t* cr, int kind, const Metal& m, Rgb g, double x, double y, double s) {
-    switch (kind) {
-        case 0:
-            gem(cr, g, x, y, s);
-            break;
-        case 1:
-            gem(cr, g, x, y, s, 1);
-            break;
-        case 2:
-            gem(cr, g, x, y, s, 2);
-            break;
-        case 3:
-            starPath(cr, x, y, s * 1.2, s * 0.5, 5);
-            metalFill(cr, m, y - s, y + s);
-            break;
-        case 4:
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x, y, s, M_PI * 0.35, M_PI * 1.65);
-            cairo_arc_negative(cr, x + s * 0.45, y, s * 0.8, M_PI * 1.55, M_PI * 0.45);
-            cairo_close_path(cr);
-            metalFill(cr, m, y - s, y + s);
-            break;
-        case 5:
-            for (int i = 0; i < 5; ++i) {
-                double a = i * 2 * M_PI / 5;
-                ellipsePath(cr, x + std::cos(a) * s * 0.6, y + std::sin(a) * s * 0.6, s * 0.5, s * 0.5);
-            }
-            setColour(cr, g);
-            cairo_fill(cr);
-            gem(cr, lighten(g, 0.5), x, y, s * 0.35);
-            break;
-        default:
-            pearl(cr, x, y, s);
-            break;
-    }
-}
-
-}  // namespace
-
 void drawEarrings(cairo_t* cr, int n) {
+    // Style, size and ornament: two pairs of one style differ in size and ornament.
+    const Design<3> d = itemDesign<3>({11, 4, kMotifKinds}, 38, n);
     const Metal& m = kMetals[n % 3];
     const Rgb g = kGems[(n * 3) % 10];
-    const int type = (n - 1) % 7;
-    const int mot = (n * 5) % 7;
-    const double size = 1.0 + (n % 4) * 0.15;
+    const int type = d[0];
+    const int mot = d[2];
+    const double size = 0.75 + d[1] * 0.22;
     for (int s : {-1, 1}) {
         const double x = AX + s * (FACE_HALF - 1), y = EAR_Y + 18;
         ellipsePath(cr, x, y, 3, 3);
         metalFill(cr, m, y - 3, y + 3);
         switch (type) {
-            case 0:  // stud
-                motif(cr, mot, m, g, x, y + 2, 6 * size);
+            case 0:  // one, two or three studs down the lobe
+                for (int i = 0; i <= d[1] % 3; ++i)
+                    motif(cr, mot, m, g, x + s * i * 2, y + 2 + i * 13 * size, (6 - i) * size);
                 break;
             case 1: {  // hoop
                 cairo_arc(cr, x, y + 16 * size, 16 * size, 0, 2 * M_PI);
@@ -169,8 +85,59 @@ void drawEarrings(cairo_t* cr, int n) {
                 metalFill(cr, m, y + 4, y + 12);
                 break;
             }
-            default: {  // linear bar with motifs
+            case 6: {  // linear bar with motifs
                 for (int i = 0; i < 3; ++i) motif(cr, mot, m, g, x, y + 6 + i * 12 * size, (4 + i) * size);
+                break;
+            }
+            case 7: {  // climber: a curve of small gems up the ear
+                for (int i = 0; i < 5; ++i)
+                    gem(cr, i % 2 ? lighten(g, 0.4) : g, x + s * (2 + i * 1.5), y - i * 7 * size,
+                        (3.6 - i * 0.3) * size);
+                motif(cr, mot, m, g, x, y + 6, 4.5 * size);
+                break;
+            }
+            case 8: {  // triangle frame with a gem inside
+                cairo_move_to(cr, x, y + 2);
+                cairo_line_to(cr, x + 14 * size, y + 30 * size);
+                cairo_line_to(cr, x - 14 * size, y + 30 * size);
+                cairo_close_path(cr);
+                setColour(cr, m.dark);
+                cairo_set_line_width(cr, 3.6);
+                cairo_stroke_preserve(cr);
+                setColour(cr, m.mid);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                motif(cr, mot, m, g, x, y + 20 * size, 4.5 * size);
+                break;
+            }
+            case 9: {  // feather on a short chain
+                cairo_move_to(cr, x, y);
+                cairo_line_to(cr, x, y + 8);
+                setColour(cr, m.dark);
+                cairo_set_line_width(cr, 1.6);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x, y + 8);
+                cairo_curve_to(cr, x + 10 * size, y + 20 * size, x + 8 * size, y + 40 * size, x, y + 52 * size);
+                cairo_curve_to(cr, x - 8 * size, y + 40 * size, x - 10 * size, y + 20 * size, x, y + 8);
+                linearFill(cr, 0, y, 0, y + 52 * size, {{0, lighten(g, 0.5)}, {1, g}}, true);
+                setColour(cr, shade(g, 0.5));
+                cairo_set_line_width(cr, 1.2);
+                cairo_stroke(cr);
+                cairo_move_to(cr, x, y + 10);
+                cairo_line_to(cr, x, y + 50 * size);
+                setColour(cr, shade(g, 0.5), 0.8);
+                cairo_stroke(cr);
+                break;
+            }
+            default: {  // heart-shaped hoop
+                heartPath(cr, x, y + 16 * size, 16 * size);
+                setColour(cr, m.dark);
+                cairo_set_line_width(cr, 4.2);
+                cairo_stroke_preserve(cr);
+                setColour(cr, m.mid);
+                cairo_set_line_width(cr, 2.4);
+                cairo_stroke(cr);
+                motif(cr, mot, m, g, x, y + 6, 3.5 * size);
                 break;
             }
         }
@@ -178,12 +145,17 @@ void drawEarrings(cairo_t* cr, int n) {
 }
 
 void drawNecklace(cairo_t* cr, int n) {
+    // Style, length and width (six sizes) and ornament: two necklaces of one
+    // style differ in both of the last two.
+    const Design<3> d = itemDesign<3>({11, 6, kMotifKinds}, 45, n);
     const Metal& m = kMetals[(n + 1) % 3];
     const Rgb g = kGems[(n * 7) % 10];
-    const int type = (n - 1) % 8;
-    const int mot = (n * 3) % 7;
-    const double drop = 34 + (n % 5) * 10;
-    auto chain = [&](double dy, double width, double thick) {
+    const int type = d[0];
+    const int mot = d[2];
+    const double drop = 26 + (d[1] % 3) * 22;
+    const double wide = d[1] < 3 ? 0.86 : 1.12;
+    auto chain = [&](double dy, double w, double thick) {
+        const double width = w * wide;
         cairo_move_to(cr, AX - width, NECK_BASE - 8);
         cairo_curve_to(cr, AX - width, NECK_BASE + dy * 0.8, AX + width, NECK_BASE + dy * 0.8, AX + width,
                        NECK_BASE - 8);
@@ -194,7 +166,8 @@ void drawNecklace(cairo_t* cr, int n) {
         cairo_set_line_width(cr, thick);
         cairo_stroke(cr);
     };
-    auto along = [&](double dy, double width, double t) {
+    auto along = [&](double dy, double w, double t) {
+        const double width = w * wide;
         // Point on the chain curve (a cubic) at t.
         double u = 1 - t;
         double x = u * u * u * (AX - width) + 3 * u * u * t * (AX - width) + 3 * u * t * t * (AX + width) +
@@ -208,19 +181,30 @@ void drawNecklace(cairo_t* cr, int n) {
             chain(drop, 32, 1.6);
             motif(cr, mot, m, g, AX, NECK_BASE + drop * 0.6 + 8, 9);
             break;
-        case 1:  // pearls
-            for (int i = 0; i <= 16; ++i) {
-                P p = along(drop, 36, i / 16.0);
-                pearl(cr, p.x, p.y, 4.6);
+        case 1: {  // pearls: a string in white, blush, grey or gold, some with a drop
+            const Rgb tints[] = {kWhite, hex(0xffc8d2), hex(0x7a7888), hex(0xf0d890)};
+            const Rgb tint = tints[(n + mot) % 4];
+            const int beads = 12 + d[1] * 2;
+            for (int i = 0; i <= beads; ++i) {
+                P p = along(drop, 36, double(i) / beads);
+                if (tint.r == 1 && tint.g == 1) pearl(cr, p.x, p.y, 3.8 + d[1] % 3);
+                else gem(cr, tint, p.x, p.y, 3.8 + d[1] % 3);
             }
+            if (mot % 2) motif(cr, mot, m, g, AX, NECK_BASE + drop * 0.6 + 12, 7);
             break;
-        case 2:  // choker
+        }
+        case 2:  // choker, with a drop as long as the size says
             cairo_move_to(cr, AX - 22, CHIN_Y - 2);
             cairo_curve_to(cr, AX - 10, CHIN_Y + 4, AX + 10, CHIN_Y + 4, AX + 22, CHIN_Y - 2);
             setColour(cr, shade(g, 0.3));
-            cairo_set_line_width(cr, 9);
+            cairo_set_line_width(cr, 6 + d[1]);
             cairo_stroke(cr);
-            gem(cr, g, AX, CHIN_Y + 4, 5.5, mot % 3);
+            cairo_move_to(cr, AX, CHIN_Y + 4);
+            cairo_line_to(cr, AX, CHIN_Y + 4 + drop * 0.4);
+            setColour(cr, m.dark);
+            cairo_set_line_width(cr, 1.6);
+            cairo_stroke(cr);
+            gem(cr, g, AX, CHIN_Y + 6 + drop * 0.4, 5.5, mot % 3);
             break;
         case 3:  // layered chains
             chain(drop * 0.6, 30, 1.4);
@@ -250,7 +234,7 @@ void drawNecklace(cairo_t* cr, int n) {
             cairo_stroke(cr);
             motif(cr, mot, m, g, AX, NECK_BASE + drop * 0.42 + 58, 8);
             break;
-        default: {  // collar of motifs
+        case 7: {  // collar of motifs
             chain(drop * 0.8, 34, 1.4);
             for (int i = 1; i < 8; ++i) {
                 P p = along(drop * 0.8, 34, i / 8.0);
@@ -258,305 +242,35 @@ void drawNecklace(cairo_t* cr, int n) {
             }
             break;
         }
-    }
-}
-
-void drawShoes(cairo_t* cr, int n) {
-    const Rgb colours[] = {hex(0xe0204a), hex(0x1a1a22), hex(0xf4ece2), hex(0xd8a040), hex(0x3a6ad0), hex(0xff80b0),
-                           hex(0x8a5a3a), hex(0x9a50d0), hex(0x20a080), hex(0xc0c8d8), hex(0xff9050)};
-    const Rgb c = colours[(n * 3) % 11];
-    const int type = (n - 1) % 9;
-    const Rgb acc = kGems[(n * 7) % 10];
-    for (int s : {-1, 1}) {
-        const double fx = legCentre(s, ANKLE_Y);
-        auto upper = [&](double top) {
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, fx - s * 14, top);
-            cairo_line_to(cr, fx + s * 14, top);
-            cairo_curve_to(cr, fx + s * 16, ANKLE_Y + 24, fx + s * 14, TOE_Y - 8, fx + s * 6, TOE_Y + 3);
-            cairo_curve_to(cr, fx + s * 1, TOE_Y + 7, fx - s * 7, TOE_Y + 3, fx - s * 10, TOE_Y - 12);
-            cairo_curve_to(cr, fx - s * 14, ANKLE_Y + 24, fx - s * 14, top + 10, fx - s * 14, top);
-            cairo_close_path(cr);
-        };
-        auto heel = [&](double w) {
-            cairo_move_to(cr, fx + s * 12, ANKLE_Y + 16);
-            cairo_line_to(cr, fx + s * (16 + w), ANKLE_Y + 18);
-            cairo_line_to(cr, fx + s * (18 + w * 0.4), TOE_Y + 6);
-            cairo_line_to(cr, fx + s * 15, TOE_Y + 6);
-            cairo_close_path(cr);
-            fillAndOutline(cr, shade(c, 0.35), shade(c, 0.6), 1.4);
-        };
-        auto paint = [&](double y0) {
-            linearFill(cr, fx - 16, 0, fx + 16, 0, {{0, lighten(c, 0.2)}, {0.5, c}, {1, shade(c, 0.3)}}, true);
-            setColour(cr, shade(c, 0.6));
+        case 8: {  // bar pendant on a fine chain
+            chain(drop, 32, 1.2);
+            const double y = NECK_BASE + drop * 0.6 + 4;
+            cairo_new_path(cr);
+            roundedRect(cr, AX - 22, y - 4, 44, 8, 4);
+            metalFill(cr, m, y - 4, y + 4);
+            motif(cr, mot, m, g, AX, y, 3.5);
+            break;
+        }
+        case 9: {  // tassel pendant
+            chain(drop, 32, 1.4);
+            const double y = NECK_BASE + drop * 0.6 + 6;
+            ellipsePath(cr, AX, y, 5, 5);
+            metalFill(cr, m, y - 5, y + 5);
+            for (int i = -4; i <= 4; ++i) {
+                cairo_move_to(cr, AX + i * 0.8, y + 4);
+                cairo_line_to(cr, AX + i * 2.2, y + 40);
+            }
+            setColour(cr, g);
             cairo_set_line_width(cr, 1.8);
             cairo_stroke(cr);
-            (void)y0;
-        };
-        switch (type) {
-            case 0:  // pumps
-            case 5:  // pumps with a bow
-                heel(4);
-                upper(ANKLE_Y + 14);
-                paint(ANKLE_Y);
-                if (type == 5) {
-                    ellipsePath(cr, fx - s * 6, ANKLE_Y + 20, 6, 4);
-                    ellipsePath(cr, fx + s * 6, ANKLE_Y + 20, 6, 4);
-                    setColour(cr, acc);
-                    cairo_fill(cr);
-                }
-                break;
-            case 1:  // strappy sandals
-                heel(3);
-                for (int i = 0; i < 3; ++i) {
-                    double y = ANKLE_Y - 4 + i * 22;
-                    cairo_move_to(cr, fx - s * 13, y);
-                    cairo_line_to(cr, fx + s * 14, y + 4);
-                    setColour(cr, shade(c, 0.5));
-                    cairo_set_line_width(cr, 6);
-                    cairo_stroke_preserve(cr);
-                    setColour(cr, c);
-                    cairo_set_line_width(cr, 4);
-                    cairo_stroke(cr);
-                }
-                gem(cr, acc, fx, ANKLE_Y - 2, 3.5);
-                break;
-            case 2:  // ankle boots
-                heel(6);
-                upper(ANKLE_Y - 40);
-                paint(ANKLE_Y - 40);
-                cairo_move_to(cr, fx - s * 13, ANKLE_Y - 30);
-                cairo_line_to(cr, fx + s * 13, ANKLE_Y - 30);
-                setColour(cr, lighten(c, 0.3));
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
-                break;
-            case 3: {  // tall boots, up to mid-calf
-                heel(6);
-                const double top = KNEE_Y + 60;
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, legCentre(s, top) - s * (legHalf(top) + 4), top);
-                cairo_line_to(cr, legCentre(s, top) + s * (legHalf(top) + 4), top);
-                cairo_line_to(cr, fx + s * 14, ANKLE_Y);
-                cairo_curve_to(cr, fx + s * 16, ANKLE_Y + 24, fx + s * 14, TOE_Y - 8, fx + s * 6, TOE_Y + 3);
-                cairo_curve_to(cr, fx + s * 1, TOE_Y + 7, fx - s * 7, TOE_Y + 3, fx - s * 10, TOE_Y - 12);
-                cairo_curve_to(cr, fx - s * 14, ANKLE_Y + 24, fx - s * 14, ANKLE_Y, fx - s * 14, ANKLE_Y - 10);
-                cairo_close_path(cr);
-                paint(top);
-                cairo_move_to(cr, legCentre(s, top) - s * (legHalf(top) + 4), top + 8);
-                cairo_line_to(cr, legCentre(s, top) + s * (legHalf(top) + 4), top + 8);
-                setColour(cr, shade(c, 0.4));
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-                break;
+            break;
+        }
+        default: {  // garland of little roses
+            chain(drop * 0.8, 34, 1.2);
+            for (int i = 0; i <= 6; ++i) {
+                P p = along(drop * 0.8, 34, 0.1 + i * 0.8 / 6);
+                rose(cr, i % 2 ? g : lighten(g, 0.35), p.x, p.y + 2, 6);
             }
-            case 4:  // sneakers
-                upper(ANKLE_Y - 6);
-                paint(ANKLE_Y);
-                cairo_move_to(cr, fx - s * 12, TOE_Y - 6);
-                cairo_curve_to(cr, fx - s * 4, TOE_Y + 8, fx + s * 8, TOE_Y + 8, fx + s * 12, TOE_Y - 4);
-                setColour(cr, kWhite);
-                cairo_set_line_width(cr, 6);
-                cairo_stroke(cr);
-                for (int i = 0; i < 3; ++i) {
-                    cairo_move_to(cr, fx - s * 8, ANKLE_Y + 8 + i * 9);
-                    cairo_line_to(cr, fx + s * 8, ANKLE_Y + 8 + i * 9);
-                }
-                setColour(cr, kWhite);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-                break;
-            case 6:  // platforms
-                upper(ANKLE_Y + 10);
-                paint(ANKLE_Y);
-                cairo_rectangle(cr, fx - 13, TOE_Y - 6, 26, 14);
-                fillAndOutline(cr, shade(c, 0.25), shade(c, 0.6), 1.5);
-                break;
-            case 7:  // gladiator sandals
-                heel(2);
-                for (int i = 0; i < 6; ++i) {
-                    double y = ANKLE_Y - 50 + i * 20;
-                    cairo_move_to(cr, legCentre(s, y) - s * (legHalf(y) + 1), y);
-                    cairo_line_to(cr, legCentre(s, y) + s * (legHalf(y) + 1), y + 3);
-                }
-                setColour(cr, c);
-                cairo_set_line_width(cr, 4.5);
-                cairo_stroke(cr);
-                gem(cr, acc, fx, ANKLE_Y - 10, 3.5);
-                break;
-            default:  // mary janes
-                upper(ANKLE_Y + 16);
-                paint(ANKLE_Y);
-                cairo_move_to(cr, fx - s * 14, ANKLE_Y + 6);
-                cairo_line_to(cr, fx + s * 14, ANKLE_Y + 10);
-                setColour(cr, shade(c, 0.2));
-                cairo_set_line_width(cr, 4);
-                cairo_stroke(cr);
-                ellipsePath(cr, fx + s * 10, ANKLE_Y + 9, 3, 3);
-                fillAndOutline(cr, hex(0xe0c060), hex(0x8a6a20), 1);
-                break;
-        }
-        // Sole shine.
-        ellipsePath(cr, fx - s * 3, ANKLE_Y + 34, 3, 8);
-        setColour(cr, kWhite, type == 1 || type == 7 ? 0 : 0.35);
-        cairo_fill(cr);
-    }
-}
-
-void drawBag(cairo_t* cr, int n) {
-    const Rgb colours[] = {hex(0xc8203a), hex(0x1e1e26), hex(0xe8d0b0), hex(0x3a5ab8), hex(0xff8ab8), hex(0x7a4a2a),
-                           hex(0x2aa88a), hex(0xe0b040), hex(0x9a5ad8), hex(0xf2f2f6), hex(0xff7a40), hex(0x5a7a3a)};
-    const Rgb c = colours[(n * 5) % 12];
-    const Rgb acc = kGems[(n * 3) % 10];
-    const int type = (n - 1) % 8;
-    const double gx = HAND_X, gy = HAND_Y;
-    auto handle = [&](double top, double half) {
-        cairo_move_to(cr, gx - half, top + 4);
-        cairo_curve_to(cr, gx - half, gy - 26, gx + half, gy - 26, gx + half, top + 4);
-        setColour(cr, shade(c, 0.5));
-        cairo_set_line_width(cr, 7);
-        cairo_stroke_preserve(cr);
-        setColour(cr, shade(c, 0.1));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-    };
-    auto body = [&](double y0, double y1) {
-        linearFill(cr, gx - 80, y0, gx + 80, y1, {{0, lighten(c, 0.25)}, {0.5, c}, {1, shade(c, 0.3)}}, true);
-        innerShade(cr, shade(c, 0.4).r, shade(c, 0.4).g, shade(c, 0.4).b, 8, 0.4);
-        setColour(cr, shade(c, 0.6));
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    };
-    const double top = gy + 30;
-    switch (type) {
-        case 0: {  // structured handbag
-            handle(top, 26);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 46, top);
-            cairo_line_to(cr, gx + 46, top);
-            cairo_line_to(cr, gx + 60, top + 86);
-            cairo_line_to(cr, gx - 60, top + 86);
-            cairo_close_path(cr);
-            body(top, top + 86);
-            cairo_move_to(cr, gx - 50, top + 22);
-            cairo_line_to(cr, gx + 50, top + 22);
-            setColour(cr, shade(c, 0.45));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            cairo_rectangle(cr, gx - 8, top + 16, 16, 12);
-            fillAndOutline(cr, hex(0xe8c050), hex(0x8a6a14), 1.4);
-            break;
-        }
-        case 1: {  // clutch held in the hand
-            cairo_new_path(cr);
-            roundedRect(cr, gx - 62, gy - 22, 124, 58, 10);
-            body(gy - 22, gy + 36);
-            cairo_move_to(cr, gx - 62, gy - 8);
-            cairo_line_to(cr, gx, gy + 14);
-            cairo_line_to(cr, gx + 62, gy - 8);
-            setColour(cr, shade(c, 0.45));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            gem(cr, acc, gx, gy + 14, 6);
-            break;
-        }
-        case 2: {  // tote
-            handle(top, 36);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 56, top);
-            cairo_line_to(cr, gx + 56, top);
-            cairo_line_to(cr, gx + 50, top + 110);
-            cairo_line_to(cr, gx - 50, top + 110);
-            cairo_close_path(cr);
-            body(top, top + 110);
-            heartPath(cr, gx, top + 56, 18);
-            setColour(cr, acc, 0.85);
-            cairo_fill(cr);
-            break;
-        }
-        case 3: {  // round bag
-            handle(top + 6, 22);
-            cairo_new_path(cr);
-            ellipsePath(cr, gx, top + 52, 52, 50);
-            body(top, top + 104);
-            cairo_arc(cr, gx, top + 52, 38, 0, 2 * M_PI);
-            setColour(cr, shade(c, 0.4), 0.6);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            break;
-        }
-        case 4: {  // heart bag
-            handle(top, 18);
-            cairo_new_path(cr);
-            heartPath(cr, gx, top + 44, 48);
-            body(top, top + 96);
-            gem(cr, acc, gx, top + 30, 6, 2);
-            break;
-        }
-        case 5: {  // bucket bag with drawstring
-            handle(top - 4, 30);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 44, top);
-            cairo_curve_to(cr, gx - 50, top + 60, gx - 46, top + 100, gx, top + 104);
-            cairo_curve_to(cr, gx + 46, top + 100, gx + 50, top + 60, gx + 44, top);
-            cairo_close_path(cr);
-            body(top, top + 104);
-            for (int i = 0; i < 6; ++i) {
-                ellipsePath(cr, gx - 36 + i * 14.4, top + 10, 2.5, 2.5);
-                setColour(cr, hex(0xe8c050));
-                cairo_fill(cr);
-            }
-            break;
-        }
-        case 6: {  // chain mini purse
-            cairo_move_to(cr, gx - 30, top + 30);
-            cairo_line_to(cr, gx, gy);
-            cairo_line_to(cr, gx + 30, top + 30);
-            setColour(cr, hex(0xc09030));
-            cairo_set_line_width(cr, 3);
-            cairo_set_dash(cr, (const double[]){5, 3}, 2, 0);
-            cairo_stroke(cr);
-            cairo_set_dash(cr, nullptr, 0, 0);
-            cairo_new_path(cr);
-            roundedRect(cr, gx - 44, top + 26, 88, 62, 14);
-            body(top + 26, top + 88);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 44, top + 44);
-            cairo_curve_to(cr, gx - 20, top + 64, gx + 20, top + 64, gx + 44, top + 44);
-            setColour(cr, shade(c, 0.45));
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-            gem(cr, acc, gx, top + 58, 5);
-            break;
-        }
-        default: {  // woven basket
-            handle(top, 34);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 54, top);
-            cairo_line_to(cr, gx + 54, top);
-            cairo_curve_to(cr, gx + 56, top + 60, gx + 40, top + 96, gx, top + 96);
-            cairo_curve_to(cr, gx - 40, top + 96, gx - 56, top + 60, gx - 54, top);
-            cairo_close_path(cr);
-            body(top, top + 96);
-            cairo_save(cr);
-            cairo_move_to(cr, gx - 54, top);
-            cairo_line_to(cr, gx + 54, top);
-            cairo_curve_to(cr, gx + 56, top + 60, gx + 40, top + 96, gx, top + 96);
-            cairo_curve_to(cr, gx - 40, top + 96, gx - 56, top + 60, gx - 54, top);
-            cairo_clip(cr);
-            for (double y = top + 10; y < top + 100; y += 12) {
-                cairo_move_to(cr, gx - 60, y);
-                cairo_line_to(cr, gx + 60, y);
-            }
-            for (double x = gx - 60; x < gx + 60; x += 12) {
-                cairo_move_to(cr, x, top);
-                cairo_line_to(cr, x, top + 100);
-            }
-            setColour(cr, shade(c, 0.35), 0.5);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-            rose(cr, acc, gx + 30, top + 14, 10);
             break;
         }
     }

@@ -341,16 +341,27 @@ void beach(cairo_t* cr, int n, Rng& rng) {
 }
 
 void egypt(cairo_t* cr, int n, Rng& rng) {
-    const int mood = n % 3;
+    const int mood = (n + n / 3) % 3;
+    const int layout = (n / 3) % 3;  // which pyramids stand where
     const Rgb top[] = {hex(0x5ab0e8), hex(0xff7a4a), hex(0x141a40)},
               bottom[] = {hex(0xfde8b8), hex(0xffd080), hex(0x4a3a6a)};
     sky(cr, top[mood], bottom[mood], 1250);
     if (mood == 2) stars(cr, rng, 80, 900);
     glowDisc(cr, 780 - n * 60 % 400, 420, mood == 2 ? 60 : 110, mood == 2 ? hex(0xf0f0ff) : hex(0xffe070), 2);
     const Rgb lit = mood == 2 ? hex(0x8a7a8a) : hex(0xf0c878), dark = mood == 2 ? hex(0x4a3a5a) : hex(0xc08a48);
-    pyramid(cr, 300 + (n % 2) * 80, 1250, 720, 520, lit, dark);
-    pyramid(cr, 800, 1250, 520, 380, lit, dark);
-    if (n % 3 != 1) pyramid(cr, 1030, 1250, 300, 200, lit, dark);
+    pyramid(cr, layout == 1 ? 760 : 300 + (n % 2) * 80, 1250, 720, 520 - layout * 60, lit, dark);
+    pyramid(cr, layout == 1 ? 260 : 800, 1250, 520, 380, lit, dark);
+    if (layout != 2) pyramid(cr, layout == 1 ? 40 : 1030, 1250, 300, 200, lit, dark);
+    if (layout == 2) {
+        // An obelisk beside the pyramids.
+        cairo_move_to(cr, 930, 1260);
+        cairo_line_to(cr, 950, 640);
+        cairo_line_to(cr, 975, 600);
+        cairo_line_to(cr, 1000, 640);
+        cairo_line_to(cr, 1020, 1260);
+        cairo_close_path(cr);
+        linearFill(cr, 930, 0, 1020, 0, {{0, lit}, {1, dark}});
+    }
     // Dunes.
     cairo_move_to(cr, 0, 1240);
     cairo_curve_to(cr, 300, 1180, 600, 1300, W, 1220);
@@ -594,6 +605,9 @@ void office(cairo_t* cr, int n, Rng& rng) {
 void casual(cairo_t* cr, int n, Rng& rng) {
     const int kind = n % 3;  // street, park, cafe
     const int mood = (n / 3) % 3;
+    const int season = (n / 9) % 3;  // summer, autumn, blossom
+    const Rgb leaves[] = {hex(0x4aa04a), hex(0xe08a2a), hex(0xf4a0c8)};
+    const Rgb grass[] = {hex(0x8ad07a), hex(0xc8b050), hex(0x9ad8a0)};
     const Rgb top[] = {hex(0x5ab4f0), hex(0xff9a7a), hex(0x2a3a7a)},
               bottom[] = {hex(0xd0eeff), hex(0xffe0b0), hex(0x8a6a9a)};
     sky(cr, top[mood], bottom[mood], 1300);
@@ -610,10 +624,11 @@ void casual(cairo_t* cr, int n, Rng& rng) {
         cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
         linearFill(cr, 0, 1000, 0, H,
-                   {{0, mood == 2 ? hex(0x3a5a4a) : hex(0x8ad07a)}, {1, mood == 2 ? hex(0x1a3a2a) : hex(0x4a9a4a)}});
-        leafyTree(cr, 160, 1300, 1.6, hex(0x4aa04a));
-        leafyTree(cr, 930, 1260, 1.3, hex(0x5ab05a));
-        if (n % 2) leafyTree(cr, 700, 1120, 0.8, hex(0x6ac06a));
+                   {{0, mood == 2 ? shade(grass[season], 0.55) : grass[season]},
+                    {1, mood == 2 ? shade(grass[season], 0.75) : shade(grass[season], 0.3)}});
+        leafyTree(cr, 160, 1300, 1.6, leaves[season]);
+        leafyTree(cr, 930, 1260, 1.3, lighten(leaves[season], 0.1));
+        if (n % 2) leafyTree(cr, 700, 1120, 0.8, lighten(leaves[season], 0.2));
         cairo_move_to(cr, W / 2 - 40, 1150);
         cairo_curve_to(cr, W / 2 - 200, 1400, W / 2 + 100, 1600, W / 2 - 250, H);
         cairo_line_to(cr, W / 2 + 250, H);

@@ -1,7 +1,10 @@
 #include "contact_sheet.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 namespace artpack {
@@ -20,28 +23,63 @@ Canvas makeThumbnail(const Canvas& picture, Form form) {
     return t;
 }
 
+namespace {
+
+// The category a resource is reviewed with: a numbered family with its icons
+// ("ShoesFolder/Shoes_" and "Icons/ShoesFolder/Shoes_" share a page), or
+// the folder of a single sprite.
+std::string categoryOf(const std::string& path) {
+    std::string p = path.rfind(kIconFolder, 0) == 0 && path != "Icons/clear" ? path.substr(kIconFolder.size()) : path;
+    const auto digits = p.find_last_not_of("0123456789");
+    if (digits != std::string::npos && digits + 1 < p.size()) return p.substr(0, digits + 1);
+    const auto slash = p.rfind('/');
+    return slash == std::string::npos ? std::string("Other") : p.substr(0, slash + 1);
+}
+
+struct Page {
+    std::string category;
+    std::vector<std::size_t> sprites;  // resource indices
+};
+
+}  // namespace
+
 int writeContactSheet(const std::vector<Resource>& resources, const std::vector<std::optional<Canvas>>& thumbs,
                       const std::string& dir, unsigned threads) {
-    std::vector<std::size_t> sprites;
-    for (std::size_t i = 0; i < resources.size(); ++i)
-        if (thumbs[i]) sprites.push_back(i);
+    // One category at a time: its items, then their icons; a large one runs on.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<std::size_t>> byCategory;
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        if (!thumbs[i]) continue;
+        const std::string c = categoryOf(resources[i].path);
+        if (!byCategory.count(c)) order.push_back(c);
+        byCategory[c].push_back(i);
+    }
     const int perPage = kColumns * kRows;
-    const int pages = int((sprites.size() + perPage - 1) / perPage);
+    std::vector<Page> sheet;
+    for (const std::string& c : order) {
+        const auto& items = byCategory[c];
+        for (std::size_t at = 0; at < items.size(); at += perPage)
+            sheet.push_back({c, std::vector<std::size_t>(items.begin() + long(at),
+                                                         items.begin() + long(std::min(items.size(), at + perPage)))});
+    }
+    const int pages = int(sheet.size());
     std::atomic<int> next{0}, failed{0};
     auto work = [&] {
         for (int p; (p = next++) < pages;) {
-            Canvas page(kMargin * 2 + kColumns * kCellW, kHeader + kMargin + kRows * kCellH);
+            const int rows = int((sheet[p].sprites.size() + kColumns - 1) / kColumns);
+            Canvas page(kMargin * 2 + kColumns * kCellW, kHeader + kMargin + rows * kCellH);
             cairo_t* cr = page.cr();
             setColour(cr, hex(0xf4f1f8));
             cairo_paint(cr);
-            char title[96];
-            std::snprintf(title, sizeof title, "Style Duel art pack  -  page %d of %d", p + 1, pages);
+            char title[160];
+            std::snprintf(title, sizeof title, "Style Duel art pack  -  %s  -  page %d of %d",
+                          sheet[p].category.c_str(), p + 1, pages);
             TextStyle ts;
             ts.fill = hex(0x5a3a7a);
             drawText(cr, title, page.width() / 2.0, kHeader / 2.0 + 6, 34, ts);
-            for (int k = 0; k < perPage; ++k) {
-                std::size_t idx = std::size_t(p) * perPage + k;
-                if (idx >= sprites.size()) break;
+            const std::vector<std::size_t>& sprites = sheet[p].sprites;
+            for (int k = 0; k < int(sprites.size()); ++k) {
+                const std::size_t idx = std::size_t(k);
                 const Resource& r = resources[sprites[idx]];
                 const double x = kMargin + (k % kColumns) * kCellW, y = kHeader + (k / kColumns) * kCellH;
                 const double tx = x + (kCellW - kThumbSize) / 2.0, ty = y + 6;
@@ -80,6 +118,13 @@ int writeContactSheet(const std::vector<Resource>& resources, const std::vector<
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < std::max(1u, threads); ++i) pool.emplace_back(work);
     for (auto& t : pool) t.join();
+    // Pages left over from an earlier, longer sheet would mislead a review.
+    for (int p = pages + 1;; ++p) {
+        char file[64];
+        std::snprintf(file, sizeof file, "/page_%02d.png", p);
+        std::error_code ec;
+        if (!std::filesystem::remove(dir + file, ec)) break;
+    }
     return failed ? -1 : pages;
 }
 

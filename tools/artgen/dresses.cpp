@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "drawers.h"
@@ -234,18 +237,20 @@ template <class T> const T& stride(const std::vector<T>& v, int n, int salt) {
     return v[(static_cast<std::size_t>(n - 1) * k + salt) % len];
 }
 
-Spec specFor(Theme theme, int n) {
+// The dress of a theme's number n; `attempt` shifts its sleeves, neckline,
+// hem and trim when an earlier dress of the theme already has that outline.
+Spec specFor(Theme theme, int n, int attempt) {
     const ThemeOptions& o = options(theme);
     Rng rng("dress" + std::to_string(int(theme)) + "_" + std::to_string(n));
     Spec s;
     s.skirt = cycle(o.skirts, n - 1);
-    s.neck = cycle(o.necks, n * 3 + n / 4);
-    s.sleeve = cycle(o.sleeves, n * 5 + 1 + n / 3);
+    s.neck = cycle(o.necks, n * 3 + n / 4 + attempt / 2);
+    s.sleeve = cycle(o.sleeves, n * 5 + 1 + n / 3 + attempt);
     s.pattern = cycle(o.patterns, n * 2 + n / 5);
-    s.trim = cycle(o.trims, n * 3 + 2);
+    s.trim = cycle(o.trims, n * 3 + 2 + attempt / 8);
     s.trim2 = rng.chance(0.35) ? cycle(o.trims, n * 7 + 3) : Trim::None;
     s.fabric = stride(o.fabrics, n, 0);
-    s.hemY = cycle(o.hems, n + n / 3);
+    s.hemY = cycle(o.hems, n + n / 3 + attempt / 4);
     s.twoPiece = rng.chance(o.twoPieceChance);
     s.top = s.twoPiece ? s.fabric.accent : s.fabric.main;
     s.tattered = theme == Theme::Halloween && n % 3 == 1;
@@ -261,6 +266,42 @@ Spec specFor(Theme theme, int n) {
         s.neck == Neck::OneShoulder)
         if (s.sleeve != Sleeve::Puff) s.sleeve = Sleeve::None;
     return s;
+}
+
+bool hasTrim(const Spec& s, Trim t) { return s.trim == t || s.trim2 == t; }
+
+// What a player sees first of a dress: skirt, length, sleeves, shoulders and
+// anything that widens the outline.
+auto outlineOf(const Spec& s) {
+    // A broad collar hides the neckline.
+    const bool bareShoulders = !hasTrim(s, Trim::Usekh) && (s.neck == Neck::Strapless || s.neck == Neck::Sweetheart ||
+                                                            s.neck == Neck::OffShoulder || s.neck == Neck::Halter);
+    // Cap sleeves barely show past the shoulder.
+    const Sleeve sleeve = s.sleeve == Sleeve::Cap ? Sleeve::None : s.sleeve;
+    return std::tuple(int(s.skirt), int(s.hemY), int(sleeve), bareShoulders, hasTrim(s, Trim::Cape),
+                      hasTrim(s, Trim::Tulle), hasTrim(s, Trim::Blazer));
+}
+
+// Every dress of a theme has an outline of its own: a dress whose outline an
+// earlier one of the theme already has gets other sleeves, neckline or hem.
+const Spec& specFor(Theme theme, int n) {
+    constexpr int kMostPerTheme = 40;
+    static const std::vector<std::vector<Spec>> specs = [] {
+        std::vector<std::vector<Spec>> all;
+        for (Theme t : kThemes) {
+            std::vector<Spec> theme;
+            std::set<decltype(outlineOf(std::declval<Spec>()))> seen;
+            for (int k = 1; k <= kMostPerTheme; ++k) {
+                Spec s = specFor(t, k, 0);
+                for (int attempt = 1; seen.count(outlineOf(s)) && attempt < 64; ++attempt) s = specFor(t, k, attempt);
+                seen.insert(outlineOf(s));
+                theme.push_back(s);
+            }
+            all.push_back(std::move(theme));
+        }
+        return all;
+    }();
+    return specs[std::size_t(theme)][std::size_t(n - 1) % kMostPerTheme];
 }
 
 // ---- fabric painting -------------------------------------------------------
@@ -949,7 +990,7 @@ void applyTrim(cairo_t* cr, const Spec& s, Trim trim, Rng& rng) {
 }  // namespace
 
 void drawDress(cairo_t* cr, Theme theme, int n) {
-    const Spec s = specFor(theme, n);
+    const Spec& s = specFor(theme, n);
     Rng rng("fabric" + std::to_string(int(theme)) + "_" + std::to_string(n));
     const Rgb bottom = s.fabric.main;
     if (s.trim == Trim::Cape || s.trim2 == Trim::Cape) cape(cr, shade(s.fabric.accent, 0.05));

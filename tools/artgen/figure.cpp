@@ -64,6 +64,8 @@ double legCentre(int side, double y) {
     return AX + side * interp(t, y);
 }
 
+Foot footOf(int side) { return {legCentre(side, ANKLE_Y), double(side), TOE_Y + 2, TOE_Y - 22}; }
+
 double legHalf(double y) {
     static const std::vector<P> t{{HIP_Y, 42},       {CROTCH_Y + 20, 38}, {KNEE_Y - 60, 27}, {KNEE_Y, 21},
                                   {KNEE_Y + 80, 24}, {ANKLE_Y - 60, 15},  {ANKLE_Y, 11}};
@@ -129,11 +131,14 @@ void legPath(cairo_t* cr, int s) {
     for (double y = ANKLE_Y; y >= CROTCH_Y - 6; y -= 24) inner.push_back({legCentre(s, y) - s * legHalf(y), y});
     cairo_new_sub_path(cr);
     smoothThrough(cr, outer, true);
-    // A pointed foot, as in high heels: the shoes are drawn around it.
-    double fx = legCentre(s, ANKLE_Y);
-    cairo_curve_to(cr, fx + s * 12, ANKLE_Y + 26, fx + s * 10, TOE_Y - 10, fx + s * 5, TOE_Y);
-    cairo_curve_to(cr, fx + s * 1, TOE_Y + 3, fx - s * 6, TOE_Y - 2, fx - s * 8, TOE_Y - 14);
-    cairo_curve_to(cr, fx - s * 12, ANKLE_Y + 24, fx - s * 11, ANKLE_Y + 8, fx - s * 11, ANKLE_Y);
+    // The foot on tiptoe, toes turned outward: instep, toes, the arch and the
+    // raised heel (the shoes are drawn around it).
+    const Foot f = footOf(s);
+    cairo_curve_to(cr, f.x(14), ANKLE_Y + 12, f.x(22), ANKLE_Y + 30, f.x(34), f.ground - 14);
+    cairo_curve_to(cr, f.x(40), f.ground - 10, f.x(46), f.ground - 6, f.x(45), f.ground - 2);
+    cairo_curve_to(cr, f.x(44), f.ground + 1, f.x(34), f.ground + 1, f.x(28), f.ground - 1);
+    cairo_curve_to(cr, f.x(16), f.ground - 6, f.x(4), f.heelY - 2, f.x(-4), f.heelY);
+    cairo_curve_to(cr, f.x(-11), f.heelY - 2, f.x(-13), ANKLE_Y + 22, f.x(-11), ANKLE_Y);
     smoothThrough(cr, inner);
     cairo_line_to(cr, AX, CROTCH_Y - 6);
     cairo_line_to(cr, AX + s * 30, top);

@@ -14,6 +14,12 @@ namespace artpack::fig {
 constexpr double px(double unitsX) { return rig::kCanvasWidth / 2.0 + unitsX * rig::kPixelsPerUnit; }
 constexpr double py(double unitsY) { return rig::kCanvasHeight / 2.0 - unitsY * rig::kPixelsPerUnit; }
 
+// Makes a small sprite of width x height centred on a body-local anchor draw
+// in rig-canvas coordinates.
+inline void centreOnAnchor(cairo_t* cr, int width, int height, rig::Point anchor) {
+    cairo_translate(cr, width / 2.0 - px(anchor.x), height / 2.0 - py(anchor.y));
+}
+
 constexpr double AX = px(rig::kFaceCentre.x);  // vertical axis of the figure
 constexpr double EYE_Y = py(rig::kFaceCentre.y);
 constexpr double HEAD_TOP = EYE_Y - 114;
@@ -46,6 +52,19 @@ double torsoHalf(double y);
 // Centre x and half width of one leg (side -1 viewer's left, +1 right) at y.
 double legCentre(int side, double y);
 double legHalf(double y);
+
+// One foot on tiptoe, turned outward (side -1 points to the viewer's left),
+// as a fashion figure stands; shoes are drawn around these points. `out` is
+// the side's sign: x = ankle + out * distance points toward the toe.
+struct Foot {
+    double ankle;   // x of the ankle's centre
+    double out;     // +1 or -1
+    double ground;  // y of the floor under the toe
+    double heelY;   // y under the raised heel
+    double toeX() const { return ankle + out * 44; }
+    double x(double along) const { return ankle + out * along; }
+};
+Foot footOf(int side);
 
 // Paths (appended to the current path).
 void facePath(cairo_t* cr);

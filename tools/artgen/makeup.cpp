@@ -62,8 +62,8 @@ const BrowStyle kBrows[] = {
     {hex(0x5a3a2a), 6.5, 8, 0.62, 2},  // default
     {hex(0x3b2418), 7.5, 10, 0.65, 3}, {hex(0x1e1416), 6, 6, 0.7, 6},    {hex(0x8a5a34), 8, 4, 0.6, 0},
     {hex(0xc8975a), 6, 9, 0.6, 1},     {hex(0x7a3420), 7, 12, 0.55, -1}, {hex(0x2e2026), 9, 5, 0.68, 4},
-    {hex(0x6b4a3a), 5, 13, 0.5, -2},   {hex(0x4a3030), 8.5, 7, 0.72, 7}, {hex(0xe0b888), 5.5, 8, 0.6, 1},
-    {hex(0x2a1a30), 7, 10, 0.62, 2},
+    {hex(0x6b4a3a), 5, 13, 0.5, -2},   {hex(0x4a3030), 8.5, 7, 0.72, 7}, {hex(0x8a7060), 10, 2, 0.75, 5},
+    {hex(0xa04a2a), 9.5, 3, 0.72, -1},
 };
 
 struct LashStyle {
@@ -81,7 +81,7 @@ const LashStyle kLashes[] = {
     {hex(0x141014), 7, 13, 4, 0, false, hex(0x141014)},    {hex(0x141014), 9, 16, 4.5, 10, true, hex(0x141014)},
     {hex(0x3a2418), 6, 11, 3.5, 0, true, hex(0x3a2418)},   {hex(0x1a2456), 7, 14, 4, 6, false, hex(0x3a6ad0)},
     {hex(0x141014), 5, 10, 6, 16, false, hex(0x141014)},   {hex(0x4a1a5a), 8, 14, 4, 0, true, hex(0xb050e0)},
-    {hex(0x141014), 10, 12, 3.5, 4, true, hex(0x141014)},  {hex(0x14401e), 7, 13, 4, 8, false, hex(0x30b060)},
+    {hex(0x141014), 10, 12, 3.5, 4, true, hex(0x141014)},  {hex(0x14401e), 11, 9, 3, 0, true, hex(0x30b060)},
     {hex(0x141014), 6, 18, 4.5, 12, false, hex(0x141014)}, {hex(0x5a1a2a), 7, 12, 3.5, 0, false, hex(0xe04060)},
     {hex(0x141014), 8, 15, 5, 0, true, hex(0x141014)},     {hex(0x102a40), 6, 12, 3.5, 10, true, hex(0x20c0d0)},
     {hex(0x2a1a10), 9, 14, 4, 6, false, hex(0xd0a040)},    {hex(0x141014), 7, 16, 4, 14, true, hex(0x141014)},
@@ -93,7 +93,7 @@ struct LensStyle {
 };
 
 const LensStyle kLenses[] = {
-    {hex(0x5a3a22), hex(0x9a6a3a), 0}, {hex(0x1f5a9a), hex(0x5ab0e8), 1}, {hex(0x2a7a3a), hex(0x8ad06a), 1},
+    {hex(0x6a7a8a), hex(0xe8f0f8), 0}, {hex(0x1f5a9a), hex(0x5ab0e8), 1}, {hex(0x2a7a3a), hex(0x8ad06a), 1},
     {hex(0x5a2a8a), hex(0xb07ae0), 2}, {hex(0x4a2c1a), hex(0x8a5a30), 1},  // 5: natural brown, the default
     {hex(0x8a6a1a), hex(0xe0c050), 2}, {hex(0x3a4a5a), hex(0x9ab0c8), 1}, {hex(0xa02a5a), hex(0xf07ab0), 3},
     {hex(0x1a6a7a), hex(0x5ae0d0), 4}, {hex(0x2a2a6a), hex(0x8a6ae0), 5}, {hex(0x8a1a1a), hex(0xe05a4a), 2},
@@ -108,10 +108,10 @@ struct BlushStyle {
 };
 
 const BlushStyle kBlush[] = {
-    {hex(0xf08090), 26, 18, 0.55, 0}, {hex(0xff6a7a), 30, 20, 0.6, 0}, {hex(0xf0906a), 28, 18, 0.55, 1},
-    {hex(0xe85aa0), 24, 16, 0.6, 2},  {hex(0xd07a70), 34, 16, 0.5, 4}, {hex(0xff8aa0), 22, 22, 0.65, 3},
-    {hex(0xc0506a), 30, 18, 0.5, 4},  {hex(0xffa080), 26, 20, 0.6, 1}, {hex(0xf070c0), 28, 18, 0.6, 2},
-    {hex(0xe06a5a), 32, 20, 0.5, 0},  {hex(0xffb0c0), 30, 22, 0.7, 3}, {hex(0xb04a7a), 28, 16, 0.55, 4},
+    {hex(0xf08090), 36, 26, 0.5, 0},  {hex(0xff4a5a), 30, 20, 0.65, 0}, {hex(0xf0905a), 24, 15, 0.7, 1},
+    {hex(0xff2a8a), 24, 16, 0.7, 2},  {hex(0xc07850), 34, 16, 0.55, 4}, {hex(0xb070e0), 22, 22, 0.55, 3},
+    {hex(0xa03050), 30, 18, 0.55, 4}, {hex(0xff6a10), 34, 18, 0.6, 4},  {hex(0xd040f0), 28, 18, 0.6, 2},
+    {hex(0xd04030), 32, 20, 0.55, 0}, {hex(0xffc0d0), 30, 22, 0.75, 3}, {hex(0x8a3aa0), 22, 22, 0.6, 3},
 };
 
 struct ShadowStyle {
@@ -124,7 +124,7 @@ const ShadowStyle kShadows[] = {
     {hex(0xd89aa8), hex(0xa05a7a), 14, 6, 0.7, false},   {hex(0x8a6ad0), hex(0x4a2a8a), 16, 10, 0.75, true},
     {hex(0x5ac0d0), hex(0x1a6a9a), 15, 8, 0.7, false},   {hex(0xe0b060), hex(0x9a5a20), 14, 6, 0.75, true},
     {hex(0x6ad08a), hex(0x1a7a4a), 16, 12, 0.7, false},  {hex(0xf07a9a), hex(0x9a1a4a), 17, 14, 0.75, true},
-    {hex(0x9a8a8a), hex(0x3a2a3a), 18, 16, 0.75, false}, {hex(0xf0c0a0), hex(0xc07a5a), 13, 4, 0.6, true},
+    {hex(0x9a8a8a), hex(0x3a2a3a), 18, 16, 0.75, false}, {hex(0xd8dce8), hex(0x5a6478), 15, 8, 0.75, true},
     {hex(0xa0a0ff), hex(0xe070c0), 16, 10, 0.7, true},   {hex(0xffd060), hex(0xf05a30), 17, 14, 0.75, false},
     {hex(0x7a3a5a), hex(0x2a0a1a), 18, 12, 0.8, true},
 };

@@ -28,7 +28,7 @@ Canvas rigCanvas(const RigDraw& draw, int n) {
 Canvas anchored(Form form, rig::Point anchor, const RigDraw& draw, int n) {
     Size sz = fixedSize(form);
     Canvas c(sz.width, sz.height);
-    cairo_translate(c.cr(), sz.width / 2.0 - fig::px(anchor.x), sz.height / 2.0 - fig::py(anchor.y));
+    fig::centreOnAnchor(c.cr(), sz.width, sz.height, anchor);
     draw(c.cr(), n);
     return c;
 }

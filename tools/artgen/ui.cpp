@@ -3,6 +3,7 @@
 // a darker tone so labels stay readable on any background.
 #include "ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -1045,11 +1046,10 @@ Box iconRegion(std::string_view path, const Canvas& item) {
     auto around = [](double cx, double cy, double half) {
         return Box{int(cx - half), int(cy - half), int(cx + half), int(cy + half)};
     };
-    if (path.rfind("EaringFolder/", 0) == 0) return around(AX + FACE_HALF, EAR_Y + 40, 52);
-    if (path.rfind("LensesFolder/", 0) == 0) return around(AX + EYE_DX, EYE_Y, 34);
-    if (path.rfind("EyeShadowFolder/", 0) == 0 || path.rfind("MascaraFolder/", 0) == 0)
-        return around(AX + EYE_DX + 4, EYE_Y - 10, 50);
-    if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX, CHEEK_Y - 10, 92);
+    if (path.rfind("LensesFolder/", 0) == 0) return around(AX + EYE_DX, EYE_Y, 24);
+    if (path.rfind("EyeShadowFolder/", 0) == 0) return around(AX + EYE_DX + 4, EYE_Y - 14, 38);
+    if (path.rfind("MascaraFolder/", 0) == 0) return around(AX + EYE_DX + 4, EYE_Y - 10, 50);
+    if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX + CHEEK_DX, CHEEK_Y, 44);
     return opaqueBounds(item);
 }
 
@@ -1073,6 +1073,37 @@ Canvas drawItemIcon(std::string_view path, const Canvas& item) {
     const int size = rig::kIconSize;
     Canvas icon(size, size);
     cairo_t* cr = icon.cr();
+    if (path.rfind("EaringFolder/", 0) == 0) {
+        // One earring, drawn afresh at icon scale so it stays sharp; small ones
+        // are enlarged less than long ones fill the icon, so a stud stays a stud.
+        Canvas right(item.width(), item.height());
+        cairo_set_source_surface(right.cr(), item.surface(), 0, 0);
+        cairo_rectangle(right.cr(), fig::AX, 0, item.width() - fig::AX, item.height());
+        cairo_fill(right.cr());
+        const Box b = opaqueBounds(right);
+        if (b.empty()) return icon;
+        const double extent = std::max(b.x1 - b.x0, b.y1 - b.y0);
+        const double scale = std::min((size - 24) / extent, 3.4);
+        cairo_save(cr);
+        cairo_translate(cr, size / 2.0, size / 2.0);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -(b.x0 + b.x1) / 2.0, -(b.y0 + b.y1) / 2.0);
+        drawEarrings(cr, std::stoi(std::string(path.substr(path.rfind('_') + 1))));
+        cairo_restore(cr);
+        return icon;
+    }
+    if (path.rfind("ShoesFolder/", 0) == 0) {
+        // Shoes show on the figure's feet, so that sandals read as sandals.
+        Canvas worn(item.width(), item.height());
+        cairo_save(worn.cr());
+        fig::centreOnAnchor(worn.cr(), item.width(), item.height(), rig::kShoesAnchor);
+        fig::drawBody(worn.cr(), 1);
+        cairo_restore(worn.cr());
+        cairo_set_source_surface(worn.cr(), item.surface(), 0, 0);
+        cairo_paint(worn.cr());
+        drawFitted(cr, worn, opaqueBounds(item), 0, 0, size, 10);
+        return icon;
+    }
     if (!onFace(path)) {
         Box b = iconRegion(path, item);
         drawFitted(cr, item, b, 0, 0, size, 10);
@@ -1096,9 +1127,9 @@ Canvas drawItemIcon(std::string_view path, const Canvas& item) {
     }
     Box region;
     using namespace fig;
-    if (path.rfind("LipsFolder/", 0) == 0) region = {int(AX - 44), int(MOUTH_Y - 44), int(AX + 44), int(MOUTH_Y + 44)};
+    if (path.rfind("LipsFolder/", 0) == 0) region = {int(AX - 30), int(MOUTH_Y - 30), int(AX + 30), int(MOUTH_Y + 30)};
     else if (path.rfind("EyeBrowsFolder/", 0) == 0)
-        region = {int(AX - 80), int(BROW_Y - 70), int(AX + 80), int(BROW_Y + 90)};
+        region = {int(AX + EYE_DX - 42), int(BROW_Y - 42), int(AX + EYE_DX + 42), int(BROW_Y + 42)};
     else if (path.rfind("MascaraFolder/", 0) == 0)
         region = {int(AX - 4), int(EYE_Y - 60), int(AX + 84), int(EYE_Y + 28)};
     else region = iconRegion(path, item);

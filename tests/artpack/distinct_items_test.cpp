@@ -1,0 +1,217 @@
+// No two items of a wardrobe category (nor two backgrounds of a theme) may
+// look alike at icon size: a player scrolling a strip must never meet the same
+// design twice. Each picture is cropped to its visible part and shrunk to a
+// small signature; every pair of one category must differ by a margin.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../../tools/artgen/resource_table.h"
+
+namespace {
+
+const std::string kArt = std::string(STYLEDUEL_DATA_DIR) + "/art/";
+
+constexpr int kSide = 24;
+
+// Two views of one picture, each kSide x kSide:
+// - look: the visible part stretched to the square, premultiplied RGBA;
+// - shape: the visible part fitted (proportions kept), its coverage only.
+struct Signature {
+    std::array<float, kSide * kSide * 4> look{};
+    std::array<float, kSide * kSide> shape{};
+};
+
+// Mean absolute difference per channel, in 0..255.
+float lookDistance(const Signature& a, const Signature& b) {
+    float sum = 0;
+    for (std::size_t i = 0; i < a.look.size(); ++i) sum += std::fabs(a.look[i] - b.look[i]);
+    return sum / float(a.look.size());
+}
+float shapeDistance(const Signature& a, const Signature& b) {
+    float sum = 0;
+    for (std::size_t i = 0; i < a.shape.size(); ++i) sum += std::fabs(a.shape[i] - b.shape[i]);
+    return sum / float(a.shape.size());
+}
+
+struct Rgba {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> px;  // straight RGBA
+    const std::uint8_t* at(int x, int y) const { return &px[(std::size_t(y) * width + x) * 4]; }
+};
+
+std::optional<Rgba> load(const std::string& file) {
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return std::nullopt;
+    Rgba img;
+    img.width = s->w;
+    img.height = s->h;
+    img.px.resize(std::size_t(s->w) * s->h * 4);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&img.px[std::size_t(y) * s->w * 4], static_cast<std::uint8_t*>(s->pixels) + y * s->pitch,
+                    std::size_t(s->w) * 4);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+struct Box {
+    int x0, y0, x1, y1;  // x1, y1 exclusive
+};
+
+Box visibleBox(const Rgba& img) {
+    Box b{img.width, img.height, 0, 0};
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y)[3] > 8) {
+                b.x0 = std::min(b.x0, x);
+                b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x + 1);
+                b.y1 = std::max(b.y1, y + 1);
+            }
+    if (b.x1 <= b.x0) return {0, 0, img.width, img.height};
+    return b;
+}
+
+// Area average of the source rectangle [sx0, sx1) x [sy0, sy1) (pixel units,
+// fractional), premultiplied.
+std::array<float, 4> average(const Rgba& img, double sx0, double sy0, double sx1, double sy1) {
+    std::array<double, 4> acc{};
+    double weight = 0;
+    for (int y = int(sy0); y < int(std::ceil(sy1)); ++y) {
+        const double wy = std::min(sy1, y + 1.0) - std::max(sy0, double(y));
+        for (int x = int(sx0); x < int(std::ceil(sx1)); ++x) {
+            const double w = wy * (std::min(sx1, x + 1.0) - std::max(sx0, double(x)));
+            const std::uint8_t* p = img.at(x, y);
+            const double a = p[3] / 255.0;
+            for (int c = 0; c < 3; ++c) acc[c] += w * p[c] * a;
+            acc[3] += w * p[3];
+            weight += w;
+        }
+    }
+    std::array<float, 4> out{};
+    for (int c = 0; c < 4; ++c) out[c] = weight > 0 ? float(acc[c] / weight) : 0;
+    return out;
+}
+
+Signature signatureOf(const Rgba& img) {
+    const Box b = visibleBox(img);
+    const double w = b.x1 - b.x0, h = b.y1 - b.y0;
+    Signature s;
+    for (int cy = 0; cy < kSide; ++cy)
+        for (int cx = 0; cx < kSide; ++cx) {
+            auto v = average(img, b.x0 + cx * w / kSide, b.y0 + cy * h / kSide, b.x0 + (cx + 1) * w / kSide,
+                             b.y0 + (cy + 1) * h / kSide);
+            for (int c = 0; c < 4; ++c) s.look[(cy * kSide + cx) * 4 + c] = v[c];
+        }
+    // Fitted: the longer side spans the square, the shorter one is centred.
+    const double scale = std::max(w, h) / kSide;
+    const double ox = b.x0 + (w - scale * kSide) / 2, oy = b.y0 + (h - scale * kSide) / 2;
+    for (int cy = 0; cy < kSide; ++cy)
+        for (int cx = 0; cx < kSide; ++cx) {
+            const double sx0 = std::max(double(b.x0), ox + cx * scale),
+                         sx1 = std::min(double(b.x1), ox + (cx + 1) * scale);
+            const double sy0 = std::max(double(b.y0), oy + cy * scale),
+                         sy1 = std::min(double(b.y1), oy + (cy + 1) * scale);
+            float alpha = 0;
+            if (sx1 > sx0 && sy1 > sy0)
+                alpha = average(img, sx0, sy0, sx1, sy1)[3] * float((sx1 - sx0) * (sy1 - sy0) / (scale * scale));
+            s.shape[cy * kSide + cx] = alpha;
+        }
+    return s;
+}
+
+// The least differences allowed between two items of one category. Item
+// pictures must differ in how they look; the wardrobe's objects (not the
+// makeup, whose swatches share the face) also in their outline.
+constexpr float kMinLook = 2.0f;
+constexpr float kMinShape = 0.75f;
+
+struct Category {
+    std::string prefix;  // resource path up to the item number
+    int count;
+    bool shaped;  // its items are objects with their own outline
+};
+
+bool isMakeup(std::string_view prefix) {
+    for (std::string_view m :
+         {"LipsFolder/", "EyeShadowFolder/", "BlushOnFolder/", "LensesFolder/", "MascaraFolder/", "EyeBrowsFolder/"})
+        if (prefix.rfind(m, 0) == 0) return true;
+    return false;
+}
+
+// Every wardrobe family twice (its icons and the sprites worn on the
+// character) and every theme's backgrounds, from the pack's central list.
+std::vector<Category> categories() {
+    std::vector<Category> out;
+    for (const artpack::Family& f : artpack::kFamilies) {
+        const std::string prefix(f.prefix);
+        if (f.wardrobe) {
+            const bool shaped = !isMakeup(prefix);
+            out.push_back({prefix, f.count, shaped});
+            out.push_back({std::string(artpack::kIconFolder) + prefix, f.count, shaped});
+        } else if (f.form == artpack::Form::Screen) {
+            out.push_back({prefix, f.count, false});
+        }
+    }
+    return out;
+}
+
+// Names the category in messages instead of dumping its bytes.
+void PrintTo(const Category& c, std::ostream* os) { *os << c.prefix; }
+
+std::string testName(const testing::TestParamInfo<Category>& info) {
+    std::string n;
+    for (char c : info.param.prefix)
+        if (std::isalnum(static_cast<unsigned char>(c))) n += c;
+    return n;
+}
+
+class DistinctItems : public testing::TestWithParam<Category> {};
+
+TEST_P(DistinctItems, NoTwoItemsOfTheCategoryLookAlike) {
+    const Category& cat = GetParam();
+    std::vector<Signature> sigs;
+    for (int n = 1; n <= cat.count; ++n) {
+        const std::string file = kArt + cat.prefix + std::to_string(n) + ".png";
+        auto img = load(file);
+        ASSERT_TRUE(img) << file << " cannot be read";
+        sigs.push_back(signatureOf(*img));
+    }
+    struct Closest {
+        float distance = 1e9f;
+        int a = 0, b = 0;
+    } look, shape;
+    for (int i = 0; i < cat.count; ++i)
+        for (int j = i + 1; j < cat.count; ++j) {
+            const float dl = lookDistance(sigs[i], sigs[j]);
+            const float ds = shapeDistance(sigs[i], sigs[j]);
+            if (dl < look.distance) look = {dl, i + 1, j + 1};
+            if (ds < shape.distance) shape = {ds, i + 1, j + 1};
+            EXPECT_GE(dl, kMinLook) << cat.prefix << i + 1 << " and " << cat.prefix << j + 1 << " look alike";
+            if (cat.shaped) {
+                EXPECT_GE(ds, kMinShape) << cat.prefix << i + 1 << " and " << cat.prefix << j + 1
+                                         << " have the same outline";
+            }
+        }
+    std::printf("%s: closest look %d-%d %.2f, closest outline %d-%d %.2f\n", cat.prefix.c_str(), look.a, look.b,
+                look.distance, shape.a, shape.b, shape.distance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, DistinctItems, testing::ValuesIn(categories()), testName);
+
+}  // namespace
