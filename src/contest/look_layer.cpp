@@ -47,7 +47,7 @@ int itemNumber(std::string_view spriteName, std::string_view stem) {
 }  // namespace
 
 bool LookLayer::misconfigured(const std::string& why) const {
-    Log::write("look layer '" + object().name().substr(0, 40) + "': " + why);
+    Log::write("look layer '" + printable(object().name(), 60) + "': " + why);
     return false;
 }
 
@@ -59,11 +59,11 @@ bool LookLayer::rebuild(const GameManager& state, const WardrobeCatalogue& catal
         source = &theme->dresses;
     } else if (!wardrobe.empty()) {
         source = catalogue.wardrobe(wardrobe);
-        if (!source) return misconfigured("no wardrobe '" + wardrobe.substr(0, 40) + "'");
+        if (!source) return misconfigured("no wardrobe '" + printable(wardrobe, 60) + "'");
     }
     const std::string* value =
         source && record.empty() && source->record ? &(state.*(source->record)) : stringField(state, record);
-    if (!value) return misconfigured("no record field '" + record.substr(0, 40) + "'");
+    if (!value) return misconfigured("no record field '" + printable(record, 60) + "'");
     if (value->empty()) return false;
 
     auto& renderer = object().component<SpriteRenderer>();

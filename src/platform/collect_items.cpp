@@ -76,7 +76,7 @@ int CollectItems::launch(Engine& engine, std::string_view kind, int count, Vec2 
     for (CollectItems* pool : engine.findAll<CollectItems>())
         if (pool->itemName == kind && pool->isActiveAndEnabled())
             return pool->launchFrom(engine.screen().screenToCanvas(screenPoint), count, style, std::move(onArrive));
-    Log::write("collect items: no pool for '" + std::string(kind.substr(0, 40)) + "'");
+    Log::write("collect items: no pool for '" + printable(kind, 60) + "'");
     return 0;
 }
 

@@ -6,6 +6,10 @@
 #include <cmath>
 #include <functional>
 
+#include "contest/look_layer.h"
+#include "state/wardrobe_catalogue.h"
+#include "support/log_capture.h"
+
 using namespace engine;
 using namespace results_test;
 
@@ -140,6 +144,25 @@ TEST_F(Results, MascaraAndEyebrowsMoveWhereTheirItemSitsAndAnUnknownNameStaysPut
         EXPECT_FLOAT_EQ(eyebrow.x, c.eyebrowAt.x);
         EXPECT_FLOAT_EQ(eyebrow.y, c.eyebrowAt.y);
         EXPECT_EQ(mascara.z, 0);
+    }
+}
+
+TEST_F(Results, ALayerNamingAWardrobeOrFieldThatDoesNotExistLogsOneLineAndStaysAsItIs) {
+    record().Shoes_Save = "Shoes_7";
+    for (const char* wardrobe : {"Shoos", ""}) {
+        SCOPED_TRACE(wardrobe);
+        SceneObject& o = e().createObject("Odd");
+        auto& renderer = o.addComponent<SpriteRenderer>();
+        renderer.setEnabled(false);
+        auto& layer = o.addComponent<LookLayer>();
+        layer.wardrobe = wardrobe;
+        layer.record = "Shoes_Saved\n";
+        testing_support::LogCapture log;
+        EXPECT_FALSE(layer.rebuild(record(), WardrobeCatalogue::of(e())));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].find('\n'), std::string::npos) << "outside text is escaped";
+        EXPECT_FALSE(renderer.enabled());
+        EXPECT_EQ(renderer.sprite, nullptr);
     }
 }
 
