@@ -292,10 +292,10 @@ Routine Comparison_Script::Progress_Score() {
 void Comparison_Script::bringForward(bool playerWon) {
     DressUp_Script& s = studio();
     if (playerWon) {
-        judging::raisePlayer(*s.Char1_Body);
+        judging::raiseWinner(*s.Char1_Body);
         s.checkChar1 = true;
     } else {
-        judging::raiseOpponent(*s.Char2);
+        judging::raiseWinner(*s.Char2);
         s.checkChar2 = true;
     }
 }
@@ -317,18 +317,18 @@ Routine Comparison_Script::WinLose_fun() {
     bringForward(playerWon);
     co_await wait(0.01);
 
-    // The characters' places on the stage. The player's rig stands inside
-    // the "Body" holder, which submission moved, so hers is a world move.
+    // The characters' places on the stage. Each rig stands inside a holder
+    // (the player's "Body", the opponent's stage), so these are world moves.
     TweenManager& tweens = engine().tweens();
     if (playerWon) {
         tweens.move(*s.Char1_Body, {-0.1499999f, -0.13f, 0}, 0.7, kLinear);
         tweens.moveLocal(*s.Char1_Star, {1.34f, -0.06f, 0}, 0.7, kLinear);
-        tweens.moveLocal(*s.Char2, {1.649f, 0.066578f, 0}, 0.7, kLinear);
+        tweens.move(*s.Char2, {1.649f, 0.066578f, 0}, 0.7, kLinear);
         tweens.moveLocal(*s.Char2_Star, {0.475f, 0.124f, 0}, 0.7, kLinear);
         tweens.scale(*s.Char2, uniform(0.825747f), 0.7, kLinear);
         tweens.scale(*s.Char2_Star, uniform(0.825747f), 0.7, kLinear);
     } else {
-        tweens.moveLocal(*s.Char2, {0.17f, -0.13f, 0}, 0.7, kLinear);
+        tweens.move(*s.Char2, {0.17f, -0.13f, 0}, 0.7, kLinear);
         tweens.moveLocal(*s.Char2_Star, {-1.23f, -0.06f, 0}, 0.7, kLinear);
         tweens.move(*s.Char1_Body, {-1.9529f, -0.089198f, 0}, 0.7, kLinear);
         tweens.moveLocal(*s.Char1_Star, {-0.74f, 0, 0}, 0.7, kLinear);

@@ -24,6 +24,10 @@ public:
     virtual void RandomDress_fun(std::string_view theme) = 0;
 };
 
+// How far the verdict lifts every drawing order of the winner's rig; the
+// per-frame eyelid handling adds the same to a raised character's lashes.
+inline constexpr int kWinnerRaise = 17;
+
 class JudgingShow {
 public:
     virtual ~JudgingShow() = default;

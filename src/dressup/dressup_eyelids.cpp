@@ -1,6 +1,7 @@
 // Every frame: the eyelid layering of both characters follows the frame the
 // blink shows. A closed eye hides the open-eye layer and lifts the lashes
 // above the lid; an open eye does the reverse.
+#include "dressup/contest_controllers.h"
 #include "dressup/dressup_script.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -32,8 +33,8 @@ void DressUp_Script::eyelids(SceneObject* closedLayer, SceneObject* faceGroup, b
     const bool closed = state == Lid::Closed;
     lid->setEnabled(closed);
     openEyes->setEnabled(!closed);
-    // Raised by the verdict's drawing orders, which sit 17 higher.
-    lashes->sortingOrder = (closed ? 9 : 3) + (raised ? 17 : 0);
+    // A character the verdict brought forward has every order lifted.
+    lashes->sortingOrder = (closed ? 9 : 3) + (raised ? kWinnerRaise : 0);
 }
 
 void DressUp_Script::update(float) {

@@ -84,7 +84,10 @@ Routine DressUp_Script::Submit_Wait() {
     MainCamera->orthographicSize = framing.orthographicSize;
     SceneObject& camera = MainCamera->object();
     camera.setLocalPosition({camera.localPosition().x, framing.localY, camera.localPosition().z});
+    // On the judging stage the player stands at the opponent's scale (the
+    // scale of the opponent's holder), so both fit the closer view.
     SceneObject& body = engine().require("Body");
+    if (SceneObject* stage = Char2->parent()) body.setLocalScale(stage->localScale());
     engine().tweens().moveLocal(body, {-1.23f, 0, 0}, 0.1, kLinear);
     co_await wait(0.1);
 

@@ -3,6 +3,8 @@
 // to the next button; the not-dressed pop-up; home, next and rate-us.
 #include "studio_fixture.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -118,6 +120,15 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     EXPECT_EQ(stars(studio().Char2_Star), 3 - wins);
     EXPECT_EQ(record().Char1_Score > record().Char2_Score, playerWon);
     EXPECT_NE(record().Char1_Score, record().Char2_Score);
+    // Every layer of the loser draws under the winner's body.
+    int loserTop = -1000;
+    std::function<void(const SceneObject&)> highest = [&](const SceneObject& o) {
+        if (auto* r = o.getComponent<SpriteRenderer>()) loserTop = std::max(loserTop, r->sortingOrder);
+        for (auto& c : o.children()) highest(*c);
+    };
+    highest(playerWon ? *s.Char2 : *s.Char1_Body);
+    const SceneObject& winnerBody = playerWon ? *s.Char1_Body : s.Char2->child(5);
+    EXPECT_GT(winnerBody.component<SpriteRenderer>().sortingOrder, loserTop);
     EXPECT_EQ(s.checkChar1, playerWon);
     EXPECT_EQ(s.checkChar2, !playerWon);
     EXPECT_FLOAT_EQ(s.Char1_ProgressBar->child(5).child(0).localScale().x, record().Char1_Score / 10.0f);

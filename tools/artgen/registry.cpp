@@ -8,6 +8,7 @@
 #include "app_icon.h"
 #include "drawers.h"
 #include "figure.h"
+#include "judging_art.h"
 #include "sounds.h"
 #include "ui.h"
 
@@ -130,6 +131,7 @@ Canvas renderSingle(const std::string& path) {
     if (path == "Icons/clear") return drawClearIcon();
     if (path.rfind(kAppIconPrefix, 0) == 0) return drawAppIcon(std::stoi(path.substr(kAppIconPrefix.size())));
     if (auto ui = drawUiSprite(path)) return std::move(*ui);
+    if (auto judging = drawJudgingSprite(path)) return std::move(*judging);
     throw std::runtime_error("no drawer for " + path);
 }
 

@@ -241,6 +241,17 @@ inline constexpr Single kSingles[] = {
     {"UI/Banner_YouEarned", Form::Sprite},
     {"UI/Banner_Reward", Form::Sprite},
     {"UI/Judges", Form::Sprite},
+    // The judging show's close stage view (judging_art.cpp).
+    {"Judging/StageVS", Form::Sprite},
+    {"Judging/StageDressUp", Form::Sprite},
+    {"Judging/StageMakeUp", Form::Sprite},
+    {"Judging/StageJewellery", Form::Sprite},
+    {"Judging/StageWinner", Form::Sprite},
+    {"Judging/StageLoser", Form::Sprite},
+    {"Judging/StageStarFull", Form::Sprite},
+    {"Judging/StageStarEmpty", Form::Sprite},
+    {"Judging/StageStarFly", Form::Sprite},
+    {"Judging/StageScoreBarFill", Form::Sprite},
     // Versus intro.
     {"UI/VS_PartUp", Form::Screen},
     {"UI/VS_PartDown", Form::Screen},
