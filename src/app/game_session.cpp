@@ -65,6 +65,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
             error = "cannot open a window here; run with --headless";
             return nullptr;
         }
+        session->rumble_ = HapticRumble::openFirst();
+        if (HapticRumble* rumble = session->rumble_.get()) e.app().setMotor([rumble] { rumble->pulse(); });
     }
     session->screenshots_ = makeScreenshotRenderer();
     e.app().setUrlOpener([headless = options.headless](const std::string& url) {

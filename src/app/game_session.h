@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "platform/backends.h"
 #include "platform/engine.h"
+#include "platform/sdl/haptic_rumble.h"
 
 class GameSession {
 public:
@@ -24,6 +25,8 @@ public:
     bool screenshot(const std::filesystem::path& file);
 
 private:
+    // Outlives the engine, whose app services call it.
+    std::unique_ptr<engine::HapticRumble> rumble_;  // a window's vibration motor, if the machine has one
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> screenshots_;

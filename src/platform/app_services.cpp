@@ -13,6 +13,7 @@ void AppServices::openUrl(const std::string& url) {
 void AppServices::vibrate() {
     ++vibrations_;
     Log::write("vibrate");
+    if (motor_) motor_();
 }
 
 std::time_t AppServices::now() const { return timeSource_ ? timeSource_() : std::time(nullptr); }

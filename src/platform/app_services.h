@@ -19,7 +19,9 @@ public:
     void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
+    // One pulse: a log line, and the motor where a device has one.
     void vibrate();
+    void setMotor(std::function<void()> motor) { motor_ = std::move(motor); }
     int vibrations() const { return vibrations_; }
 
     // Local wall-clock time; tests can pin it.
@@ -43,6 +45,7 @@ private:
     std::function<bool(const std::string&)> opener_;
     std::vector<std::string> opened_;
     int vibrations_ = 0;
+    std::function<void()> motor_;
     std::function<std::time_t()> timeSource_;
     std::function<void()> backHandler_;
     std::vector<std::pair<int, FocusListener>> focusListeners_;
