@@ -1,10 +1,10 @@
 #include "scenes/splash_loading_script.h"
 
-#include "scenes/sounds_on_off_script.h"
+#include "ads/ad_requests.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
-#include "ads/ad_requests.h"
+#include "scenes/sounds_on_off_script.h"
 #include "state/stored_keys.h"
 
 using namespace engine;
@@ -17,13 +17,15 @@ REGISTER_COMPONENT(SplashLoading_Script)
 void writeFirstRunDefaults(Engine& engine) {
     auto& p = engine.prefs();
     if (p.getInt(StoredKeys::StartVal) != 0) return;
-    p.setInt(StoredKeys::StartVal, 1);
-    p.setInt(StoredKeys::Sound, 1);
-    p.setInt(StoredKeys::Vibartion, 1);
-    p.setInt(StoredKeys::Music, 1);
-    p.setString(StoredKeys::MusicState, "on");
-    p.setString(StoredKeys::SoundState, "on");
-    p.setString(StoredKeys::VibrationState, "on");
+    // One transaction: "StartVal" says the defaults are in, so it must never
+    // reach the disk without them.
+    p.setMany({{StoredKeys::Sound, 1},
+               {StoredKeys::Vibartion, 1},
+               {StoredKeys::Music, 1},
+               {StoredKeys::MusicState, "on"},
+               {StoredKeys::SoundState, "on"},
+               {StoredKeys::VibrationState, "on"},
+               {StoredKeys::StartVal, 1}});
 }
 
 void SplashLoading_Script::start() {
