@@ -1047,9 +1047,9 @@ Box iconRegion(std::string_view path, const Canvas& item) {
         return Box{int(cx - half), int(cy - half), int(cx + half), int(cy + half)};
     };
     if (path.rfind("LensesFolder/", 0) == 0) return around(AX + EYE_DX, EYE_Y, 24);
-    if (path.rfind("EyeShadowFolder/", 0) == 0) return around(AX + EYE_DX + 4, EYE_Y - 14, 38);
+    if (path.rfind("EyeShadowFolder/", 0) == 0) return around(AX + EYE_DX + 4, EYE_Y - 18, 32);
     if (path.rfind("MascaraFolder/", 0) == 0) return around(AX + EYE_DX + 4, EYE_Y - 10, 50);
-    if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX + CHEEK_DX, CHEEK_Y, 44);
+    if (path.rfind("BlushOnFolder/", 0) == 0) return around(AX + CHEEK_DX, CHEEK_Y, 38);
     return opaqueBounds(item);
 }
 
@@ -1109,37 +1109,41 @@ Canvas drawItemIcon(std::string_view path, const Canvas& item) {
         drawFitted(cr, item, b, 0, 0, size, 10);
         return icon;
     }
-    // Face swatch: the rig face with the makeup drawn on it, in a circle.
-    Canvas face(rig::kCanvasWidth, rig::kCanvasHeight);
-    cairo_t* fc = face.cr();
-    const int n = std::stoi(std::string(path.substr(path.rfind('_') + 1)));
-    fig::drawBody(fc, 1);
-    fig::drawEyesOpen(fc);
-    if (path.rfind("LensesFolder/", 0) == 0) {
-        drawLens(fc, n);
-    } else {
-        drawLens(fc, 5);
-        if (path.rfind("LipsFolder/", 0) == 0) drawLips(fc, n);
-        if (path.rfind("EyeBrowsFolder/", 0) == 0) drawBrows(fc, n);
-        if (path.rfind("MascaraFolder/", 0) == 0) drawMascara(fc, n);
-        if (path.rfind("EyeShadowFolder/", 0) == 0) drawEyeShadow(fc, n);
-        if (path.rfind("BlushOnFolder/", 0) == 0) drawBlush(fc, n);
-    }
-    Box region;
+    // Face swatch: the rig face with the makeup drawn on it, in a circle,
+    // drawn straight at icon scale so that it stays sharp.
     using namespace fig;
+    const int n = std::stoi(std::string(path.substr(path.rfind('_') + 1)));
+    Box region;
     if (path.rfind("LipsFolder/", 0) == 0) region = {int(AX - 30), int(MOUTH_Y - 30), int(AX + 30), int(MOUTH_Y + 30)};
     else if (path.rfind("EyeBrowsFolder/", 0) == 0)
-        region = {int(AX + EYE_DX - 42), int(BROW_Y - 42), int(AX + EYE_DX + 42), int(BROW_Y + 42)};
+        region = {int(AX + EYE_DX - 36), int(BROW_Y - 36), int(AX + EYE_DX + 36), int(BROW_Y + 36)};
     else if (path.rfind("MascaraFolder/", 0) == 0)
-        region = {int(AX - 4), int(EYE_Y - 60), int(AX + 84), int(EYE_Y + 28)};
+        region = {int(AX + 4), int(EYE_Y - 52), int(AX + 80), int(EYE_Y + 24)};
     else region = iconRegion(path, item);
-    ellipsePath(cr, size / 2.0, size / 2.0, size / 2.0 - 6, size / 2.0 - 6);
+    auto ring = [&] { ellipsePath(cr, size / 2.0, size / 2.0, size / 2.0 - 6, size / 2.0 - 6); };
     cairo_save(cr);
+    ring();
     cairo_clip_preserve(cr);
-    setColour(cr, fig::skinTone(1));
-    cairo_fill_preserve(cr);
-    drawFitted(cr, face, region, 0, 0, size, 0);
+    setColour(cr, skinTone(1));
+    cairo_fill(cr);
+    const double scale = size / double(std::max(region.x1 - region.x0, region.y1 - region.y0));
+    cairo_translate(cr, size / 2.0, size / 2.0);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -(region.x0 + region.x1) / 2.0, -(region.y0 + region.y1) / 2.0);
+    drawBody(cr, 1);
+    drawEyesOpen(cr);
+    if (path.rfind("LensesFolder/", 0) == 0) {
+        drawLens(cr, n);
+    } else {
+        drawLens(cr, 5);
+        if (path.rfind("LipsFolder/", 0) == 0) drawLips(cr, n);
+        if (path.rfind("EyeBrowsFolder/", 0) == 0) drawBrows(cr, n);
+        if (path.rfind("MascaraFolder/", 0) == 0) drawMascara(cr, n);
+        if (path.rfind("EyeShadowFolder/", 0) == 0) drawEyeShadow(cr, n);
+        if (path.rfind("BlushOnFolder/", 0) == 0) drawBlush(cr, n);
+    }
     cairo_restore(cr);
+    ring();
     setColour(cr, hex(0xffffff));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
