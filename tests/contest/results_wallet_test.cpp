@@ -141,4 +141,43 @@ TEST(ResultsGame, TheScreenOpenedAgainAfterARestartPaysNothing) {
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
+// A whole contest as a player plays it, from the versus intro to Home.
+TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeHeadsForPlayerSelection) {
+    TempDir dir;
+    const auto prefs = dir / "prefs.db";
+    const auto run = runGameScript(dir.path(),
+                                   "set pref CoinsTotal = 100\n"
+                                   "set record Theme_Selection = Wedding\n"
+                                   "set record RandomChar = Opponent_5\n"
+                                   "set record RandomName = Name2\n"
+                                   "load scene VS_Scene\n"
+                                   "until scene DressUpScene within 10\n"
+                                   "wait 2.5\n"
+                                   "tap WeddingDress_3\n"
+                                   "wait 1.5\n"
+                                   "tap PreviewBtn\n"
+                                   "wait 1.5\n"
+                                   "tap SubmitBtn\n"
+                                   "until active NextBtn within 60\n"
+                                   "wait 0.5\n"
+                                   "tap NextBtn\n"
+                                   "until scene ScreenShotScene within 10\n"
+                                   "until active Home_Btn within 5\n"
+                                   "expect pref ContestNo == 1\n"
+                                   "expect pref ResultPaid_1 == 1\n"
+                                   "tap Home_Btn\n"
+                                   "until scene Loading within 2\n"
+                                   "expect record SceneChange == PlayerScene\n",
+                                   prefs);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto stored = SqlitePrefs::open(prefs);
+    ASSERT_TRUE(stored);
+    const int coinsPaid = stored->getInt(StoredKeys::LastRewardCoins);
+    EXPECT_TRUE((coinsPaid >= ContestReward::CoinsWin.first && coinsPaid <= ContestReward::CoinsWin.last) ||
+                (coinsPaid >= ContestReward::CoinsLose.first && coinsPaid <= ContestReward::CoinsLose.last))
+        << coinsPaid;
+    EXPECT_EQ(stored->getInt(StoredKeys::CoinsTotal), 100 + coinsPaid);
+    EXPECT_EQ(stored->getInt(StoredKeys::DiamondsTotal), stored->getInt(StoredKeys::LastRewardDiamonds));
+}
+
 }  // namespace
