@@ -669,6 +669,42 @@ void casual(cairo_t* cr, int n, Rng& rng) {
             cairo_fill(cr);
         }
         floorPerspective(cr, 1300, hex(0xd8d0c8), hex(0xa89888), true);
+        if (season == 1) {
+            // Autumn: trees along the pavement and fallen leaves.
+            for (double x : {70.0, 1010.0}) leafyTree(cr, x, 1420, 1.1, leaves[season]);
+            for (int i = 0; i < 40; ++i) {
+                ellipsePath(cr, rng.range(0, W), rng.range(1320, H), 9, 5);
+                setColour(cr, mix(leaves[season], hex(0xc0401a), rng.uniform()), 0.85);
+                cairo_fill(cr);
+            }
+        } else if (season == 2) {
+            // Blossom: bunting across the street and petals in the air.
+            for (int row = 0; row < 2; ++row) {
+                const double y0 = 380 + row * 170;
+                for (int i = 0; i < 12; ++i) {
+                    const double x = i * 92 + row * 46, y = y0 + std::sin(i * 0.52) * 30;
+                    if (i == 0) cairo_move_to(cr, x - 40, y);
+                    cairo_line_to(cr, x + 60, y + 4);
+                }
+                setColour(cr, hex(0x6a5a6a));
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+                for (int i = 0; i < 12; ++i) {
+                    const double x = i * 92 + row * 46, y = y0 + std::sin(i * 0.52) * 30;
+                    cairo_move_to(cr, x, y);
+                    cairo_line_to(cr, x + 60, y + 4);
+                    cairo_line_to(cr, x + 30, y + 62);
+                    cairo_close_path(cr);
+                    setColour(cr, shopColours[(i + row) % 6]);
+                    cairo_fill(cr);
+                }
+            }
+            for (int i = 0; i < 50; ++i) {
+                ellipsePath(cr, rng.range(0, W), rng.range(300, 1500), 7, 4);
+                setColour(cr, leaves[season], 0.8);
+                cairo_fill(cr);
+            }
+        }
         if (kind == 2) {
             // Cafe tables with umbrellas.
             for (int side : {0, 1}) {
