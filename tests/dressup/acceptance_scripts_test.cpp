@@ -175,3 +175,103 @@ TEST_F(StudioScripts, SkinTonesAndTheThemesBackgrounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StudioScripts, AccessoriesAndMakeupAreWornRecordedTriedOnAndCleared) {
+    const std::string script = opening("Wedding") +
+                               "tap Shoes_Panel_Button\n"
+                               "wait 1.6\n"
+                               "tap Shoes_3\n"
+                               "expect record Shoes_Save == Shoes_3\n"
+                               "wait 0.5\n"
+                               "tap Shoes_1\n"
+                               "expect record Shoes_Save == unset\n"
+                               "expect active PurchaseItemPanel\n"
+                               "wait 0.7\n"
+                               "tap CrossBtn\n"
+                               "wait 0.7\n"
+                               "tap Shoes_Clear\n"
+                               "expect record Shoes_Save == unset\n"
+                               "tap MakeUpIcon_Btn\n"
+                               "wait 2\n"
+                               "tap Lipstick_Panel_Button\n"
+                               "wait 1.6\n"
+                               "tap Lipstick_1\n"
+                               "expect record Lipstick_Save == Lip_1\n"
+                               "expect sprite Lips == Lip_1\n"
+                               "tap Lipstick_Clear\n"
+                               "expect sprite Lips == LipsDefault\n"
+                               "expect record Lipstick_Save == unset\n";
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(StudioScripts, ABoughtItemIsRecordedPaidForAndStaysBoughtInTheNextContest) {
+    const std::string script = "set pref CoinsTotal = 100000\n" + opening("Wedding") +
+                               "tap WeddingDress_1\n"
+                               "wait 0.7\n"
+                               "tap BuyBtn\n"
+                               "expect record Dress_Save == Wedding_Dress_1\n"
+                               "expect pref WeddingDress_1_buy == 1\n"
+                               "expect pref CoinsTotal != 100000\n"
+                               "expect inactive PurchaseItemPanel\n"
+                               "expect inactive WeddingDress_1_Coin\n" +
+                               opening("Wedding") +
+                               "expect inactive WeddingDress_1_Coin\n"
+                               "tap WeddingDress_1\n"
+                               "expect record Dress_Save == Wedding_Dress_1\n"
+                               "expect inactive PurchaseItemPanel\n";
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(StudioScripts, AWatchedVideoUnlocksItsItemForGoodAcrossARestart) {
+    const std::string toHair = opening("Wedding") +
+                               "tap MakeUpIcon_Btn\n"
+                               "wait 2\n";
+    // The splash loading scene preloads the rewarded videos, as at launch.
+    const std::string watch =
+        "load scene SplashLoading\n"
+        "until scene MainMenu within 30\n" +
+        toHair +
+        "tap Hair_4_Video\n"
+        "wait 8\n"
+        "expect pref Hair_4 == 1\n"
+        "expect inactive Hair_4_Video\n"
+        "tap Hair_4\n"
+        "expect record Hair_Save == Hair_4\n";
+    GameRun first = runGameScript(dir.path(), watch, prefs());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    GameRun restarted = runGameScript(dir.path(),
+                                      toHair +
+                                          "expect inactive Hair_4_Video\n"
+                                          "tap Hair_4\n"
+                                          "expect record Hair_Save == Hair_4\n",
+                                      prefs());
+    EXPECT_EQ(restarted.exitCode, 0) << restarted.output;
+}
+
+TEST_F(StudioScripts, TheStorePanelsPacksCreditTheWalletAndBothBars) {
+    const std::string script = opening("Beach") +
+                               "tap StoreOpenBtn\n"
+                               "wait 5.3\n"
+                               "expect active Store_Panel\n"
+                               "wait 1.2\n"
+                               "tap Coins_10000\n"
+                               "expect pref CoinsTotal == 10000\n"
+                               "expect text CoinsBar_Text == 10000\n"
+                               "drag Diamonds_70 by 0 900\n"
+                               "wait 1\n"
+                               "tap MostPopular\n"
+                               "expect pref CoinsTotal == 20000\n"
+                               "expect pref DiamondsTotal == 400\n"
+                               "expect text CoinsBar_Text == 20000\n"
+                               "expect text DiamondBar_Text == 400\n"
+                               "tap StoreBack_Btn\n"
+                               "expect inactive Store_Panel\n";
+    GameRun run = runGameScript(dir.path(), script, prefs());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
