@@ -1,13 +1,16 @@
 // The dress-up studio on the real scene file and art: the frame time in
-// dress mode with a dress always in flight, and the time from the load of
+// dress mode with a dress always in flight, and with an item of every
+// category in flight at once, and the time from the load of
 // "DressUpScene" to its first drawn frame; each on the null renderer and on
 // the software renderer that screenshots use.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "dressup/dressup_script.h"
 #include "platform/backends.h"
@@ -73,6 +76,67 @@ void BM_DressModeFrameWithADressFlying(benchmark::State& state) {
     state.SetLabel(backend == Backend::Null ? "null" : "software");
 }
 BENCHMARK(BM_DressModeFrameWithADressFlying)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Two free items of each category the studio's strips hold for a Wedding
+// contest: the theme's dresses, the seven accessories and the six makeup kinds.
+constexpr std::array<std::array<const char*, 2>, 14> kEveryCategory{{
+    {"WeddingDress_3", "WeddingDress_6"},
+    {"Hair_1", "Hair_3"},
+    {"Earing_1", "Earing_6"},
+    {"Necklace_3", "Necklace_6"},
+    {"Shoes_3", "Shoes_4"},
+    {"Bag_1", "Bag_2"},
+    {"Mask_2", "Mask_2"},
+    {"Band_3", "Band_5"},
+    {"Lipstick_1", "Lipstick_5"},
+    {"EyeShade_1", "EyeShade_3"},
+    {"BlushOn_1", "BlushOn_6"},
+    {"Lense_1", "Lense_4"},
+    {"Mascara_1", "Mascara_4"},
+    {"EyeBrow_1", "EyeBrow_4"},
+}};
+
+void BM_FrameWithEveryCategoryInFlight(benchmark::State& state) {
+    const auto backend = static_cast<Backend>(state.range(0));
+    auto renderer = makeRenderer(backend);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    auto engine = makeEngine();
+    if (!engine->scenes().loadNow("DressUpScene")) {
+        state.SkipWithError("DressUpScene did not load");
+        return;
+    }
+    for (int i = 0; i < 150; ++i) engine->step(kFixedStep);
+    auto& studio = *engine->findInstance<DressUp_Script>();
+    // The buttons of strips not on screen are found with their strip shown.
+    std::vector<std::array<Handle<SceneObject>, 2>> buttons;
+    for (auto& panel : studio.MainPanel_Array) panel->setActive(true);
+    for (auto& pair : kEveryCategory)
+        buttons.push_back({engine->require(pair[0]).handle(), engine->require(pair[1]).handle()});
+    for (auto& panel : studio.MainPanel_Array) panel->setActive(panel.get() == studio.Dress_Panel.get());
+    studio.checkerForAds = true;  // the tap-count advertisement stays away: the frame is the studio's own
+    // Every 16 frames a new item of every category: the flights last 0.27 s
+    // to 0.4 s, so an item of each is always on its way.
+    int frame = 0;
+    bool second = false;
+    for (auto _ : state) {
+        if (frame++ % 16 == 0) {
+            second = !second;
+            for (auto& pair : buttons) {
+                SceneObject& button = *pair[second ? 1 : 0];
+                engine->input().setLastTapped(&button);
+                button.component<Button>().onClick.invoke();
+            }
+        }
+        engine->step(kFixedStep);
+        renderer->draw(buildDrawList(*engine));
+    }
+    state.counters["drawn"] = double(buildDrawList(*engine).items.size());
+    state.SetLabel(backend == Backend::Null ? "null" : "software");
+}
+BENCHMARK(BM_FrameWithEveryCategoryInFlight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadToFirstFrame(benchmark::State& state) {
     const auto backend = static_cast<Backend>(state.range(0));
