@@ -1,0 +1,63 @@
+// The rate-us link: the store's details page from the build's links file,
+// with the app's identifier as its "id"; a file that is wrong in any way
+// opens nothing and says so in one log line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine.h"
+#include "scenes/store_link.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+namespace {
+
+struct LinkCase {
+    const char* what;
+    std::string file;  // links.json as written; empty: no file at all
+    std::string link;  // what opens; empty: nothing
+};
+
+TEST(StoreLink, TheDetailsPageOrNothingWithOneLine) {
+    const std::string id = "com.velmorastudio.styleduel";
+    const LinkCase cases[] = {
+        {"the build's base", R"({"storeDetails": "https://store.example/details"})",
+         "https://store.example/details?id=" + id},
+        {"a base with its own query", R"({"storeDetails": "https://store.example/app?hl=en"})",
+         "https://store.example/app?hl=en&id=" + id},
+        {"no file", "", ""},
+        {"not JSON", "{storeDetails", ""},
+        {"not an object", R"(["https://store.example/details"])", ""},
+        {"no key", R"({"store": "https://store.example/details"})", ""},
+        {"not a string", R"({"storeDetails": 7})", ""},
+        {"plain http", R"({"storeDetails": "http://store.example/details"})", ""},
+        {"another scheme", R"({"storeDetails": "file:///etc/passwd"})", ""},
+        {"a space and a quote", R"({"storeDetails": "https://store.example/a b\"c"})", ""},
+        {"a control byte", R"({"storeDetails": "https://store.example/\u0007"})", ""},
+        {"too long", R"({"storeDetails": "https://store.example/)" + std::string(600, 'a') + R"("})", ""},
+        {"a huge file",
+         R"({"storeDetails": "https://store.example/details", "pad": ")" + std::string(40000, 'x') + R"("})", ""},
+    };
+    for (const LinkCase& c : cases) {
+        TempDir dir;
+        std::filesystem::create_directories(dir.path() / "config");
+        if (!c.file.empty()) testing_support::writeFile(dir.path() / "config" / "links.json", c.file);
+        testing_support::TestEngine t(dir.path());
+        LogCapture log;
+        const auto link = storePageLink(*t);
+        if (c.link.empty()) {
+            EXPECT_FALSE(link.has_value()) << c.what;
+            EXPECT_EQ(log.count("the store page is not opened"), 1u) << c.what;
+        } else {
+            ASSERT_TRUE(link.has_value()) << c.what;
+            EXPECT_EQ(*link, c.link) << c.what;
+        }
+    }
+}
+
+}  // namespace
