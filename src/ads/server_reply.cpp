@@ -1,5 +1,7 @@
 #include "ads/server_reply.h"
 
+#include "platform/parse_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -57,8 +59,7 @@ void applyAdSwitch(const json& reply, AdsConfiguration& config, std::string_view
     } else if (version && version->is_string()) {
         const auto& text = version->get_ref<const std::string&>();
         double v = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        const bool number = ec == std::errc() && end == text.data() + text.size() && std::isfinite(v);
+        const bool number = engine::parseDouble(text, v) && std::isfinite(v);
         const bool versionText = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
                                  text.front() != '.' && text.back() != '.';
         if (!number && !versionText) {

@@ -6,6 +6,7 @@
 
 #include "app/back_key.h"
 #include "platform/errors.h"
+#include "platform/layout_math.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "state/wardrobe_catalogue.h"
@@ -100,6 +101,14 @@ bool GameSession::frame(double dt) {
     engine_->step(dt);
     if (window_) window_->renderer().draw(buildDrawList(*engine_));
     return !engine_->quitRequested();
+}
+
+std::optional<Vec2> GameSession::windowPointOf(std::string_view name) const {
+    SceneObject* o = window_ ? engine_->find(name) : nullptr;
+    if (!o) return std::nullopt;
+    auto centre = screenCentre(*engine_, *o);
+    if (!centre) return std::nullopt;
+    return window_->windowPointOf(*centre);
 }
 
 bool GameSession::screenshot(const std::filesystem::path& file) {

@@ -3,6 +3,8 @@
 // the window when there is one, and the frame that ties them together.
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "app/command_line.h"
@@ -21,6 +23,9 @@ public:
     // One frame of dt seconds: window events, the step, and drawing when a
     // window shows it. False once the window is closed or the game quits.
     bool frame(double dt);
+    // Where a player would point, in window points, to touch the centre of
+    // the named active object; nothing without a window or such an object.
+    std::optional<engine::Vec2> windowPointOf(std::string_view name) const;
     // Writes a PNG of the current frame through the software renderer.
     bool screenshot(const std::filesystem::path& file);
 

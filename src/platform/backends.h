@@ -23,6 +23,9 @@ public:
     // Draws and presents each frame; its screenshots come from the software
     // renderer, so they match headless ones pixel for pixel.
     virtual Renderer& renderer() = 0;
+    // Where a point of the engine's viewport (pixels, y up) is in the window's
+    // own coordinates (points, y down): what a pointer would report there.
+    virtual Vec2 windowPointOf(Vec2 viewportPixel) const = 0;
 };
 
 // Opens a portrait window (resizable, letterboxed to 9:16, high-DPI aware,

@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include "platform/browser_storage.h"
 #include "platform/log.h"
 
 #include <sqlite3.h>
@@ -265,7 +266,7 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, std::string& er
                                   ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
                                         "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;"
                                   : std::string("BEGIN IMMEDIATE; COMMIT;");
-    if (!exec(connection.db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", error) ||
+    if (!exec(connection.db, (std::string(kJournalModePragma) + " PRAGMA synchronous = FULL;").c_str(), error) ||
         !exec(connection.db, write.c_str(), error))
         return nullptr;
     return connection.release();
@@ -456,6 +457,7 @@ bool SqlitePrefs::writeUnsaved() {
         return false;
     }
     unsaved_.clear();
+    persistBrowserStorage();
     return true;
 }
 

@@ -6,12 +6,12 @@
 // Starting one runs its first step at once. A wait of t seconds resumes at
 // the first frame at which at least t seconds of game time have passed;
 // routines interleave frame by frame in the order they were started.
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+#include "platform/coroutine_support.h"
 
 namespace engine {
 
@@ -34,13 +34,13 @@ public:
         std::weak_ptr<bool> owner;
         std::string ownerLabel;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using CoHandle = std::coroutine_handle<promise_type>;
+    using CoHandle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(CoHandle h) : handle_(h) {}

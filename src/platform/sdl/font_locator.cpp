@@ -1,6 +1,8 @@
 #include "platform/sdl/font_locator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <mutex>
 #include <string>
@@ -19,6 +21,18 @@ struct Match {
     bool isDejaVu = false;
 };
 
+std::string_view fileName(bool bold) { return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+
+#ifdef __EMSCRIPTEN__
+// The web page carries the two font files in its data, at a fixed place.
+std::filesystem::path locate(bool bold) {
+    std::filesystem::path packed = std::filesystem::path(kWebFontFolder) / fileName(bold);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(packed, ec)) return packed;
+    Log::write("text: no font in the page's data at " + packed.generic_string() + "; text labels are not drawn");
+    return {};
+}
+#else
 // A private fontconfig configuration, released again, so nothing of
 // fontconfig stays alive for the rest of the process.
 Match fontconfigMatch(bool bold) {
@@ -52,8 +66,7 @@ std::filesystem::path locate(bool bold) {
     Match m = fontconfigMatch(bold);
     std::error_code ec;
     if (m.isDejaVu && std::filesystem::is_regular_file(m.file, ec)) return m.file;
-    std::filesystem::path standard =
-        std::filesystem::path("/usr/share/fonts/truetype/dejavu") / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    std::filesystem::path standard = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / fileName(bold);
     if (std::filesystem::is_regular_file(standard, ec)) return standard;
     if (!m.file.empty() && std::filesystem::is_regular_file(m.file, ec)) {
         Log::write("text: " + style + " not found (install " + kPackage + "); using " + m.file.generic_string());
@@ -62,6 +75,7 @@ std::filesystem::path locate(bool bold) {
     Log::write("text: no font found (install " + std::string(kPackage) + "); text labels are not drawn");
     return {};
 }
+#endif
 
 }  // namespace
 

@@ -4,6 +4,9 @@
 
 namespace engine::sdl {
 
+// Where the web page's data holds DejaVuSans.ttf and DejaVuSans-Bold.ttf.
+inline constexpr const char* kWebFontFolder = "/fonts";
+
 // The font file for labels (bold or regular), looked up once per process
 // through fontconfig, then the standard Debian path; another sans font
 // fontconfig offers if DejaVu is absent; empty if there is none at all.

@@ -110,6 +110,13 @@ Vec2 SdlWindow::toViewport(float pointX, float pointY) const {
     return pointToViewport({pointX, pointY}, float(pw) / std::max(1, ww), float(ph) / std::max(1, wh), viewport());
 }
 
+Vec2 SdlWindow::windowPointOf(Vec2 viewportPixel) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    return viewportToPoint(viewportPixel, float(pw) / std::max(1, ww), float(ph) / std::max(1, wh), viewport());
+}
+
 bool SdlWindow::pumpEvents(Engine& engine) {
     int surfaceW = 0, surfaceH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &surfaceW, &surfaceH);
@@ -134,7 +141,14 @@ bool SdlWindow::pumpEvents(Engine& engine) {
 
 // Touch drives the pointer through finger events; SDL's mouse events made
 // from touches are skipped so one touch is not seen twice. Only the first
-// finger down moves the pointer until it lifts.
+// finger down moves the pointer until it lifts. In a browser the finger
+// positions SDL reports are off away from the canvas centre, while the mouse
+// events it makes from the same touches are right, so there those are used.
+#ifdef __EMSCRIPTEN__
+constexpr bool kFingersDrive = false;
+#else
+constexpr bool kFingersDrive = true;
+#endif
 void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
     Input& input = engine.input();
     switch (e.type) {
@@ -150,23 +164,26 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
             handleKey(e.key, engine);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
+            if ((kFingersDrive && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT || finger_)
+                break;
             mouseHeld_ = true;
             input.pointerDown(toViewport(float(e.button.x), float(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+            if ((kFingersDrive && e.motion.which == SDL_TOUCH_MOUSEID) || finger_) break;
             input.pointerMove(toViewport(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+            if ((kFingersDrive && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseHeld_)
+                break;
             mouseHeld_ = false;
             input.pointerUp(toViewport(float(e.button.x), float(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            if (mouseHeld_) break;
+            if (!kFingersDrive || mouseHeld_) break;
             if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
             if (!finger_ || *finger_ != e.tfinger.fingerId) break;
             int ww = 1, wh = 1;

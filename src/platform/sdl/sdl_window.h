@@ -25,6 +25,7 @@ public:
 
     bool pumpEvents(Engine& engine) override;
     Renderer& renderer() override { return renderer_; }
+    Vec2 windowPointOf(Vec2 viewportPixel) const override;
 
     // The canvas area of the drawable, in pixels.
     PixelRect viewport() const;

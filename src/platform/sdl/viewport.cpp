@@ -24,6 +24,10 @@ Vec2 pointToViewport(Vec2 point, float pixelsPerPointX, float pixelsPerPointY, P
     return {px, viewport.h - py};
 }
 
+Vec2 viewportToPoint(Vec2 pixel, float pixelsPerPointX, float pixelsPerPointY, PixelRect viewport) {
+    return {(viewport.x + pixel.x) / pixelsPerPointX, (viewport.y + viewport.h - pixel.y) / pixelsPerPointY};
+}
+
 CanvasMapping::CanvasMapping(PixelRect viewport)
     : scale(viewport.w / kCanvasWidth), originX(viewport.w * 0.5f), originY(viewport.h * 0.5f) {}
 

@@ -17,6 +17,8 @@ PixelRect letterbox(int outW, int outH);
 // A pointer position in window points (y down) to viewport pixels (y up).
 // pixelsPerPoint differs from 1 on high-DPI displays.
 Vec2 pointToViewport(Vec2 point, float pixelsPerPointX, float pixelsPerPointY, PixelRect viewport);
+// The way back: viewport pixels (y up) to window points (y down).
+Vec2 viewportToPoint(Vec2 pixel, float pixelsPerPointX, float pixelsPerPointY, PixelRect viewport);
 
 // Canvas units (1080 x 1920, centre origin, y up) to viewport pixels (y down).
 struct CanvasMapping {

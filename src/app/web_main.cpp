@@ -1,0 +1,92 @@
+// styleduel in a web page: the same game on the browser's animation frames.
+// The stored preferences are read from the browser's store before the game
+// starts; the page's data holds the scenes, settings, art and font.
+#include <emscripten.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "platform/browser_storage.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // a hidden tab is not a time jump
+
+struct WebRun {
+    Options options;
+    std::unique_ptr<GameSession> session;
+    std::chrono::steady_clock::time_point last;
+    engine::Vec2 lastPoint;
+};
+
+WebRun& run() {
+    static WebRun r;
+    return r;
+}
+
+void frame() {
+    WebRun& r = run();
+    if (!r.session) {
+        if (!engine::browserStorageReady()) return;  // still reading the stored preferences
+        std::string error;
+        r.session = GameSession::create(r.options, error);
+        if (!r.session) {
+            std::cerr << "styleduel: " << error << std::endl;
+            emscripten_cancel_main_loop();
+            return;
+        }
+        r.last = std::chrono::steady_clock::now();
+    }
+    auto now = std::chrono::steady_clock::now();
+    double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - r.last).count());
+    r.last = now;
+    if (!r.session->frame(dt)) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+// What a page's test (or its own scripts) may ask the running game: the
+// scene on screen, whether an object is active, and where on the canvas, in
+// CSS pixels, a finger would touch its centre. Taps themselves go through
+// the browser's own events, as a player's do.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* styleduel_scene() {
+    static std::string name;
+    name = run().session ? run().session->engine().scenes().current() : "";
+    return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double styleduel_game_time() {
+    return run().session ? run().session->engine().clock().now : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int styleduel_is_active(const char* objectName) {
+    return run().session && run().session->engine().find(objectName) ? 1 : 0;
+}
+
+// Finds where a finger would touch the object; 0 when it is not on screen.
+// The point is read with styleduel_point_x() and styleduel_point_y().
+EMSCRIPTEN_KEEPALIVE int styleduel_find_point(const char* objectName) {
+    auto point = run().session ? run().session->windowPointOf(objectName) : std::nullopt;
+    if (point) run().lastPoint = *point;
+    return point ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE float styleduel_point_x() { return run().lastPoint.x; }
+EMSCRIPTEN_KEEPALIVE float styleduel_point_y() { return run().lastPoint.y; }
+}
+
+int main() {
+    Options& options = run().options;
+    options.prefsPath = std::string(engine::kBrowserPrefsFolder) + "/prefs.db";
+    options.assetsDir = "/data/assets";
+    options.artDir = "/data/art";
+    engine::startBrowserStorage();
+    emscripten_set_main_loop(frame, 0, true);
+    return 0;
+}
