@@ -37,6 +37,11 @@ bool fullScreenAdShowing(engine::Engine& engine) {
     return hub && hub->fullScreen().has_value();
 }
 
+void showBanner(engine::Engine& engine, int adSceneIndex) {
+    ensureAdLayer(engine);
+    VelmoraAds::Instance(engine)->ShowBanner(adSceneIndex);
+}
+
 void showMediumRectangle(engine::Engine& engine) {
     ensureAdLayer(engine);
     MrecAdController::Instance(engine)->ShowBanner();

@@ -15,6 +15,7 @@ void showInterstitial(engine::Engine& engine, int adSceneIndex);
 void showRewardedVideo(engine::Engine& engine, int adSceneIndex, std::function<void()> onRewarded);
 // Whether an interstitial or a rewarded video is on screen now.
 bool fullScreenAdShowing(engine::Engine& engine);
+void showBanner(engine::Engine& engine, int adSceneIndex);
 void showMediumRectangle(engine::Engine& engine);
 void destroyMediumRectangle(engine::Engine& engine);
 }  // namespace AdRequests

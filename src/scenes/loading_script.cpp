@@ -46,6 +46,11 @@ Routine Loading_Script::routine() {
     co_await wait(time + 0.2);
 
     auto destination = loadingDestination(GameManager::Instance().SceneChange);
+    // Every contest passes here on its way to the results screen.
+    if (destination && destination->scene == "ScreenShotScene") {
+        Prefs& prefs = engine().prefs();
+        prefs.setInt(StoredKeys::ContestsFinished, prefs.getInt(StoredKeys::ContestsFinished) + 1);
+    }
     if (destination) AdRequests::showInterstitial(engine(), destination->adSceneIndex);
     co_await wait(0.2);
 

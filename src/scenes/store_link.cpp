@@ -40,26 +40,44 @@ std::string queryValue(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> storePageLink(engine::Engine& engine) {
+namespace {
+
+// The setting `key` of links.json, checked; empty after one log line.
+std::optional<std::string> setting(engine::Engine& engine, const char* key) {
     const auto file = engine.config().assetsDir / "config" / "links.json";
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileBytes) {
-        engine::Log::write("links.json: missing or larger than 16 KiB; the store page is not opened");
+        engine::Log::write(std::string("links.json: missing or larger than 16 KiB; ") + key + " is not opened");
         return std::nullopt;
     }
     try {
         const auto doc = engine::readDataJsonFile(file, kMaxFileBytes);
-        const auto it = doc.is_object() ? doc.find("storeDetails") : doc.end();
+        const auto it = doc.is_object() ? doc.find(key) : doc.end();
         if (it == doc.end() || !it->is_string() || !plainLink(it->get<std::string>())) {
-            engine::Log::write("links.json: storeDetails is not a plain https link; the store page is not opened");
+            engine::Log::write(std::string("links.json: ") + key + " is not a plain https link; it is not opened");
             return std::nullopt;
         }
-        const std::string base = it->get<std::string>();
-        const char joiner = base.find('?') == std::string::npos ? '?' : '&';
-        return base + joiner + "id=" + queryValue(engine.app().packageId);
+        return it->get<std::string>();
     } catch (const engine::DataError& e) {
-        engine::Log::write(std::string(e.what()) + "; the store page is not opened");
+        engine::Log::write(std::string(e.what()) + "; " + key + " is not opened");
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<std::string> storePageLink(engine::Engine& engine) {
+    auto base = setting(engine, "storeDetails");
+    if (!base) return std::nullopt;
+    const char joiner = base->find('?') == std::string::npos ? '?' : '&';
+    return *base + joiner + "id=" + queryValue(engine.app().packageId);
+}
+
+std::optional<std::string> developerPageLink(engine::Engine& engine) { return setting(engine, "developerPage"); }
+
+std::optional<std::string> privacyPolicyLink(engine::Engine& engine) { return setting(engine, "privacyPolicy"); }
+
+void openLink(engine::Engine& engine, const std::optional<std::string>& link) {
+    if (link) engine.app().openUrl(*link);
 }

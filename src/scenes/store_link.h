@@ -1,7 +1,8 @@
 #pragma once
-// The store's details page of this app, for the rate-us buttons. The link's
-// base is a setting of the build (assets/config/links.json, "storeDetails");
-// the app's package identifier goes after it as the "id" query value.
+// The store and web pages the screens open. The addresses are settings of
+// the build (assets/config/links.json): "storeDetails", the store's details
+// page of this app, with the app's package identifier as its "id" query
+// value; "developerPage", the maker's page in the store; "privacyPolicy".
 #include <optional>
 #include <string>
 
@@ -9,5 +10,11 @@ namespace engine {
 class Engine;
 }
 
-// Empty, after one log line, when the setting is missing or unusable.
+// Each is empty, after one log line, when its setting is missing or unusable.
 std::optional<std::string> storePageLink(engine::Engine& engine);
+std::optional<std::string> developerPageLink(engine::Engine& engine);
+std::optional<std::string> privacyPolicyLink(engine::Engine& engine);
+
+// Opens the link through the app services' URL opener (never a shell), when
+// there is one.
+void openLink(engine::Engine& engine, const std::optional<std::string>& link);

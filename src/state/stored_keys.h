@@ -31,6 +31,15 @@ inline constexpr std::string_view CheckOnce3 = "CheckOnce3";
 inline constexpr std::string_view CoinsTotal = "CoinsTotal";
 inline constexpr std::string_view DiamondsTotal = "DiamondsTotal";
 
+// Contests played to the results screen, and per screen the day (yyyymmdd)
+// the flash deal last showed there ("FlashDealDay_MainMenu").
+inline constexpr std::string_view ContestsFinished = "ContestsFinished";
+inline std::string flashDealDayKey(std::string_view screen) {
+    std::string key = "FlashDealDay_";
+    key += screen;
+    return key;
+}
+
 // Last values of the no-repeat draws (ranges in `Draws` below). The draws of
 // the wardrobe (the opponent's dress and items, the opening background) have
 // their keys and ranges in the wardrobe catalogue.

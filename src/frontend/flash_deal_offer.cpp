@@ -1,0 +1,67 @@
+#include "frontend/flash_deal_offer.h"
+
+#include <ctime>
+
+#include "platform/audio.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/widgets.h"
+#include "state/stored_keys.h"
+
+using namespace engine;
+
+void FlashDealOffer::describe(Binder<FlashDealOffer>& b) {
+    b.field("panel", &FlashDealOffer::panel)
+        .field("dim", &FlashDealOffer::dim)
+        .field("onScreen", &FlashDealOffer::onScreen)
+        .field("blockedButton", &FlashDealOffer::blockedButton)
+        .field("delay", &FlashDealOffer::delay);
+}
+REGISTER_COMPONENT(FlashDealOffer)
+
+namespace {
+
+void setTappable(SceneObject& o, bool on) {
+    if (auto* button = o.getComponent<Button>()) button->setEnabled(on);
+    if (auto* box = o.getComponent<BoxCollider>()) box->setEnabled(on);
+}
+
+}  // namespace
+
+int FlashDealOffer::today(Engine& engine) {
+    const std::tm t = engine.app().localTime();
+    return (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday;
+}
+
+bool FlashDealOffer::due(Engine& engine, const std::string& screen) {
+    Prefs& prefs = engine.prefs();
+    if (prefs.getInt(StoredKeys::ContestsFinished) < 1) return false;
+    return prefs.getInt(StoredKeys::flashDealDayKey(screen)) != today(engine);
+}
+
+void FlashDealOffer::start() {
+    startRoutine(showWhenDue());
+}
+
+bool FlashDealOffer::take() {
+    if (!showing_) return false;
+    showing_ = false;
+    return true;
+}
+
+Routine FlashDealOffer::showWhenDue() {
+    co_await wait(delay);
+    const std::string screen = engine().scenes().current();
+    // Another panel is open (settings, store): the deal waits for another day's visit.
+    if (!due(engine(), screen) || dim->activeSelf()) co_return;
+    engine().prefs().setInt(StoredKeys::flashDealDayKey(screen), today(engine()));
+    Log::write("flash deal on " + screen);
+    showing_ = true;
+    if (blockedButton) setTappable(*blockedButton, false);
+    dim->setActive(true);
+    if (SceneObject* sound = engine().find("PanelInSound"))
+        if (auto* source = sound->getComponent<AudioSource>()) source->play();
+    engine().tweens().moveY(*panel, onScreen->position().y, 0.5, eased(Ease::OutBack));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Brings the flash-deal panel on screen: never before the player's first
+// finished contest, then at most once per calendar day on each screen. The
+// screen's controller takes the panel away again (claim or close); a
+// showing pays out at most once.
+#include <string>
+
+#include "platform/binder_fwd.h"
+#include "platform/component.h"
+#include "platform/handle.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+inline constexpr int kFlashDealCoins = 120000;
+inline constexpr int kFlashDealDiamonds = 180;
+
+class FlashDealOffer : public engine::Component {
+public:
+    engine::Handle<engine::SceneObject> panel;
+    engine::Handle<engine::SceneObject> dim;
+    engine::Handle<engine::SceneObject> onScreen;      // the panel's resting place
+    engine::Handle<engine::SceneObject> blockedButton;  // optional: off while the panel shows
+    float delay = 1.5f;
+
+    void start() override;
+    bool showing() const { return showing_; }
+    // Ends the showing; true only for the first call of a showing, so two
+    // quick taps on the claim button pay once.
+    bool take();
+
+    // Today as yyyymmdd from the app services' local time.
+    static int today(engine::Engine& engine);
+    // Whether this screen may show the deal now.
+    static bool due(engine::Engine& engine, const std::string& screen);
+    static void describe(engine::Binder<FlashDealOffer>& b);
+
+private:
+    engine::Routine showWhenDue();
+    bool showing_ = false;
+};

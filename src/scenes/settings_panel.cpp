@@ -1,0 +1,105 @@
+#include "scenes/settings_panel.h"
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "state/stored_keys.h"
+
+using namespace engine;
+
+const std::array<SettingSwitch, 3>& settingSwitches() {
+    static const std::array<SettingSwitch, 3> table{{
+        {Setting::Vibration, 1, StoredKeys::VibrationState, StoredKeys::Vibartion, StoredKeys::CheckOnce1, "vibartion"},
+        {Setting::Sound, 2, StoredKeys::SoundState, StoredKeys::Sound, StoredKeys::CheckOnce, "sound"},
+        {Setting::Music, 3, StoredKeys::MusicState, StoredKeys::Music, StoredKeys::CheckOnce3, "Music"},
+    }};
+    return table;
+}
+
+const SettingSwitch& settingSwitch(Setting setting) {
+    for (auto& s : settingSwitches())
+        if (s.setting == setting) return s;
+    return settingSwitches().front();
+}
+
+namespace {
+
+constexpr std::size_t kKnobChild = 2;
+
+SceneObject& knobOf(SceneObject& panel, const SettingSwitch& s) { return panel.child(s.row).child(kKnobChild); }
+
+// The knob's two pictures: child 0 "off", child 1 "on"; exactly one shows.
+void showPicture(SceneObject& knob, bool on) {
+    knob.child(0).component<Image>().setEnabled(!on);
+    knob.child(1).component<Image>().setEnabled(on);
+}
+
+AudioSource* musicSource(Engine& engine, std::string_view name) {
+    SceneObject* o = engine.find(name);
+    return o ? o->getComponent<AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void tapSwitch(Engine& engine, SceneObject& panel, Setting setting, std::string_view musicName) {
+    const SettingSwitch& s = settingSwitch(setting);
+    Prefs& prefs = engine.prefs();
+    // The first-run defaults leave the toggle at 1 with the switch on; the
+    // first tap puts the toggle right, so that it turns the switch off.
+    if (prefs.getInt(s.firstTapKey) == 0) {
+        prefs.setInt(s.firstTapKey, 1);
+        prefs.setInt(s.toggleKey, 0);
+    }
+    playSound(engine, "OnOffSound");
+    const int toggle = prefs.getInt(s.toggleKey);
+    if (toggle != 0 && toggle != 1) return;
+    const bool turnOn = toggle == 1;
+
+    if (setting == Setting::Sound) engine.audio().setListenerPaused(!turnOn);
+    prefs.setInt(s.toggleKey, turnOn ? 0 : 1);
+    prefs.setString(s.stateKey, turnOn ? "on" : "off");
+    SceneObject& knob = knobOf(panel, s);
+    engine.tweens().moveLocalX(knob, turnOn ? kKnobOnX : kKnobOffX, kKnobSlideSeconds, eased(Ease::Linear));
+    showPicture(knob, turnOn);
+
+    if (AudioSource* music = musicSource(engine, musicName)) {
+        if (setting == Setting::Sound) music->setIgnoreListenerPause(true);
+        if (setting == Setting::Music) {
+            if (turnOn && !music->isPlaying()) music->play();
+            if (!turnOn && music->isPlaying()) music->stop();
+        }
+    }
+    Log::write(std::string(s.logName) + (turnOn ? " on" : " off"));
+}
+
+void showSwitches(Engine& engine, SceneObject& panel) {
+    for (auto& s : settingSwitches()) {
+        const std::string state = engine.prefs().getString(s.stateKey);
+        if (state != "on" && state != "off") continue;
+        const bool on = state == "on";
+        SceneObject& knob = knobOf(panel, s);
+        engine.tweens().moveLocalX(knob, on ? kKnobOnX : kKnobOffX, 0);
+        showPicture(knob, on);
+    }
+}
+
+void openSettingsPanel(Engine& engine, SceneObject& panel, SceneObject& dim) {
+    dim.setActive(true);
+    playSound(engine, "CrossSoundSetting");
+    constexpr float kOpenScale = 0.88172f;
+    engine.tweens().scale(panel, {kOpenScale, kOpenScale, kOpenScale}, 0.7, eased(Ease::OutBack));
+}
+
+void closeSettingsPanel(Engine& engine, SceneObject& panel) {
+    playSound(engine, "effect_button");
+    engine.tweens().scale(panel, {0, 0, 0}, kPanelCloseSeconds, eased(Ease::InBack));
+}
+
+void vibrateForVerdict(Engine& engine) {
+    if (engine.prefs().getString(StoredKeys::VibrationState) != "on") return;
+    Log::write("vibartion on");
+    engine.app().vibrate();
+}
