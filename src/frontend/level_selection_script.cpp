@@ -1,0 +1,193 @@
+#include "frontend/level_selection_script.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frontend/flash_deal_offer.h"
+#include "frontend/wallet_bars.h"
+#include "platform/audio.h"
+#include "platform/binding.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/widgets.h"
+#include "scenes/settings_panel.h"
+#include "scenes/sounds_on_off_script.h"
+#include "scenes/store_links.h"
+#include "state/game_manager.h"
+#include "state/stored_keys.h"
+#include "state/wallet.h"
+
+using namespace engine;
+
+void LevelSelection_Script::describe(Binder<LevelSelection_Script>& b) {
+    using L = LevelSelection_Script;
+    b.field("CoinBar", &L::CoinBar)
+        .field("DiamondBar", &L::DiamondBar)
+        .field("Panel", &L::Panel)
+        .field("BtnUp", &L::BtnUp)
+        .field("BtnDown", &L::BtnDown)
+        .field("FlashDealPanel", &L::FlashDealPanel)
+        .field("DimScreen", &L::DimScreen)
+        .field("Store_Panel", &L::Store_Panel)
+        .field("SettingsPanel", &L::SettingsPanel)
+        .field("PanelScroll", &L::PanelScroll)
+        .field("OutDummy", &L::OutDummy)
+        .handler("ThemeFun", &L::ThemeFun)
+        .handler("Home", &L::Home)
+        .handler("Store_Btn", &L::Store_Btn)
+        .handler("StoreBack_Btn", &L::StoreBack_Btn)
+        .handler("Rateus", &L::Rateus)
+        .handler("FlashDeal", &L::FlashDeal)
+        .handler("CrossBtn", &L::CrossBtn)
+        .handler("SettingBtn", &L::SettingBtn)
+        .handler("SettingClose_fun", &L::SettingClose_fun)
+        .handler("VibrationSetting_fun", &L::VibrationSetting_fun)
+        .handler("SoundsSetting_fun", &L::SoundsSetting_fun)
+        .handler("MusicSetting_fun", &L::MusicSetting_fun);
+}
+REGISTER_COMPONENT(LevelSelection_Script)
+
+namespace {
+constexpr const char* kMusic = "BG_Sound";
+constexpr float kListScrollSeconds = 0.8f;
+constexpr std::string_view kButtonSuffix = "Theme";
+}  // namespace
+
+std::optional<std::string> LevelSelection_Script::themeOfButtonSprite(std::string_view spriteName) {
+    if (spriteName.size() <= kButtonSuffix.size() || !spriteName.ends_with(kButtonSuffix)) return std::nullopt;
+    const std::string_view theme = spriteName.substr(0, spriteName.size() - kButtonSuffix.size());
+    for (auto& known : StoredKeys::Draws::Dress)
+        if (known.theme == theme) return std::string(theme);
+    return std::nullopt;
+}
+
+void LevelSelection_Script::start() {
+    Engine& e = engine();
+    e.input().setMultiTouch(false);
+    SetValue_fun();
+    if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
+    showWalletTotals(e, *CoinBar, *DiamondBar);
+    startListScroll();
+}
+
+void LevelSelection_Script::startListScroll() { startRoutine(AutoScroll(PanelScroll, 0, 1, kListScrollSeconds)); }
+
+Routine LevelSelection_Script::AutoScroll(Handle<ScrollView> srollRect, float startPosition, float endPosition,
+                                          float duration) {
+    co_await wait(0.5);
+    float t = 0;
+    Clock& clock = engine().clock();
+    do {
+        t += static_cast<float>(clock.deltaTime) / duration;
+        srollRect.require().setVerticalNormalizedPosition(startPosition +
+                                                          std::clamp(t, 0.0f, 1.0f) * (endPosition - startPosition));
+        if (t < 1) co_await nextFrame();
+    } while (t < 1);
+}
+
+// ---- themes ----
+
+void LevelSelection_Script::ThemeFun() {
+    Object tapped;
+    if (SceneObject* o = engine().input().lastTapped()) tapped = o->handle();
+    startRoutine(ThemeWait(tapped));
+}
+
+void LevelSelection_Script::lockScreen() {
+    for (auto& button : Panel->child(0).children())
+        if (auto* b = button->getComponent<Button>()) b->setEnabled(false);
+    Panel->component<ScrollView>().setEnabled(false);
+    BtnUp->component<Button>().setEnabled(false);
+    BtnDown->component<Button>().setEnabled(false);
+}
+
+Routine LevelSelection_Script::ThemeWait(Object tapped) {
+    playSound(engine(), "ThemeSelectSound");
+    lockScreen();
+    const Image* image = tapped ? tapped->getComponent<Image>() : nullptr;
+    if (image && image->sprite)
+        if (auto theme = themeOfButtonSprite(image->sprite->name)) {
+            GameManager::Instance().Theme_Selection = *theme;
+            std::string lower = *theme;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            Log::write(lower);
+        }
+    GameManager::Instance().SceneChange = "VS_Scene";
+    co_await wait(0.1);
+    engine().scenes().load("Loading");
+}
+
+void LevelSelection_Script::Home() { startRoutine(Home_Btn()); }
+
+Routine LevelSelection_Script::Home_Btn() {
+    GameManager::Instance().SceneChange = "Home";
+    co_await wait(0.3);
+    engine().scenes().load("Loading");
+}
+
+// ---- store and rate-us ----
+
+void LevelSelection_Script::Store_Btn() {
+    playSound(engine(), "StoreSound");
+    Store_Panel->setActive(true);
+}
+
+void LevelSelection_Script::StoreBack_Btn() {
+    playSound(engine(), "PreviewBtnSound");
+    Store_Panel->setActive(false);
+}
+
+void LevelSelection_Script::Rateus() {
+    playSound(engine(), "Btn3Sound");
+    openRateUsPage(engine());
+}
+
+// ---- flash deal ----
+
+void LevelSelection_Script::FlashDeal() {
+    auto* offer = engine().findInstance<FlashDealOffer>();
+    if (offer && offer->take()) startRoutine(FlashDeal_Wait());
+}
+
+Routine LevelSelection_Script::FlashDeal_Wait() {
+    Wallet wallet(engine().prefs());
+    wallet.creditCoins(kFlashDealCoins);
+    wallet.creditDiamonds(kFlashDealDiamonds);
+    showWalletTotals(engine(), *CoinBar, *DiamondBar);
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
+    co_await wait(0.42);
+    DimScreen->setActive(false);
+    startListScroll();
+}
+
+void LevelSelection_Script::CrossBtn() {
+    auto* offer = engine().findInstance<FlashDealOffer>();
+    if (offer && offer->take()) startRoutine(ClossBtn_Wait());
+}
+
+Routine LevelSelection_Script::ClossBtn_Wait() {
+    playSound(engine(), "PanelBack");
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.38, eased(Ease::Linear));
+    co_await wait(0.385);
+    DimScreen->setActive(false);
+    startListScroll();
+}
+
+// ---- settings ----
+
+void LevelSelection_Script::SettingBtn() { openSettingsPanel(engine(), *SettingsPanel, *DimScreen); }
+
+void LevelSelection_Script::SettingClose_fun() { startRoutine(SettingClose_Wait()); }
+
+Routine LevelSelection_Script::SettingClose_Wait() {
+    closeSettingsPanel(engine(), *SettingsPanel);
+    co_await wait(kPanelCloseSeconds);
+    DimScreen->setActive(false);
+}
+
+void LevelSelection_Script::VibrationSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kMusic); }
+void LevelSelection_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kMusic); }
+void LevelSelection_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kMusic); }
+void LevelSelection_Script::SetValue_fun() { showSwitches(engine(), *SettingsPanel); }
