@@ -227,8 +227,15 @@ public:
     // ---- the tap-count advertisement (dressup_ads_pacing.cpp) ----
     engine::Routine playAd();
 
-    // ---- the settings switches (dressup_lock_hooks.cpp) ----
+    // ---- the settings panel (dressup_settings.cpp) ----
+    void SettingBtn();
+    void SettingClose_fun();
+    engine::Routine SettingClose_Wait();
+    void VibrationSetting_fun();
+    void SoundsSetting_fun();
+    void MusicSetting_fun();
     void SetValue_fun();
+    static void describeSettings(engine::Binder<DressUp_Script>& b);
 
     static void describe(engine::Binder<DressUp_Script>& b);
 

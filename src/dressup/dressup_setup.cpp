@@ -177,6 +177,7 @@ void DressUp_Script::describe(Binder<DressUp_Script>& b) {
     describeLocks(b);
     describeStore(b);
     describeSubmission(b);
+    describeSettings(b);
 }
 REGISTER_COMPONENT(DressUp_Script)
 
