@@ -9,6 +9,7 @@
 #include "platform/layout_math.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "platform/sdl/haptic_rumble.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
@@ -31,6 +32,10 @@ std::filesystem::path defaultPrefsPath() {
     SDL_free(pref);
     return dir / "prefs.db";
 }
+
+namespace {
+constexpr std::time_t kHeadlessStartTime = 1780401600;  // 2026-06-02 12:00 UTC
+}  // namespace
 
 std::unique_ptr<GameSession> GameSession::create(const Options& options, std::string& error) {
     auto session = std::unique_ptr<GameSession>(new GameSession());
@@ -76,6 +81,11 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     });
 
     installBackKey(e);
+    if (options.headless) {
+        // Headless days follow game time from a fixed noon, so a run that
+        // reads the date (the flash deal's once a day) is the same every time.
+        e.app().setTimeSource([&e] { return kHeadlessStartTime + static_cast<std::time_t>(e.clock().now); });
+    }
 
     // The catalogue is read once, before any screen needs it: a refused one stops the start.
     try {

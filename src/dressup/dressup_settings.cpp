@@ -30,9 +30,7 @@ Routine DressUp_Script::SettingClose_Wait() {
     DimScreen->setActive(false);
 }
 
-void DressUp_Script::VibrationSetting_fun() {
-    tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kStudioMusic);
-}
+void DressUp_Script::VibrationSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kStudioMusic); }
 void DressUp_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kStudioMusic); }
 void DressUp_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kStudioMusic); }
 void DressUp_Script::SetValue_fun() { showSwitches(engine(), *SettingsPanel); }

@@ -41,9 +41,7 @@ bool FlashDealOffer::due(Engine& engine, const std::string& screen) {
     return prefs.getInt(StoredKeys::flashDealDayKey(screen)) != today(engine);
 }
 
-void FlashDealOffer::start() {
-    startRoutine(showWhenDue());
-}
+void FlashDealOffer::start() { startRoutine(showWhenDue()); }
 
 bool FlashDealOffer::take() {
     if (!showing_) return false;

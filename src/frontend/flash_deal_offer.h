@@ -21,7 +21,7 @@ class FlashDealOffer : public engine::Component {
 public:
     engine::Handle<engine::SceneObject> panel;
     engine::Handle<engine::SceneObject> dim;
-    engine::Handle<engine::SceneObject> onScreen;      // the panel's resting place
+    engine::Handle<engine::SceneObject> onScreen;       // the panel's resting place
     engine::Handle<engine::SceneObject> blockedButton;  // optional: off while the panel shows
     float delay = 1.5f;
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "scenes/sounds_on_off_script.h"
+#include "ads/ad_requests.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
-#include "ads/ad_requests.h"
+#include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 

@@ -1,0 +1,53 @@
+#include "frontend_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio.h"
+#include "platform/layout_math.h"
+#include "platform/prefs.h"
+#include "state/game_manager.h"
+
+using namespace engine;
+
+namespace frontend_testing {
+
+FrontendFixture::FrontendFixture() { restart(); }
+
+FrontendFixture::~FrontendFixture() { GameManager::ResetForTests(); }
+
+void FrontendFixture::restart() {
+    game.reset();
+    GameManager::ResetForTests();
+    EngineConfig cfg;
+    cfg.assetsDir = testing_support::sourceAssets();
+    cfg.artDir = testing_support::buildArt();
+    cfg.seed = seed++;
+    game = std::make_unique<Engine>(cfg, openPrefs(dir / "prefs.db"));
+    game->scenes().readBuildOrder();
+}
+
+void FrontendFixture::open(const std::string& scene, double seconds) {
+    game->scenes().load(scene);
+    run(seconds);
+}
+
+void FrontendFixture::run(double seconds) {
+    const int frames = static_cast<int>(seconds / kFixedStep + 0.5);
+    for (int i = 0; i < frames; ++i) game->step(kFixedStep);
+}
+
+void FrontendFixture::tap(const std::string& name) {
+    auto centre = screenCentre(*game, game->require(name));
+    ASSERT_TRUE(centre) << name;
+    game->input().pointerDown(*centre);
+    game->step(kFixedStep);
+    game->input().pointerUp(*centre);
+    game->step(kFixedStep);
+}
+
+bool FrontendFixture::musicPlaying(const std::string& name) {
+    SceneObject* o = game->find(name);
+    return o && o->component<AudioSource>().isPlaying();
+}
+
+}  // namespace frontend_testing
