@@ -64,11 +64,9 @@ TEST(FirstRun, ABrokenSceneFileEndsTheRunWithOneErrorLineAndNoCrash) {
         std::string from, to, place;
     } faults[] = {
         {"\"raycastTarget\": false", "\"raycastTarjet\": false", "unknown key 'raycastTarjet'"},
-        {"\"type\": \"Button\" }", "\"type\": \"Button\", \"onClick\": \"SoundsOnOff_Script.Play_Btn\" }",
+        {"\"onClick\": \"MainMenu_Script.Play_Btn\"", "\"onClick\": \"SoundsOnOff_Script.Play_Btn\"",
          "unknown handler 'Play_Btn'"},
-        {"\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 },",
-         "\"clip\": \"Sounds/MenuMusic\", \"loop\": true, \"volume\": 0.6 }, { \"type\": \"ParticleSystem\", "
-         "\"shape\": \"Canvas/Nowhere\" },",
+        {"\"FlashDealPanel\": \"FlashDealPanel\"", "\"FlashDealPanel\": \"Canvas/Nowhere\"",
          "no object 'Canvas/Nowhere'"},
     };
     for (auto& f : faults) {
