@@ -13,7 +13,7 @@
 #include "platform/widgets.h"
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
-#include "scenes/store_links.h"
+#include "scenes/store_link.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
@@ -141,7 +141,7 @@ void LevelSelection_Script::StoreBack_Btn() {
 
 void LevelSelection_Script::Rateus() {
     playSound(engine(), "Btn3Sound");
-    openRateUsPage(engine());
+    openLink(engine(), storePageLink(engine()));
 }
 
 // ---- flash deal ----
