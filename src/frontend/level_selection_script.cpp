@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "frontend/flash_deal_offer.h"
-#include "frontend/wallet_bars.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
@@ -17,6 +16,7 @@
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 
@@ -54,12 +54,12 @@ constexpr float kListScrollSeconds = 0.8f;
 constexpr std::string_view kButtonSuffix = "Theme";
 }  // namespace
 
-std::optional<std::string> LevelSelection_Script::themeOfButtonSprite(std::string_view spriteName) {
+std::optional<std::string> LevelSelection_Script::themeOfButtonSprite(const WardrobeCatalogue& catalogue,
+                                                                      std::string_view spriteName) {
     if (spriteName.size() <= kButtonSuffix.size() || !spriteName.ends_with(kButtonSuffix)) return std::nullopt;
-    const std::string_view theme = spriteName.substr(0, spriteName.size() - kButtonSuffix.size());
-    for (auto& known : StoredKeys::Draws::Dress)
-        if (known.theme == theme) return std::string(theme);
-    return std::nullopt;
+    const Theme* theme = catalogue.theme(spriteName.substr(0, spriteName.size() - kButtonSuffix.size()));
+    if (!theme) return std::nullopt;
+    return theme->name;
 }
 
 void LevelSelection_Script::start() {
@@ -67,7 +67,6 @@ void LevelSelection_Script::start() {
     e.input().setMultiTouch(false);
     SetValue_fun();
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    showWalletTotals(e, *CoinBar, *DiamondBar);
     startListScroll();
 }
 
@@ -107,7 +106,7 @@ Routine LevelSelection_Script::ThemeWait(Object tapped) {
     lockScreen();
     const Image* image = tapped ? tapped->getComponent<Image>() : nullptr;
     if (image && image->sprite)
-        if (auto theme = themeOfButtonSprite(image->sprite->name)) {
+        if (auto theme = themeOfButtonSprite(WardrobeCatalogue::of(engine()), image->sprite->name)) {
             GameManager::Instance().Theme_Selection = *theme;
             std::string lower = *theme;
             std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -155,7 +154,6 @@ Routine LevelSelection_Script::FlashDeal_Wait() {
     Wallet wallet(engine().prefs());
     wallet.creditCoins(kFlashDealCoins);
     wallet.creditDiamonds(kFlashDealDiamonds);
-    showWalletTotals(engine(), *CoinBar, *DiamondBar);
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.42);
     DimScreen->setActive(false);

@@ -10,6 +10,8 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 
+class WardrobeCatalogue;
+
 namespace engine {
 class ScrollView;
 class SceneObject;
@@ -57,7 +59,8 @@ public:
 
     // The theme a theme button's sprite stands for ("CasualTheme" ->
     // "Casual"), if it names one of the wardrobe's themes.
-    static std::optional<std::string> themeOfButtonSprite(std::string_view spriteName);
+    static std::optional<std::string> themeOfButtonSprite(const WardrobeCatalogue& catalogue,
+                                                          std::string_view spriteName);
 
     static void describe(engine::Binder<LevelSelection_Script>& b);
 

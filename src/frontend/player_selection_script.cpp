@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frontend/wallet_bars.h"
 #include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/engine.h"
@@ -56,7 +55,6 @@ Routine PlayerSelection_Script::Opening_Wait() {
     Engine& e = engine();
     e.input().setMultiTouch(false);
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    showWalletTotals(e, *CoinBar, *DiamondBar);
     e.require("RandomChar").component<AudioSource>().play();
     co_await wait(3);
 

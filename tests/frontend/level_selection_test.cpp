@@ -8,6 +8,7 @@
 #include "platform/layout_math.h"
 #include "platform/widgets.h"
 #include "state/game_manager.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 using namespace frontend_testing;
@@ -18,7 +19,7 @@ struct ThemeScreen : FrontendFixture, ::testing::Test {
     ScrollView& list() { return require("Panel").component<ScrollView>(); }
 };
 
-TEST(ThemeButtons, TheButtonSpriteNamesTheTheme) {
+TEST_F(ThemeScreen, TheButtonSpriteNamesTheTheme) {
     const std::pair<const char*, const char*> cases[] = {
         {"WeddingTheme", "Wedding"},
         {"BeachTheme", "Beach"},
@@ -34,7 +35,7 @@ TEST(ThemeButtons, TheButtonSpriteNamesTheTheme) {
         {"", nullptr},
     };
     for (auto [sprite, theme] : cases) {
-        auto found = LevelSelection_Script::themeOfButtonSprite(sprite);
+        auto found = LevelSelection_Script::themeOfButtonSprite(WardrobeCatalogue::of(e()), sprite);
         if (theme) {
             EXPECT_EQ(found.value_or("none"), theme) << sprite;
         } else {
