@@ -38,29 +38,27 @@ std::string queryValue(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
-namespace {
-
-// The setting `key` of links.json, checked; empty after one log line.
-std::optional<std::string> setting(engine::Engine& engine, const char* key) {
+// The setting `key` of links.json, checked; empty after one log line that
+// names the page (`page`) left unopened.
+std::optional<std::string> setting(engine::Engine& engine, const char* key, const std::string& page) {
+    const std::string unopened = "; " + page + " is not opened";
     const auto file = engine.config().assetsDir / "config" / "links.json";
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxFileBytes) {
-        engine::Log::write(std::string("links.json: missing or larger than 16 KiB; ") + key + " is not opened");
+        engine::Log::write("links.json: missing or larger than 16 KiB" + unopened);
         return std::nullopt;
     }
     try {
         const auto doc = engine::readDataJsonFile(file, kMaxFileBytes);
         const auto it = doc.is_object() ? doc.find(key) : doc.end();
         if (it == doc.end() || !it->is_string() || !plainLink(it->get<std::string>())) {
-            engine::Log::write(std::string("links.json: ") + key + " is not a plain https link; it is not opened");
+            engine::Log::write(std::string("links.json: ") + key + " is not a plain https link" + unopened);
             return std::nullopt;
         }
         return it->get<std::string>();
     } catch (const engine::DataError& e) {
-        engine::Log::write(std::string(e.what()) + "; " + key + " is not opened");
+        engine::Log::write(std::string(e.what()) + unopened);
         return std::nullopt;
     }
 }
@@ -68,15 +66,19 @@ std::optional<std::string> setting(engine::Engine& engine, const char* key) {
 }  // namespace
 
 std::optional<std::string> storePageLink(engine::Engine& engine) {
-    auto base = setting(engine, "storeDetails");
+    auto base = setting(engine, "storeDetails", "the store page");
     if (!base) return std::nullopt;
     const char joiner = base->find('?') == std::string::npos ? '?' : '&';
     return *base + joiner + "id=" + queryValue(engine.app().packageId);
 }
 
-std::optional<std::string> developerPageLink(engine::Engine& engine) { return setting(engine, "developerPage"); }
+std::optional<std::string> developerPageLink(engine::Engine& engine) {
+    return setting(engine, "developerPage", "the developer page");
+}
 
-std::optional<std::string> privacyPolicyLink(engine::Engine& engine) { return setting(engine, "privacyPolicy"); }
+std::optional<std::string> privacyPolicyLink(engine::Engine& engine) {
+    return setting(engine, "privacyPolicy", "the privacy policy");
+}
 
 void openLink(engine::Engine& engine, const std::optional<std::string>& link) {
     if (link) engine.app().openUrl(*link);
