@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "platform/browser_storage.h"
 #include "platform/log.h"
+#include "state/game_manager.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ struct WebRun {
     std::unique_ptr<GameSession> session;
     std::chrono::steady_clock::time_point last;
     engine::Vec2 lastPoint;
+    double frameMsSum = 0;  // time spent in the game's own frames, for the page's measurements
+    int frameCount = 0;
 };
 
 WebRun& run() {
@@ -45,7 +48,10 @@ void frame() {
     auto now = std::chrono::steady_clock::now();
     double dt = std::min(kLongestFrame, std::chrono::duration<double>(now - r.last).count());
     r.last = now;
-    if (!r.session->frame(dt)) emscripten_cancel_main_loop();
+    const bool goOn = r.session->frame(dt);
+    r.frameMsSum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - now).count();
+    ++r.frameCount;
+    if (!goOn) emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -62,8 +68,22 @@ EMSCRIPTEN_KEEPALIVE const char* styleduel_scene() {
     return name.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double styleduel_game_time() {
-    return run().session ? run().session->engine().clock().now : -1;
+EMSCRIPTEN_KEEPALIVE double styleduel_game_time() { return run().session ? run().session->engine().clock().now : -1; }
+
+// The mean time of the game's frames since the last call, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double styleduel_take_frame_ms() {
+    WebRun& r = run();
+    const double mean = r.frameCount ? r.frameMsSum / r.frameCount : 0;
+    r.frameMsSum = 0;
+    r.frameCount = 0;
+    return mean;
+}
+
+// Opens the studio for a theme directly, as a script's "load scene" does.
+EMSCRIPTEN_KEEPALIVE void styleduel_open_studio(const char* theme) {
+    if (!run().session) return;
+    GameManager::Instance().Theme_Selection = theme;
+    run().session->engine().scenes().load("DressUpScene");
 }
 
 EMSCRIPTEN_KEEPALIVE int styleduel_is_active(const char* objectName) {

@@ -128,6 +128,15 @@ try {
   }, 60);
   if (panelCameBack) throw new Error('the policy panel came back after a reload');
   console.log('reload reached the main menu without the policy panel');
+
+  // A measurement, not a check: the studio's frame time in the page.
+  await page.evaluate(() => Module.ccall('styleduel_open_studio', null, ['string'], ['Prom']));
+  await until('the studio', async () => (await game.scene(page)) === 'DressUpScene', 30);
+  await new Promise((r) => setTimeout(r, 6000));
+  await page.evaluate(() => Module.ccall('styleduel_take_frame_ms', 'number', [], []));
+  await new Promise((r) => setTimeout(r, 3000));
+  const ms = await page.evaluate(() => Module.ccall('styleduel_take_frame_ms', 'number', [], []));
+  console.log(`studio frame in the page: ${ms.toFixed(2)} ms (update and drawing)`);
 } catch (e) {
   failed = true;
   console.log('web test failed: ' + e.message);
