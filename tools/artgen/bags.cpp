@@ -40,16 +40,20 @@ void drawBagOf(cairo_t* cr, int type, Rgb c, Rgb acc) {
         cairo_stroke(cr);
     };
     const double top = gy + 30;
+    // A body as wide as 2 x topHalf at the top and 2 x bottomHalf at `bottom`.
+    auto trapeze = [&](double topHalf, double bottomHalf, double bottom) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, gx - topHalf, top);
+        cairo_line_to(cr, gx + topHalf, top);
+        cairo_line_to(cr, gx + bottomHalf, bottom);
+        cairo_line_to(cr, gx - bottomHalf, bottom);
+        cairo_close_path(cr);
+        body(top, bottom);
+    };
     switch (type) {
         case 0: {  // structured handbag
             handle(top, 26);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 46, top);
-            cairo_line_to(cr, gx + 46, top);
-            cairo_line_to(cr, gx + 60, top + 86);
-            cairo_line_to(cr, gx - 60, top + 86);
-            cairo_close_path(cr);
-            body(top, top + 86);
+            trapeze(46, 60, top + 86);
             cairo_move_to(cr, gx - 50, top + 22);
             cairo_line_to(cr, gx + 50, top + 22);
             setColour(cr, shade(c, 0.45));
@@ -74,13 +78,7 @@ void drawBagOf(cairo_t* cr, int type, Rgb c, Rgb acc) {
         }
         case 2: {  // tote
             handle(top, 36);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 56, top);
-            cairo_line_to(cr, gx + 56, top);
-            cairo_line_to(cr, gx + 50, top + 110);
-            cairo_line_to(cr, gx - 50, top + 110);
-            cairo_close_path(cr);
-            body(top, top + 110);
+            trapeze(56, 50, top + 110);
             heartPath(cr, gx, top + 56, 18);
             setColour(cr, acc, 0.85);
             cairo_fill(cr);
