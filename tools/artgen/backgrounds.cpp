@@ -519,6 +519,11 @@ void halloween(cairo_t* cr, int n, Rng& rng) {
 }
 
 void office(cairo_t* cr, int n, Rng& rng) {
+    // Every other half-dozen rooms is laid out the other way round.
+    if ((n / 6) % 2) {
+        cairo_translate(cr, W, 0);
+        cairo_scale(cr, -1, 1);
+    }
     const Rgb walls[] = {hex(0xe8e4dc), hex(0xdfe8ee), hex(0xeee4e0), hex(0xe4ece2)};
     const Rgb wall = walls[n % 4];
     sky(cr, lighten(wall, 0.3), wall, 1350);
@@ -742,6 +747,7 @@ void casual(cairo_t* cr, int n, Rng& rng) {
 void drawBackground(Canvas& c, Theme theme, int n) {
     cairo_t* cr = c.cr();
     Rng rng("bg" + std::to_string(int(theme)) + "_" + std::to_string(n));
+    cairo_save(cr);
     switch (theme) {
         case Theme::Wedding:
             wedding(cr, n, rng);
@@ -765,6 +771,7 @@ void drawBackground(Canvas& c, Theme theme, int n) {
             casual(cr, n, rng);
             break;
     }
+    cairo_restore(cr);
     // A soft vignette keeps the eye on the character in the middle.
     cairo_rectangle(cr, 0, 0, W, H);
     radialFill(cr, W / 2, H * 0.55, H * 0.35, H * 0.75, {{0, kBlack, 0}, {1, kBlack, 0.28}});
