@@ -141,8 +141,9 @@ TEST(ResultsGame, TheScreenOpenedAgainAfterARestartPaysNothing) {
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 
-// A whole contest as a player plays it, from the versus intro to Home.
-TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeHeadsForPlayerSelection) {
+// A whole contest as a player plays it, from the versus intro through the
+// results screen (a pack taken there) to the next player selection.
+TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeLeadsToPlayerSelectionWithThePackKept) {
     TempDir dir;
     const auto prefs = dir / "prefs.db";
     const auto run = runGameScript(dir.path(),
@@ -165,9 +166,14 @@ TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeHeadsForPlayerSel
                                    "until active Home_Btn within 5\n"
                                    "expect pref ContestNo == 1\n"
                                    "expect pref ResultPaid_1 == 1\n"
+                                   "tap StoreOpenBtn\n"
+                                   "wait 0.3\n"
+                                   "tap Coins_70000\n"
+                                   "tap StoreBack_Btn\n"
                                    "tap Home_Btn\n"
                                    "until scene Loading within 2\n"
-                                   "expect record SceneChange == PlayerScene\n",
+                                   "expect record SceneChange == PlayerScene\n"
+                                   "until scene PlayerSelection within 10\n",
                                    prefs);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto stored = SqlitePrefs::open(prefs);
@@ -176,7 +182,7 @@ TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeHeadsForPlayerSel
     EXPECT_TRUE((coinsPaid >= ContestReward::CoinsWin.first && coinsPaid <= ContestReward::CoinsWin.last) ||
                 (coinsPaid >= ContestReward::CoinsLose.first && coinsPaid <= ContestReward::CoinsLose.last))
         << coinsPaid;
-    EXPECT_EQ(stored->getInt(StoredKeys::CoinsTotal), 100 + coinsPaid);
+    EXPECT_EQ(stored->getInt(StoredKeys::CoinsTotal), 100 + coinsPaid + 70000);
     EXPECT_EQ(stored->getInt(StoredKeys::DiamondsTotal), stored->getInt(StoredKeys::LastRewardDiamonds));
 }
 
