@@ -9,7 +9,9 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "dressup/dressup_script.h"
@@ -44,36 +46,55 @@ std::unique_ptr<Engine> makeEngine() {
     return engine;
 }
 
-// Taps a free Wedding dress the way the input system does, alternating two.
-void tapDress(Engine& engine, bool second) {
-    SceneObject& button = engine.require(second ? "WeddingDress_5" : "WeddingDress_6");
-    engine.input().setLastTapped(&button);
-    button.component<Button>().onClick.invoke();
-}
+// The renderer a benchmark draws with and a Wedding studio past its set-up;
+// nothing, with the reason given to the benchmark, when either cannot be had.
+struct OpenedStudio {
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Engine> engine;
+};
 
-void BM_DressModeFrameWithADressFlying(benchmark::State& state) {
+std::optional<OpenedStudio> openStudio(benchmark::State& state) {
     const auto backend = static_cast<Backend>(state.range(0));
+    state.SetLabel(backend == Backend::Null ? "null" : "software");
     auto renderer = makeRenderer(backend);
     if (!renderer) {
         state.SkipWithError("no software renderer");
-        return;
+        return std::nullopt;
     }
     auto engine = makeEngine();
     if (!engine->scenes().loadNow("DressUpScene")) {
         state.SkipWithError("DressUpScene did not load");
-        return;
+        return std::nullopt;
     }
     for (int i = 0; i < 150; ++i) engine->step(kFixedStep);  // past the set-up
-    // A new dress every 16 frames: each flight lasts 0.27 s, so one is always flying.
+    return OpenedStudio{std::move(renderer), std::move(engine)};
+}
+
+// Taps a button the way the input system does.
+void tapButton(Engine& engine, SceneObject& button) {
+    engine.input().setLastTapped(&button);
+    button.component<Button>().onClick.invoke();
+}
+
+// Frames of the studio, with `taps(second)` every 16 frames, alternating.
+void runFrames(benchmark::State& state, OpenedStudio& studio, const std::function<void(bool second)>& taps) {
     int frame = 0;
     bool second = false;
     for (auto _ : state) {
-        if (frame++ % 16 == 0) tapDress(*engine, second = !second);
-        engine->step(kFixedStep);
-        renderer->draw(buildDrawList(*engine));
+        if (frame++ % 16 == 0) taps(second = !second);
+        studio.engine->step(kFixedStep);
+        studio.renderer->draw(buildDrawList(*studio.engine));
     }
-    state.counters["drawn"] = double(buildDrawList(*engine).items.size());
-    state.SetLabel(backend == Backend::Null ? "null" : "software");
+    state.counters["drawn"] = double(buildDrawList(*studio.engine).items.size());
+}
+
+// A new dress every 16 frames: each flight lasts 0.27 s, so one is always flying.
+void BM_DressModeFrameWithADressFlying(benchmark::State& state) {
+    auto studio = openStudio(state);
+    if (!studio) return;
+    Engine& engine = *studio->engine;
+    runFrames(state, *studio,
+              [&](bool second) { tapButton(engine, engine.require(second ? "WeddingDress_5" : "WeddingDress_6")); });
 }
 BENCHMARK(BM_DressModeFrameWithADressFlying)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -96,45 +117,23 @@ constexpr std::array<std::array<const char*, 2>, 14> kEveryCategory{{
     {"EyeBrow_1", "EyeBrow_4"},
 }};
 
+// A new item of every category every 16 frames: the flights last 0.27 s to
+// 0.4 s, so an item of each is always on its way.
 void BM_FrameWithEveryCategoryInFlight(benchmark::State& state) {
-    const auto backend = static_cast<Backend>(state.range(0));
-    auto renderer = makeRenderer(backend);
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    auto engine = makeEngine();
-    if (!engine->scenes().loadNow("DressUpScene")) {
-        state.SkipWithError("DressUpScene did not load");
-        return;
-    }
-    for (int i = 0; i < 150; ++i) engine->step(kFixedStep);
-    auto& studio = *engine->findInstance<DressUp_Script>();
+    auto studio = openStudio(state);
+    if (!studio) return;
+    Engine& engine = *studio->engine;
+    auto& controller = *engine.findInstance<DressUp_Script>();
     // The buttons of strips not on screen are found with their strip shown.
     std::vector<std::array<Handle<SceneObject>, 2>> buttons;
-    for (auto& panel : studio.MainPanel_Array) panel->setActive(true);
+    for (auto& panel : controller.MainPanel_Array) panel->setActive(true);
     for (auto& pair : kEveryCategory)
-        buttons.push_back({engine->require(pair[0]).handle(), engine->require(pair[1]).handle()});
-    for (auto& panel : studio.MainPanel_Array) panel->setActive(panel.get() == studio.Dress_Panel.get());
-    studio.checkerForAds = true;  // the tap-count advertisement stays away: the frame is the studio's own
-    // Every 16 frames a new item of every category: the flights last 0.27 s
-    // to 0.4 s, so an item of each is always on its way.
-    int frame = 0;
-    bool second = false;
-    for (auto _ : state) {
-        if (frame++ % 16 == 0) {
-            second = !second;
-            for (auto& pair : buttons) {
-                SceneObject& button = *pair[second ? 1 : 0];
-                engine->input().setLastTapped(&button);
-                button.component<Button>().onClick.invoke();
-            }
-        }
-        engine->step(kFixedStep);
-        renderer->draw(buildDrawList(*engine));
-    }
-    state.counters["drawn"] = double(buildDrawList(*engine).items.size());
-    state.SetLabel(backend == Backend::Null ? "null" : "software");
+        buttons.push_back({engine.require(pair[0]).handle(), engine.require(pair[1]).handle()});
+    for (auto& panel : controller.MainPanel_Array) panel->setActive(panel.get() == controller.Dress_Panel.get());
+    controller.checkerForAds = true;  // the tap-count advertisement stays away: the frame is the studio's own
+    runFrames(state, *studio, [&](bool second) {
+        for (auto& pair : buttons) tapButton(engine, *pair[second ? 1 : 0]);
+    });
 }
 BENCHMARK(BM_FrameWithEveryCategoryInFlight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

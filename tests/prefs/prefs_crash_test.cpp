@@ -3,11 +3,8 @@
 // the write in flight.
 #include "platform/prefs.h"
 #include "prefs_fixtures.h"
+#include "support/kill_rounds.h"
 
-#include <csignal>
-#include <random>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -33,61 +30,29 @@ std::string textFor(int n) {
     }
 }
 
-bool readAck(int fd, int& value) {
-    char* into = reinterpret_cast<char*>(&value);
-    std::size_t got = 0;
-    while (got < sizeof value) {
-        const ssize_t n = read(fd, into + got, sizeof value - got);
-        if (n <= 0) return false;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 TEST(PrefsCrashSafety, SigkillNeverLosesOrTearsAnAcknowledgedWrite) {
     TempDir dir;
     LogCapture log;
     const fs::path file = dir / "prefs.db";
-    std::mt19937 rng(20240611);
-    int acknowledged = 0;
-
-    for (int round = 0; round < kKills; ++round) {
-        SCOPED_TRACE("kill " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            runWriter(file, fds[1]);
-        }
-        close(fds[1]);
-
-        const int killAfter = std::uniform_int_distribution<int>(0, kMaxAcksBeforeKill)(rng);
-        int value = 0;
-        for (int received = 0; received < killAfter && readAck(fds[0], value); ++received) acknowledged = value;
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        while (readAck(fds[0], value)) acknowledged = value;
-        close(fds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with status " << status;
-
-        auto prefs = SqlitePrefs::open(file);
-        ASSERT_TRUE(prefs);
-        const int stored = prefs->getInt("Counter");
-        ASSERT_GE(stored, acknowledged);
-        ASSERT_LE(stored, acknowledged + 1);
-        // The text is written just before its number, so it may be one ahead.
-        const std::string text = prefs->getString("CounterText");
-        if (stored > 0 || !text.empty()) {
-            ASSERT_TRUE(text == textFor(stored) || text == textFor(stored + 1))
-                << "counter " << stored << ", text " << text.substr(0, 16);
-        }
-        for (const std::string& line : log.take()) ASSERT_EQ(line.find("not a usable"), std::string::npos) << line;
-        acknowledged = stored;
-    }
-    EXPECT_GT(acknowledged, kKills) << "the writer barely ran; the kills proved little";
+    const int written = testing_support::killRepeatedly(
+        kKills, kMaxAcksBeforeKill, 20240611, [&](int ackFd) { runWriter(file, ackFd); },
+        [&](int acknowledged) {
+            auto prefs = SqlitePrefs::open(file);
+            EXPECT_TRUE(prefs);
+            if (!prefs) return acknowledged;
+            const int stored = prefs->getInt("Counter");
+            EXPECT_GE(stored, acknowledged);
+            EXPECT_LE(stored, acknowledged + 1);
+            // The text is written just before its number, so it may be one ahead.
+            const std::string text = prefs->getString("CounterText");
+            if (stored > 0 || !text.empty()) {
+                EXPECT_TRUE(text == textFor(stored) || text == textFor(stored + 1))
+                    << "counter " << stored << ", text " << text.substr(0, 16);
+            }
+            for (const std::string& line : log.take()) EXPECT_EQ(line.find("not a usable"), std::string::npos) << line;
+            return stored;
+        });
+    EXPECT_GT(written, kKills) << "the writer barely ran; the kills proved little";
 }
 
 }  // namespace
