@@ -25,7 +25,7 @@ bool parseSeconds(const std::string& s, double& out) {
 std::string usageText() {
     return "usage: styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]\n"
            "                 [--script FILE] [--screenshot PATH] [--ad-server URL]\n"
-           "                 [--assets DIR] [--art DIR]\n";
+           "                 [--assets DIR] [--art DIR] [--autoplay N]\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -62,6 +62,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 break;
             }
             o.quitAfter = s;
+        } else if (a == "--autoplay") {
+            uint64_t n = 0;
+            if (!value(v)) break;
+            if (!parseUnsigned(v, n) || n < 1 || n > 100000) {
+                r.error = "--autoplay takes a number of contests from 1 to 100000, not '" + v + "'";
+                break;
+            }
+            o.autoplay = static_cast<int>(n);
         } else if (a == "--prefs") {
             if (!value(o.prefsPath)) break;
         } else if (a == "--script") {

@@ -1,7 +1,7 @@
 #pragma once
 // styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]
 //           [--script FILE] [--screenshot PATH] [--ad-server URL]
-//           [--assets DIR] [--art DIR]
+//           [--assets DIR] [--art DIR] [--autoplay N]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,7 @@ struct Options {
     std::string adServer;   // replaces the ad configuration's server base for this run
     std::string assetsDir;  // empty: next to the executable
     std::string artDir;
+    int autoplay = 0;  // contests for the bot to play; 0: no bot
     bool help = false;
 };
 

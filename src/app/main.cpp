@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/script_runner.h"
@@ -81,8 +82,10 @@ int main(int argc, char** argv) {
         std::cerr << "styleduel: " << error << std::endl;
         return 2;
     }
-    int code =
-        options.scriptPath.empty() ? runWithoutScript(*session, options) : runScript(*session, options.scriptPath);
+    int code = 0;
+    if (options.autoplay > 0) code = Autoplay(*session, options.autoplay).run();
+    else if (!options.scriptPath.empty()) code = runScript(*session, options.scriptPath);
+    else code = runWithoutScript(*session, options);
     if (!options.screenshotPath.empty() && !session->screenshot(options.screenshotPath) && code == 0) code = 1;
     return code;
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/game_session.h"
+#include "app/pointer_taps.h"
 #include "platform/graphics.h"
 #include "platform/layout_math.h"
 #include "platform/widgets.h"
@@ -26,12 +27,6 @@ std::string compare(const std::string& what, const std::string& actual, const Sc
     bool equal = actual == c.value;
     if (equal != c.negate) return "";
     return what + " is " + quoted(actual) + (c.negate ? ", expected anything else" : ", expected " + quoted(c.value));
-}
-
-bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
-    for (const SceneObject* p = &o; p; p = p->parent())
-        if (p == ancestor) return true;
-    return false;
 }
 
 }  // namespace
@@ -111,21 +106,11 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
 
 std::string ScriptRunner::tap(const ScriptCommand& c) {
     Engine& e = session_.engine();
-    SceneObject* target = e.find(c.target);
-    if (!target) return "no active object " + quoted(c.target);
-    auto centre = screenCentre(e, *target);
-    if (!centre) return quoted(c.target) + " has no place on screen (no camera)";
-    Hit hit = e.input().hitTest(*centre);
-    if (!hit.target) return "the tap on " + quoted(c.target) + " lands on nothing tappable";
-    // The tap must land on NAME itself (or inside it), or NAME must be part of
-    // the button that takes it; anything else is covering NAME.
-    bool onTarget = isWithin(*hit.target, target) || (hit.button && isWithin(*target, &hit.button->object()));
-    if (!onTarget) return "the tap on " + quoted(c.target) + " lands on " + quoted(hit.target->path());
-    if (!hit.button && !hit.world) return "the tap on " + quoted(c.target) + " lands on nothing tappable";
-    if (hit.button && !hit.button->tappable()) return quoted(hit.button->object().name()) + " is not tappable";
-    e.input().pointerDown(*centre);
+    const TapPlan plan = planTap(e, c.target);
+    if (!plan.failure.empty()) return plan.failure;
+    e.input().pointerDown(plan.at);
     frames(1);
-    e.input().pointerUp(*centre);
+    e.input().pointerUp(plan.at);
     frames(1);
     return "";
 }

@@ -1,0 +1,242 @@
+#include "app/autoplay.h"
+
+#include <iostream>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/pointer_taps.h"
+#include "frontend/flash_deal_offer.h"
+#include "frontend/store_script.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "state/game_manager.h"
+#include "state/stored_keys.h"
+#include "state/wallet.h"
+#include "state/wardrobe_catalogue.h"
+
+using namespace engine;
+
+namespace {
+constexpr double kStuckSeconds = 60;
+constexpr double kLook = 0.25;  // how often the bot looks at the screen
+constexpr size_t kRecentLines = 10;
+}  // namespace
+
+Autoplay::Autoplay(GameSession& session, int contests) : session_(session), contests_(contests) {
+    Log::setSink([this](std::string_view line) {
+        recentLog_.emplace_back(line);
+        if (recentLog_.size() > kRecentLines) recentLog_.pop_front();
+    });
+}
+
+Autoplay::~Autoplay() { Log::resetSink(); }
+
+void Autoplay::frames(double seconds) {
+    const int count = std::max(1, static_cast<int>(seconds / kFixedStep + 0.5));
+    for (int i = 0; i < count && !ended_; ++i)
+        if (!session_.frame(kFixedStep)) ended_ = true;
+}
+
+bool Autoplay::tappable(const std::string& name) { return planTap(session_.engine(), name).failure.empty(); }
+
+bool Autoplay::tap(const std::string& name) {
+    Engine& e = session_.engine();
+    const TapPlan plan = planTap(e, name);
+    if (!plan.failure.empty()) return false;
+    e.input().pointerDown(plan.at);
+    frames(kFixedStep);
+    e.input().pointerUp(plan.at);
+    frames(kFixedStep);
+    return true;
+}
+
+// A step of the contest done: the stuck clock starts again.
+void Autoplay::progressed() { lastProgress_ = session_.engine().clock().now; }
+
+bool Autoplay::chance(int percent) { return session_.engine().random().range(0, 100) < percent; }
+int Autoplay::pick(int count) { return session_.engine().random().range(0, count); }
+
+void Autoplay::expect(int coins, int diamonds) {
+    expectedCoins_ += coins;
+    expectedDiamonds_ += diamonds;
+}
+
+int Autoplay::run() {
+    Engine& e = session_.engine();
+    Wallet wallet(e.prefs());
+    expectedCoins_ = wallet.coins();
+    expectedDiamonds_ = wallet.diamonds();
+    while (!ended_ && !walletWrong_ && finished_ < contests_) {
+        const std::string scene = e.scenes().current();
+        if (scene != lastScene_) {
+            lastScene_ = scene;
+            sceneSince_ = e.clock().now;
+            progressed();
+        }
+        if (e.clock().now - lastProgress_ > kStuckSeconds) return stuck(scene);
+        act();
+        frames(kLook);
+    }
+    if (walletWrong_) return 1;
+    if (finished_ < contests_) {
+        std::cout << "autoplay: the game ended after " << finished_ << " contests" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int Autoplay::stuck(const std::string& scene) {
+    std::cout << "autoplay: stuck on " << scene << " for " << kStuckSeconds << " s of game time; last log lines:\n";
+    for (auto& line : recentLog_) std::cout << "  " << printable(line, 300) << "\n";
+    std::cout << std::flush;
+    return 3;
+}
+
+void Autoplay::act() {
+    const std::string scene = session_.engine().scenes().current();
+    if (scene == "Splash") tap("Accept");
+    else if (scene == "MainMenu") menu();
+    else if (scene == "PlayerSelection") playerSelection();
+    else if (scene == "LevelSelection") themes();
+    else if (scene == "DressUpScene") studio();
+    else if (scene == "ScreenShotScene") results();
+}
+
+// The flash deal, when it shows: claimed or closed.
+bool Autoplay::flashDeal() {
+    auto* offer = session_.engine().findInstance<FlashDealOffer>();
+    if (!offer || !offer->showing()) return false;
+    frames(0.6);  // let it arrive
+    if (chance(60) && tap("FlashDeal")) {
+        expect(kFlashDealCoins, kFlashDealDiamonds);
+    } else {
+        tap("CrossBtn");
+    }
+    frames(1);
+    progressed();
+    return true;
+}
+
+void Autoplay::visitStore(const char* openButton, const char* backButton) {
+    if (!tap(openButton)) return;
+    frames(0.5);
+    const auto& packs = StoreScript::packs();
+    const auto& pack = packs[static_cast<size_t>(pick(static_cast<int>(packs.size())))];
+    if (tap(std::string(pack.name))) expect(pack.coins, pack.diamonds);
+    frames(0.3);
+    tap(backButton);
+    frames(0.3);
+}
+
+void Autoplay::menu() {
+    if (flashDeal()) return;
+    tap("PlayBtn");
+}
+
+void Autoplay::playerSelection() {
+    if (!tappable("Start")) return;
+    if (chance(15)) visitStore("Store_Btn", "StoreBack");
+    tap("Start");
+}
+
+void Autoplay::themes() {
+    if (flashDeal()) return;
+    Engine& e = session_.engine();
+    if (e.clock().now - sceneSince_ < 1.5) return;  // the list scrolls in
+    if (chance(10)) visitStore("Store_Btn", "StoreBack");
+    const auto& all = WardrobeCatalogue::of(e).themes();
+    const std::string theme = all[static_cast<size_t>(pick(static_cast<int>(all.size())))].name;
+    const std::string button = theme + "Theme";
+    for (int step = 0; step < 6 && !tappable(button); ++step) {
+        tap(step < 3 ? "BtnDown" : "BtnUp");
+        frames(1);
+    }
+    if (tap(button)) {
+        theme_ = theme;
+        dressed_ = submitted_ = nextTapped_ = rewardCounted_ = false;
+    }
+}
+
+// Taps a free item of the wardrobe that is on screen; false when none is.
+bool Autoplay::wearFreeItem(const Wardrobe& wardrobe) {
+    std::vector<int> free;
+    for (int n = 1; n <= wardrobe.count; ++n) {
+        const std::string number = std::to_string(n);
+        if (!wardrobe.lockOf(number) && !wardrobe.isVideoItem(number) && tappable(wardrobe.buttonName(n)))
+            free.push_back(n);
+    }
+    if (free.empty()) return false;
+    return tap(wardrobe.buttonName(free[static_cast<size_t>(pick(static_cast<int>(free.size())))]));
+}
+
+// Opens the category's strip through its icon, switching the studio's mode
+// when the icon belongs to the other one, and wears something from it.
+void Autoplay::dressCategory(const Wardrobe& wardrobe) {
+    Engine& e = session_.engine();
+    SceneObject* strip = e.findAny(wardrobe.strip);
+    if (!strip || !strip->parent()) return;
+    const std::string icon = strip->parent()->name() + "_Button";
+    if (!tappable(icon)) {
+        tap(tappable("MakeUpIcon_Btn") ? "MakeUpIcon_Btn" : "DressUpIcon_Btn");
+        frames(2);
+    }
+    if (!tap(icon)) return;
+    frames(1.3);
+    if (wearFreeItem(wardrobe)) progressed();
+    frames(0.8);
+}
+
+void Autoplay::studio() {
+    Engine& e = session_.engine();
+    if (e.clock().now - sceneSince_ < 3) return;  // the studio opens
+    if (!dressed_) {
+        const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(e);
+        const Theme* theme = catalogue.theme(theme_);
+        if (!theme) return;
+        dressed_ = wearFreeItem(theme->dresses);
+        if (!dressed_) return;
+        frames(0.8);
+        for (const Wardrobe& category : catalogue.categories())
+            if (chance(70)) dressCategory(category);
+        // Back to the dresses' mode, where the submit button is.
+        if (tappable("DressUpIcon_Btn")) {
+            tap("DressUpIcon_Btn");
+            frames(2);
+        }
+        return;
+    }
+    if (!submitted_) {
+        if (tap("PreviewBtn")) frames(1.5);
+        submitted_ = tap("SubmitBtn");
+        if (submitted_) progressed();
+        return;
+    }
+    if (!nextTapped_ && tappable("NextBtn")) nextTapped_ = tap("NextBtn");
+}
+
+void Autoplay::results() {
+    Engine& e = session_.engine();
+    if (!tappable("Home_Btn")) return;
+    if (!rewardCounted_) {
+        rewardCounted_ = true;
+        if (chance(10)) visitStore("StoreOpenBtn", "StoreBack_Btn");
+        const int coins = e.prefs().getInt(StoredKeys::LastRewardCoins);
+        const int diamonds = e.prefs().getInt(StoredKeys::LastRewardDiamonds);
+        expect(coins, diamonds);
+        const GameManager& record = GameManager::Instance();
+        Wallet wallet(e.prefs());
+        ++finished_;
+        std::cout << "contest " << finished_ << ": theme " << theme_ << ", scores " << record.Char1_Score << ":"
+                  << record.Char2_Score << ", " << (record.Char1_Score > record.Char2_Score ? "won" : "lost") << ", +"
+                  << coins << " coins +" << diamonds << " diamonds, wallet " << wallet.coins() << " coins "
+                  << wallet.diamonds() << " diamonds" << std::endl;
+        if (wallet.coins() != expectedCoins_ || wallet.diamonds() != expectedDiamonds_) {
+            std::cout << "autoplay: the wallet holds " << wallet.coins() << " coins " << wallet.diamonds()
+                      << " diamonds, the account says " << expectedCoins_ << " coins " << expectedDiamonds_
+                      << " diamonds" << std::endl;
+            walletWrong_ = true;
+            return;
+        }
+    }
+    tap("Home_Btn");
+}

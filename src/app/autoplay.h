@@ -1,0 +1,58 @@
+#pragma once
+// The autoplay bot: plays whole contests through every screen by taps
+// alone, the way a player would, and prints one summary line per contest.
+// It keeps its own account of every credit and debit it caused and checks
+// the wallet against it after each contest.
+#include <deque>
+#include <string>
+
+#include "platform/math.h"
+
+class GameSession;
+struct Wardrobe;
+
+class Autoplay {
+public:
+    Autoplay(GameSession& session, int contests);
+    ~Autoplay();
+    // 0 after the last contest; 1 when the wallet disagrees with the
+    // account; 3 when a screen stays stuck for a minute of game time.
+    int run();
+
+private:
+    bool tap(const std::string& name);
+    void progressed();
+    bool tappable(const std::string& name);
+    void frames(double seconds);
+    bool chance(int percent);
+    int pick(int count);
+    void act();
+    void menu();
+    void playerSelection();
+    void themes();
+    void studio();
+    bool wearFreeItem(const Wardrobe& wardrobe);
+    void dressCategory(const Wardrobe& wardrobe);
+    void results();
+    bool flashDeal();
+    void visitStore(const char* openButton, const char* backButton);
+    void expect(int coins, int diamonds);
+    int stuck(const std::string& scene);
+
+    GameSession& session_;
+    int contests_;
+    int finished_ = 0;
+    long long expectedCoins_ = 0;
+    long long expectedDiamonds_ = 0;
+    std::string theme_;
+    bool dressed_ = false;
+    bool submitted_ = false;
+    bool nextTapped_ = false;
+    bool rewardCounted_ = false;
+    std::string lastScene_;
+    double lastProgress_ = 0;
+    double sceneSince_ = 0;
+    std::deque<std::string> recentLog_;
+    bool ended_ = false;
+    bool walletWrong_ = false;
+};

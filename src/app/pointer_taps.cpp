@@ -1,0 +1,47 @@
+#include "app/pointer_taps.h"
+
+#include "platform/engine.h"
+#include "platform/layout_math.h"
+#include "platform/widgets.h"
+
+using namespace engine;
+
+namespace {
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+bool isWithin(const SceneObject& o, const SceneObject* ancestor) {
+    for (const SceneObject* p = &o; p; p = p->parent())
+        if (p == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+TapPlan planTap(Engine& e, const std::string& name) {
+    TapPlan plan;
+    SceneObject* target = e.find(name);
+    if (!target) {
+        plan.failure = "no active object " + quoted(name);
+        return plan;
+    }
+    auto centre = screenCentre(e, *target);
+    if (!centre) {
+        plan.failure = quoted(name) + " has no place on screen (no camera)";
+        return plan;
+    }
+    Hit hit = e.input().hitTest(*centre);
+    if (!hit.target) {
+        plan.failure = "the tap on " + quoted(name) + " lands on nothing tappable";
+        return plan;
+    }
+    // The tap must land on NAME itself (or inside it), or NAME must be part of
+    // the button that takes it; anything else is covering NAME.
+    const bool onTarget = isWithin(*hit.target, target) || (hit.button && isWithin(*target, &hit.button->object()));
+    if (!onTarget) plan.failure = "the tap on " + quoted(name) + " lands on " + quoted(hit.target->path());
+    else if (!hit.button && !hit.world) plan.failure = "the tap on " + quoted(name) + " lands on nothing tappable";
+    else if (hit.button && !hit.button->tappable())
+        plan.failure = quoted(hit.button->object().name()) + " is not tappable";
+    plan.at = *centre;
+    return plan;
+}
