@@ -233,27 +233,44 @@ TEST(WindowKeys, FullScreenKeysSwitchAndEscapeIsTheBackButton) {
     EXPECT_EQ(backs, 1);
 }
 
+// Resizing an X window is asynchronous, so the test gives the size through
+// the file and checks that the window opens at it and writes back the size
+// it has when it closes; one window, as a busy X server may refuse a second.
 TEST(WindowKeys, TheWindowReopensAtTheSizeItClosedWith) {
     TempDir dir;
     const auto sizeFile = dir / "window-size.txt";
+    testing_support::writeFile(sizeFile, "360 640\n");
+    int width = 0, height = 0;
     {
         auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
         if (!w) GTEST_SKIP() << "no display here (run under xvfb-run)";
-        SDL_SetWindowSize(w->sdlWindow(), 360, 640);
+        SDL_GetWindowSize(w->sdlWindow(), &width, &height);
+        EXPECT_EQ(width, 360);
+        EXPECT_EQ(height, 640);
+        testing_support::writeFile(sizeFile, "");
     }
-    auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
-    ASSERT_TRUE(w);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(w->sdlWindow(), &width, &height);
-    EXPECT_EQ(width, 360);
-    EXPECT_EQ(height, 640);
-    w.reset();
-    testing_support::writeFile(sizeFile, "99999999999 -3");  // not a size: the default is used
-    auto fresh = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
-    ASSERT_TRUE(fresh);
-    SDL_GetWindowSize(fresh->sdlWindow(), &width, &height);
-    EXPECT_EQ(width, 270);
-    EXPECT_EQ(height, 480);
+    EXPECT_EQ(testing_support::readFile(sizeFile), std::to_string(width) + " " + std::to_string(height) + "\n");
+}
+
+TEST(WindowSizeFile, OnlyASizeAWindowCanHaveIsTaken) {
+    TempDir dir;
+    const auto file = dir / "window-size.txt";
+    const struct {
+        const char* text;
+        std::optional<std::pair<int, int>> size;
+    } rows[] = {
+        {"360 640\n", std::pair{360, 640}},
+        {"99999999999 -3", std::nullopt},
+        {"12 40", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"540 960 trailing", std::pair{540, 960}},
+    };
+    for (auto& row : rows) {
+        testing_support::writeFile(file, row.text);
+        EXPECT_EQ(sdl::SdlWindow::rememberedSize(file), row.size) << row.text;
+    }
+    EXPECT_EQ(sdl::SdlWindow::rememberedSize(dir / "missing.txt"), std::nullopt);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ bool driverHasNoDisplay(const char* driver) {
 
 constexpr int kSmallestSide = 90, kLargestSide = 16384;
 
-// The size the window had when it last closed: two whole numbers, or nothing
-// when the file is missing or not a size a window can have.
-std::optional<std::pair<int, int>> readSize(const std::filesystem::path& file) {
+}  // namespace
+
+std::optional<std::pair<int, int>> SdlWindow::rememberedSize(const std::filesystem::path& file) {
     if (file.empty()) return std::nullopt;
     std::ifstream in(file);
     int w = 0, h = 0;
@@ -30,6 +30,8 @@ std::optional<std::pair<int, int>> readSize(const std::filesystem::path& file) {
         return std::nullopt;
     return std::pair{w, h};
 }
+
+namespace {
 
 void writeSize(const std::filesystem::path& file, int w, int h) {
     if (file.empty()) return;
@@ -42,7 +44,7 @@ void writeSize(const std::filesystem::path& file, int w, int h) {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title,
                                            std::filesystem::path sizeFile) {
-    if (auto remembered = readSize(sizeFile)) std::tie(width, height) = *remembered;
+    if (auto remembered = rememberedSize(sizeFile)) std::tie(width, height) = *remembered;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("window: no display (") + SDL_GetError() + ")");
         return nullptr;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/backends.h"
 #include "platform/sdl/rasterizer.h"
@@ -22,6 +23,9 @@ public:
     static std::unique_ptr<SdlWindow> open(int width, int height, const std::string& title,
                                            std::filesystem::path sizeFile = {});
     ~SdlWindow() override;
+    // The size a window closed with, as kept in sizeFile: nothing when the
+    // file is missing or does not hold a size a window can have.
+    static std::optional<std::pair<int, int>> rememberedSize(const std::filesystem::path& sizeFile);
 
     bool pumpEvents(Engine& engine) override;
     Renderer& renderer() override { return renderer_; }
