@@ -5,7 +5,6 @@
 
 #include "platform/binding.h"
 #include "platform/engine.h"
-#include "platform/graphics.h"
 #include "state/wallet.h"
 
 using namespace engine;
@@ -36,27 +35,12 @@ template <std::size_t... I> void StoreScript::bindPacks(Binder<StoreScript>& b, 
 }
 
 void StoreScript::describe(Binder<StoreScript>& b) {
-    b.field("CoinsBar", &StoreScript::CoinsBar).field("DiamondBar", &StoreScript::DiamondBar);
     bindPacks(b, std::make_index_sequence<std::tuple_size_v<std::decay_t<decltype(packs())>>>());
 }
 REGISTER_COMPONENT(StoreScript)
 
-namespace {
-
-void showTotal(const Handle<SceneObject>& bar, int total) {
-    if (SceneObject* o = bar.get()) o->child(1).component<Text>().text = std::to_string(total);
-}
-
-}  // namespace
-
 void StoreScript::take(const Pack& pack) {
     Wallet wallet(engine().prefs());
-    if (pack.coins > 0) {
-        wallet.creditCoins(pack.coins);
-        showTotal(CoinsBar, wallet.coins());
-    }
-    if (pack.diamonds > 0) {
-        wallet.creditDiamonds(pack.diamonds);
-        showTotal(DiamondBar, wallet.diamonds());
-    }
+    if (pack.coins > 0) wallet.creditCoins(pack.coins);
+    if (pack.diamonds > 0) wallet.creditDiamonds(pack.diamonds);
 }

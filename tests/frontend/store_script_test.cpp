@@ -43,17 +43,18 @@ std::string packButtons() {
     return out;
 }
 
-// A screen of its own with two bars and a store panel, as any screen has them.
+// A screen of its own with two wallet bars and a store panel, as any screen has them.
 std::string storeScreen() {
-    auto bar = [](const char* name) {
-        return R"({ "name": ")" + std::string(name) +
-               R"(", "components": [ { "type": "Image" } ], "children": [
+    auto bar = [](const char* name, const char* currency) {
+        return R"({ "name": ")" + std::string(name) + R"(", "components": [ { "type": "Image" },
+                 { "type": "WalletBar", "currency": ")" +
+               currency + R"(" } ], "children": [
                  { "name": "Icon", "components": [ { "type": "Image" } ] },
                  { "name": "Label", "components": [ { "type": "Text", "text": "stale" } ] } ] })";
     };
     return R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
-           bar("CoinBar") + "," + bar("DiamondBar") +
-           R"(, { "name": "Store", "components": [ { "type": "StoreScript", "CoinsBar": "CoinBar", "DiamondBar": "DiamondBar" } ],
+           bar("CoinBar", "Coins") + "," + bar("DiamondBar", "Diamonds") +
+           R"(, { "name": "Store", "components": [ { "type": "StoreScript" } ],
                "children": [ )" +
            packButtons() + " ] } ] } ] }";
 }
