@@ -169,6 +169,27 @@ bool Autoplay::wearFreeItem(const Wardrobe& wardrobe) {
     return tap(wardrobe.buttonName(free[static_cast<size_t>(pick(static_cast<int>(free.size())))]));
 }
 
+// Tries on a locked dress on screen that the wallet can pay for and buys it
+// from the offer that pops up; an offer that cannot be paid is closed.
+void Autoplay::buyDress(const Wardrobe& dresses) {
+    Wallet wallet(session_.engine().prefs());
+    for (const LockedItem& lock : dresses.locks) {
+        const std::string button = dresses.buttonName(lock.number);
+        if (lock.price.amount > wallet.total(lock.price.currency) || !tappable(button)) continue;
+        tap(button);
+        frames(1);
+        if (tap("BuyBtn")) {
+            if (lock.price.currency == Currency::Coins) expect(-lock.price.amount, 0);
+            else expect(0, -lock.price.amount);
+            progressed();
+        } else {
+            tap("CrossBtn");
+        }
+        frames(1);
+        return;
+    }
+}
+
 // Opens the category's strip through its icon, switching the studio's mode
 // when the icon belongs to the other one, and wears something from it.
 void Autoplay::dressCategory(const Wardrobe& wardrobe) {
@@ -193,7 +214,8 @@ void Autoplay::studio() {
         const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(e);
         const Theme* theme = catalogue.theme(theme_);
         if (!theme) return;
-        dressed_ = wearFreeItem(theme->dresses);
+        if (chance(30)) buyDress(theme->dresses);
+        dressed_ = !GameManager::Instance().Dress_Save.empty() || wearFreeItem(theme->dresses);
         if (!dressed_) return;
         frames(0.8);
         for (const Wardrobe& category : catalogue.categories())

@@ -32,6 +32,7 @@ private:
     void themes();
     void studio();
     bool wearFreeItem(const Wardrobe& wardrobe);
+    void buyDress(const Wardrobe& dresses);
     void dressCategory(const Wardrobe& wardrobe);
     void results();
     bool flashDeal();

@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
+#include "scenes/settings_panel.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
@@ -338,7 +339,7 @@ Routine Comparison_Script::WinLose_fun() {
     co_await wait(0.72);
 
     playSound(engine(), playerWon ? "WinSound" : "LoseSound");
-    if (engine().prefs().getString(StoredKeys::VibrationState) == "on") engine().app().vibrate();
+    vibrateForVerdict(engine());
     co_await wait(0.02);
 
     engine().require("WinParticles").component<ParticleSystem>().play();

@@ -45,6 +45,7 @@ TEST(WholeGame, AFreshInstallPlaysAContestByTapsAndTheHubShowsItsInterstitialsIn
         ASSERT_NE(at, std::string::npos) << "no " << scene << " in its place\n" << run.output;
         ++at;
     }
+    EXPECT_EQ(run.output.find("\nvibrate\n"), std::string::npos) << "vibration was switched off";
     // The hub towards the versus intro, the results, player selection.
     EXPECT_TRUE(inOrder(interstitialIndices(run.output), {2, 3, 1})) << run.output;
 }
