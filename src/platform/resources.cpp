@@ -85,7 +85,7 @@ const Sprite* Resources::sprite(std::string_view path) {
         s->width = w;
         s->height = h;
     } else {
-        Log::write("resources: no sprite at '" + key + "'");
+        Log::write("resources: no sprite at '" + printable(key) + "'");
     }
     auto* raw = s.get();
     sprites_.emplace(std::move(key), std::move(s));  // a miss is cached too: one log line
@@ -105,7 +105,7 @@ const AudioClip* Resources::clip(std::string_view path) {
         c->file = file;
         c->seconds = seconds;
     } else {
-        Log::write("resources: no sound at '" + key + "'");
+        Log::write("resources: no sound at '" + printable(key) + "'");
     }
     auto* raw = c.get();
     clips_.emplace(std::move(key), std::move(c));
