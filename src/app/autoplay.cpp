@@ -3,6 +3,7 @@
 #include <iostream>
 #include <vector>
 
+#include "ads/ad_requests.h"
 #include "app/game_session.h"
 #include "app/pointer_taps.h"
 #include "frontend/flash_deal_offer.h"
@@ -190,6 +191,22 @@ void Autoplay::buyDress(const Wardrobe& dresses) {
     }
 }
 
+// Taps the video badge of an item on screen that a rewarded video unlocks,
+// and sits through the video.
+void Autoplay::watchVideo(const Wardrobe& wardrobe) {
+    Engine& e = session_.engine();
+    for (int n : wardrobe.videoItems) {
+        const std::string badge = wardrobe.buttonName(n) + "_Video";
+        if (!tappable(badge)) continue;
+        tap(badge);
+        for (double waited = 0; waited < 45 && AdRequests::fullScreenAdShowing(e) && !ended_; waited += kLook)
+            frames(kLook);
+        frames(0.5);
+        progressed();
+        return;
+    }
+}
+
 // Opens the category's strip through its icon, switching the studio's mode
 // when the icon belongs to the other one, and wears something from it.
 void Autoplay::dressCategory(const Wardrobe& wardrobe) {
@@ -203,6 +220,7 @@ void Autoplay::dressCategory(const Wardrobe& wardrobe) {
     }
     if (!tap(icon)) return;
     frames(1.3);
+    if (chance(10)) watchVideo(wardrobe);
     if (wearFreeItem(wardrobe)) progressed();
     frames(0.8);
 }

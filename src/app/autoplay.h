@@ -33,6 +33,7 @@ private:
     void studio();
     bool wearFreeItem(const Wardrobe& wardrobe);
     void buyDress(const Wardrobe& dresses);
+    void watchVideo(const Wardrobe& wardrobe);
     void dressCategory(const Wardrobe& wardrobe);
     void results();
     bool flashDeal();
