@@ -15,14 +15,15 @@ namespace render_bench {
 
 class BareSdlScene {
 public:
-    BareSdlScene(SDL_Renderer* renderer, const std::filesystem::path& dir) : renderer_(renderer) {
+    BareSdlScene(SDL_Renderer* renderer, const std::filesystem::path& dir, Scene scene = Scene::Mixed)
+        : renderer_(renderer) {
         for (int i = 0; i < kImages; ++i) {
             SDL_Texture* t = IMG_LoadTexture(renderer, (dir / "Bench" / (imageName(i) + ".png")).c_str());
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
             textures_.push_back(t);
         }
-        placements_ = layout();
+        placements_ = layout(scene);
     }
     ~BareSdlScene() {
         for (auto* t : textures_) SDL_DestroyTexture(t);

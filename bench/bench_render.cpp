@@ -1,7 +1,9 @@
 // Frame time of a 1,500-sprite scene through each drawing backend (null,
 // the offscreen software renderer, and the window when a display exists),
 // against the bare SDL program drawing the same sprites with the same
-// SDL_Renderer calls in the same run. An engine frame is what the game loop
+// SDL_Renderer calls in the same run. The software renderer also draws the
+// unscaled scene (upright 64x64 sprites at their own size), where SDL's
+// scaling and turning no longer hide what the engine adds. An engine frame is what the game loop
 // does: step, build the draw list, draw (and pump and present in a window).
 // Ends with each backend's engine and bare figures and their ratio. For the
 // window figures run it under a display, e.g. xvfb-run.
@@ -42,11 +44,11 @@ EngineConfig benchConfig() {
 struct EngineScene {
     Engine engine{benchConfig()};
 
-    EngineScene() {
+    explicit EngineScene(render_bench::Scene kind = render_bench::Scene::Mixed) {
         engine.createObject("Main Camera").addComponent<Camera>();
         auto& rig = engine.createObject("Rig");
         int i = 0;
-        for (const auto& p : render_bench::layout()) {
+        for (const auto& p : render_bench::layout(kind)) {
             auto& o = engine.createObject("Sprite_" + std::to_string(i++), &rig);
             auto& sr = o.addComponent<SpriteRenderer>();
             sr.sprite = engine.resources().sprite("Bench/" + render_bench::imageName(p.image));
@@ -74,18 +76,18 @@ void BM_NullEngine(benchmark::State& state) {
     countSprites(state);
 }
 
-void BM_SoftwareEngine(benchmark::State& state) {
-    EngineScene scene;
+void BM_SoftwareEngine(benchmark::State& state, render_bench::Scene kind) {
+    EngineScene scene(kind);
     auto r = sdl::SoftwareRenderer::create();
     for (auto _ : state) scene.frame(*r);
     countSprites(state);
 }
 
-void BM_SoftwareBareSdl(benchmark::State& state) {
+void BM_SoftwareBareSdl(benchmark::State& state, render_bench::Scene kind) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        render_bench::BareSdlScene bare(renderer, gArt);
+        render_bench::BareSdlScene bare(renderer, gArt, kind);
         for (auto _ : state) {
             bare.draw(1080);
             SDL_RenderFlush(renderer);
@@ -130,14 +132,14 @@ void BM_WindowBareSdl(benchmark::State& state) {
 
 // Share of pixels where the engine's offscreen frame and the bare one
 // differ by more than rounding: shows both sides draw the same scene.
-double differingPixels() {
-    EngineScene scene;
+double differingPixels(render_bench::Scene kind) {
+    EngineScene scene(kind);
     auto engineSide = sdl::SoftwareRenderer::create();
     scene.frame(*engineSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
-        render_bench::BareSdlScene bare(renderer, gArt);
+        render_bench::BareSdlScene bare(renderer, gArt, kind);
         bare.draw(1080);
         SDL_RenderFlush(renderer);
     }
@@ -171,10 +173,10 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n1,500 sprites, real time per frame:\n");
+        std::printf("\n1,500 sprites, real time per frame (unscaled: the software renderer, 64x64 at own size):\n");
         if (auto it = ms_.find("BM_NullEngine"); it != ms_.end())
             std::printf("  null      engine %8.3f ms (step and draw list only)\n", it->second);
-        for (const char* backend : {"Software", "Window"}) {
+        for (const char* backend : {"Software", "Unscaled", "Window"}) {
             auto e = ms_.find(std::string("BM_") + backend + "Engine");
             auto b = ms_.find(std::string("BM_") + backend + "BareSdl");
             if (e == ms_.end() || b == ms_.end()) {
@@ -206,14 +208,19 @@ int main(int argc, char** argv) {
     // Software frames take most of a second: a few seconds each gives several.
     auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0); };
     ms(benchmark::RegisterBenchmark("BM_NullEngine", BM_NullEngine));
-    ms(benchmark::RegisterBenchmark("BM_SoftwareEngine", BM_SoftwareEngine));
-    ms(benchmark::RegisterBenchmark("BM_SoftwareBareSdl", BM_SoftwareBareSdl));
+    using render_bench::Scene;
+    ms(benchmark::RegisterBenchmark("BM_SoftwareEngine", BM_SoftwareEngine, Scene::Mixed));
+    ms(benchmark::RegisterBenchmark("BM_SoftwareBareSdl", BM_SoftwareBareSdl, Scene::Mixed));
+    ms(benchmark::RegisterBenchmark("BM_UnscaledEngine", BM_SoftwareEngine, Scene::Unscaled));
+    ms(benchmark::RegisterBenchmark("BM_UnscaledBareSdl", BM_SoftwareBareSdl, Scene::Unscaled));
     gDisplay = displayAvailable();
     if (gDisplay) {
         ms(benchmark::RegisterBenchmark("BM_WindowEngine", BM_WindowEngine));
         ms(benchmark::RegisterBenchmark("BM_WindowBareSdl", BM_WindowBareSdl));
     }
-    std::printf("engine and bare SDL frames differ in %.3f%% of pixels\n", differingPixels() * 100);
+    for (Scene kind : {Scene::Mixed, Scene::Unscaled})
+        std::printf("%s scene: engine and bare SDL frames differ in %.3f%% of pixels\n", render_bench::sceneName(kind),
+                    differingPixels(kind) * 100);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,5 +1,5 @@
 #pragma once
-// The 1,500-sprite scene both sides of the render benchmark draw: a few
+// The 1,500-sprite scenes both sides of the render benchmark draw: a few
 // soft-edged sprite files and a fixed layout of where each copy goes, in
 // canvas units (1080 x 1920, centre origin, y up). Depends on SDL only, so
 // the bare SDL side stays free of the engine.
@@ -28,6 +28,14 @@ struct Placement {
     uint8_t r, g, b, a;
 };
 
+// Mixed: sizes from 32 to 384, a third turned, a quarter flipped, as rig
+// layers and particles are; most time goes into SDL's scale and turn paths.
+// Unscaled: every sprite the 64x64 image at its own size, upright and
+// unflipped, so SDL can blit without scaling and engine-side costs show.
+enum class Scene { Mixed, Unscaled };
+
+inline const char* sceneName(Scene s) { return s == Scene::Mixed ? "mixed" : "unscaled"; }
+
 inline std::string imageName(int i) { return "Sprite_" + std::to_string(i); }
 
 // Writes the images as PNGs into dir/Bench/: discs with a soft rim and a
@@ -55,7 +63,7 @@ inline void writeImages(const std::filesystem::path& dir) {
 
 // The same layout every run: a small linear congruential generator rather
 // than a library distribution whose output may change between versions.
-inline std::vector<Placement> layout() {
+inline std::vector<Placement> layout(Scene scene = Scene::Mixed) {
     uint32_t state = 12345;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
@@ -64,13 +72,15 @@ inline std::vector<Placement> layout() {
     std::vector<Placement> out;
     for (int i = 0; i < kSprites; ++i) {
         Placement p{};
-        p.image = i % kImages;
+        bool mixed = scene == Scene::Mixed;
+        p.image = mixed ? i % kImages : 0;
         float scale = 0.5f + next();
-        p.w = p.h = kImageSizes[p.image] * scale;
+        p.w = p.h = kImageSizes[p.image] * (mixed ? scale : 1.0f);
         p.x = next() * 1080 - 540;
         p.y = next() * 1920 - 960;
-        p.rotation = i % 3 == 0 ? next() * 360 : 0;  // a third turned, as rig layers and particles are
-        p.flipX = i % 4 == 0;
+        float turn = i % 3 == 0 ? next() * 360 : 0;  // drawn either way: both scenes share one sequence
+        p.rotation = mixed ? turn : 0;
+        p.flipX = mixed && i % 4 == 0;
         p.r = Uint8(155 + next() * 100);
         p.g = Uint8(155 + next() * 100);
         p.b = Uint8(155 + next() * 100);
