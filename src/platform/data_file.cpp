@@ -1,8 +1,5 @@
 #include "platform/data_file.h"
 
-#include <fstream>
-#include <set>
-
 #include "platform/errors.h"
 #include "platform/field_codecs.h"
 #include "platform/log.h"
@@ -17,89 +14,7 @@ namespace {
     throw DataError(file + ": " + path + ": " + message);
 }
 
-// Follows the parse to know the JSON path of the value being read, so that a
-// key met twice or nesting past the limit is refused with its place.
-class PathTracker {
-public:
-    PathTracker(const std::string& file, int maxDepth) : file_(file), maxDepth_(maxDepth) {}
-
-    bool onEvent(int depth, json::parse_event_t event, const json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                if (depth >= maxDepth_) refuse(file_, path(), "nested deeper than " + std::to_string(maxDepth_));
-                frames_.push_back({event == json::parse_event_t::array_start, 0, {}, {}});
-                break;
-            case json::parse_event_t::key: {
-                Frame& f = frames_.back();
-                f.key = parsed.get<std::string>();
-                if (!f.keys.insert(f.key).second) refuse(file_, path(), "key written twice");
-                break;
-            }
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                frames_.pop_back();
-                elementDone();
-                break;
-            case json::parse_event_t::value:
-                elementDone();
-                break;
-        }
-        return true;
-    }
-
-private:
-    struct Frame {
-        bool array;
-        int index;
-        std::string key;
-        std::set<std::string> keys;
-    };
-
-    void elementDone() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
-    }
-
-    std::string path() const {
-        std::string out = "$";
-        for (const Frame& f : frames_)
-            out += f.array ? "[" + std::to_string(f.index) + "]" : (f.key.empty() ? "" : "." + printable(f.key, 40));
-        return out;
-    }
-
-    const std::string& file_;
-    int maxDepth_;
-    std::vector<Frame> frames_;
-};
-
 }  // namespace
-
-json parseDataText(std::string_view text, const std::string& file, DataFileLimits limits) {
-    if (text.size() > limits.maxBytes) refuse(file, "$", "larger than " + std::to_string(limits.maxBytes) + " bytes");
-    PathTracker tracker(file, limits.maxDepth);
-    json doc = json::parse(
-        text.begin(), text.end(),
-        [&tracker](int depth, json::parse_event_t event, json& parsed) {
-            return tracker.onEvent(depth, event, parsed);
-        },
-        /*allow_exceptions=*/false);
-    if (doc.is_discarded()) refuse(file, "$", "not valid JSON");
-    return doc;
-}
-
-json readDataFile(const std::filesystem::path& file, DataFileLimits limits) {
-    const std::string name = file.generic_string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) refuse(name, "$", "cannot be read");
-    std::string text;
-    char buffer[16384];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > limits.maxBytes)
-            refuse(name, "$", "larger than " + std::to_string(limits.maxBytes) + " bytes");
-    }
-    return parseDataText(text, name, limits);
-}
 
 int wholeNumber(const json& value, int min, int max, const std::string& file, const std::string& path) {
     if (!value.is_number_integer()) refuse(file, path, "expected a whole number, found " + jsonTypeName(value));

@@ -1,14 +1,9 @@
 #pragma once
-// Reading a data file shipped beside the game (the wardrobe catalogue and
-// the like) as strictly as anything from outside: its size and nesting are
-// bounded before a tree is built, a key written twice in one object is
-// refused (JSON would silently keep the last one), and every refusal is a
-// DataError naming the file and the JSON path ("file: $.themes[2].name: ...").
-//
-// `DataObject` then reads one object key by key: an unknown key, a missing
-// one or a value of the wrong type or range is refused with its path.
+// Reading one object of a data file key by key (the file itself is read by
+// readDataJsonFile in platform/data_json.h): an unknown key, a missing one or
+// a value of the wrong type or range is refused with a DataError naming the
+// file and the JSON path ("file: $.themes[2].name: ...").
 #include <cstddef>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,15 +12,6 @@
 #include <nlohmann/json.hpp>
 
 namespace engine {
-
-struct DataFileLimits {
-    std::size_t maxBytes = 1 << 20;
-    int maxDepth = 16;
-};
-
-nlohmann::json readDataFile(const std::filesystem::path& file, DataFileLimits limits = {});
-// As readDataFile, from text already in memory; `file` names it in errors.
-nlohmann::json parseDataText(std::string_view text, const std::string& file, DataFileLimits limits = {});
 
 class DataObject {
 public:

@@ -1,6 +1,7 @@
 #include "platform/scene_loader.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/errors.h"
 #include "platform/log.h"
+#include "platform/scene_sources.h"
 
 namespace engine {
 
@@ -21,7 +23,9 @@ namespace {
 
 const std::set<std::string> kObjectKeys{"name", "active",     "pos",      "rot", "scale",
                                         "size", "components", "children", "if"};
-const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "vars", "sets", "if"};
+const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "vars", "sets", "itemVars", "from", "if"};
+// What a source may give for a repeat.
+const std::set<std::string> kSourcedRepeatKeys{"count", "first", "numbers", "vars", "sets", "itemVars"};
 
 // What one file may build: a file past these is refused, not built.
 constexpr int kMostObjects = 20000;
@@ -193,7 +197,7 @@ private:
         if (!j.is_object()) failAt(place, "expected an object");
         if (!included(j, vars, place)) return;
         if (!j.contains("use")) {
-            buildObject(j, parent, place, roots);
+            buildObjectWithVars(j, parent, place, vars, roots);  // a nested repeat still sees the copy's vars
             return;
         }
         for (auto& [k, v] : j.items())
@@ -204,37 +208,38 @@ private:
         if (std::find(expanding_.begin(), expanding_.end(), templateName) != expanding_.end())
             failAt(place, "template '" + templateName + "' uses itself" +
                               (expanding_.back() == templateName ? "" : " (through '" + expanding_.back() + "')"));
+        // A repeat "from" a source takes what the source gives, and the
+        // file's own keys over it (its vars added to the source's).
+        json sourced;
+        if (j.contains("from")) sourced = sourcedRepeat(j, place);
+        const json& r = j.contains("from") ? sourced : j;
         std::vector<int> numbers;
-        if (j.contains("numbers")) {
-            if (!j["numbers"].is_array()) failAt(place + ".numbers", "expected a list of numbers");
-            if (j["numbers"].size() > static_cast<size_t>(kMostObjects)) failAt(place + ".numbers", "too many numbers");
-            for (auto& n : j["numbers"]) {
+        if (r.contains("numbers")) {
+            if (!r["numbers"].is_array()) failAt(place + ".numbers", "expected a list of numbers");
+            if (r["numbers"].size() > static_cast<size_t>(kMostObjects)) failAt(place + ".numbers", "too many numbers");
+            for (auto& n : r["numbers"]) {
                 int number = 0;
                 FieldCodec<int>::read(n, number, *this, file_ + ": " + place + ".numbers");
                 numbers.push_back(number);
             }
         } else {
             int count = 1, first = 1;
-            if (j.contains("count")) FieldCodec<int>::read(j["count"], count, *this, file_ + ": " + place + ".count");
-            if (j.contains("first")) FieldCodec<int>::read(j["first"], first, *this, file_ + ": " + place + ".first");
+            if (r.contains("count")) FieldCodec<int>::read(r["count"], count, *this, file_ + ": " + place + ".count");
+            if (r.contains("first")) FieldCodec<int>::read(r["first"], first, *this, file_ + ": " + place + ".first");
             if (count < 0 || count > 10000) failAt(place + ".count", "count out of range");
             if (count > 0 && first > INT_MAX - (count - 1))
                 failAt(place + ".first", "the numbers from first to first + count - 1 pass " + std::to_string(INT_MAX));
             for (int i = 0; i < count; ++i) numbers.push_back(first + i);
         }
         std::map<std::string, std::string> baseVars = vars;
-        if (j.contains("vars")) {
-            if (!j["vars"].is_object()) failAt(place + ".vars", "expected an object");
-            for (auto& [k, v] : j["vars"].items()) {
-                if (!v.is_string() && !v.is_number()) failAt(place + ".vars." + k, "expected a string or number");
-                baseVars[k] = v.is_string() ? v.get<std::string>() : v.dump();
-            }
-        }
+        if (r.contains("vars"))
+            for (auto& [k, v] : readVars(r["vars"], place + ".vars")) baseVars[k] = v;
         std::map<std::string, std::set<int>> sets;
-        if (j.contains("sets")) {
-            if (!j["sets"].is_object()) failAt(place + ".sets", "expected an object");
-            for (auto& [k, v] : j["sets"].items()) {
+        if (r.contains("sets")) {
+            if (!r["sets"].is_object()) failAt(place + ".sets", "expected an object");
+            for (auto& [k, v] : r["sets"].items()) {
                 if (!v.is_array()) failAt(place + ".sets." + k, "expected a list of numbers");
+                sets[k];  // an empty set still names its var, "0" for every copy
                 for (auto& n : v) {
                     int number = 0;
                     FieldCodec<int>::read(n, number, *this, file_ + ": " + place + ".sets." + k);
@@ -242,12 +247,23 @@ private:
                 }
             }
         }
-        const json& tmpl = (*templates_)[templateName];
+        const std::map<int, std::map<std::string, std::string>> itemVars = readItemVars(r, place);
+        // A template's "defaults" give the vars a copy does not set.
+        json tmpl = (*templates_)[templateName];
+        std::map<std::string, std::string> defaults;
+        if (tmpl.is_object() && tmpl.contains("defaults")) {
+            defaults = readVars(tmpl["defaults"], "templates." + templateName + ".defaults");
+            tmpl.erase("defaults");
+        }
+        for (auto& [k, v] : baseVars) defaults[k] = v;
+        baseVars = std::move(defaults);
         expanding_.push_back(templateName);
         for (int n : numbers) {
             auto instanceVars = baseVars;
             instanceVars["n"] = std::to_string(n);
             for (auto& [k, members] : sets) instanceVars[k] = members.count(n) ? "1" : "0";
+            if (auto own = itemVars.find(n); own != itemVars.end())
+                for (auto& [k, v] : own->second) instanceVars[k] = v;
             std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
             json instance = substitute(tmpl, instanceVars, n, templateVolumeLeft_,
                                        [&](const std::string& why) { failAt(at, why); });
@@ -255,6 +271,62 @@ private:
             buildObjectWithVars(instance, parent, at, instanceVars, roots);
         }
         expanding_.pop_back();
+    }
+
+    std::map<std::string, std::string> readVars(const json& v, const std::string& place) const {
+        if (!v.is_object()) failAt(place, "expected an object");
+        std::map<std::string, std::string> out;
+        for (auto& [k, value] : v.items()) {
+            if (!value.is_string() && !value.is_number()) failAt(place + "." + k, "expected a string or number");
+            out[k] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+        return out;
+    }
+
+    // "itemVars": { "7": { "price": "500" } }: vars of the copy numbered 7 only.
+    std::map<int, std::map<std::string, std::string>> readItemVars(const json& r, const std::string& place) const {
+        std::map<int, std::map<std::string, std::string>> out;
+        if (!r.contains("itemVars")) return out;
+        if (!r["itemVars"].is_object()) failAt(place + ".itemVars", "expected an object");
+        for (auto& [number, v] : r["itemVars"].items()) {
+            int n = 0;
+            auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), n);
+            if (ec != std::errc() || end != number.data() + number.size())
+                failAt(place + ".itemVars", "'" + printable(number, 40) + "' is not a whole number");
+            out[n] = readVars(v, place + ".itemVars." + number);
+        }
+        return out;
+    }
+
+    // The JSON a registered source gives for "name:key".
+    json fromSource(const json& spec, const std::string& place) {
+        if (!spec.is_string()) failAt(place, "expected \"source:key\"");
+        const std::string text = spec.get<std::string>();
+        const auto colon = text.find(':');
+        if (colon == std::string::npos) failAt(place, "expected \"source:key\", found \"" + printable(text, 60) + "\"");
+        const SceneSource* source = SceneSources::global().find(std::string_view(text).substr(0, colon));
+        if (!source) failAt(place, "unknown source '" + printable(text.substr(0, colon), 40) + "'");
+        try {
+            return (*source)(engine_, std::string_view(text).substr(colon + 1));
+        } catch (const DataError& refused) {
+            failAt(place, refused.what());
+        }
+    }
+
+    json sourcedRepeat(const json& j, const std::string& place) {
+        json body = fromSource(j["from"], place + ".from");
+        if (!body.is_object()) failAt(place + ".from", "the source gave no repeat");
+        for (auto& [k, v] : body.items())
+            if (!kSourcedRepeatKeys.count(k)) failAt(place + ".from", "the source gave an unknown key '" + k + "'");
+        for (auto& [k, v] : j.items()) {
+            if (k == "from") continue;
+            if (k == "vars" && v.is_object() && body.contains("vars") && body["vars"].is_object()) {
+                for (auto& [name, value] : v.items()) body["vars"][name] = value;
+                continue;
+            }
+            body[k] = v;
+        }
+        return body;
     }
 
     bool included(const json& j, const std::map<std::string, std::string>& vars, const std::string& place) const {
@@ -267,11 +339,6 @@ private:
         if (it == vars.end()) failAt(place + ".if", "unknown variable '" + cond + "'");
         bool on = it->second == "1" || it->second == "true";
         return negate ? !on : on;
-    }
-
-    void buildObject(const json& j, SceneObject* parent, const std::string& place,
-                     std::vector<std::unique_ptr<SceneObject>>& roots) {
-        buildObjectWithVars(j, parent, place, {}, roots);
     }
 
     void buildObjectWithVars(const json& j, SceneObject* parent, const std::string& placeIn,
@@ -362,7 +429,10 @@ private:
             }
             const ComponentType::Field* field = type->field(key);
             if (!field) failAt(place + " " + typeName, "unknown key '" + key + "'");
-            field->read(c, value, *this, file_ + ": " + place + " " + typeName + "." + key);
+            const std::string at = place + " " + typeName + "." + key;
+            if (value.is_object() && value.size() == 1 && value.contains("from"))
+                field->read(c, fromSource(value["from"], at + ".from"), *this, file_ + ": " + at);
+            else field->read(c, value, *this, file_ + ": " + at);
         }
     }
 

@@ -5,15 +5,24 @@
 // the file and the place in it.
 //
 // Format (JSON):
-//   { "templates": { "Item": { object } },
+//   { "templates": { "Item": { "defaults": { "k": "v" }, <object> } },
 //     "objects": [ object, ... ] }
 //   object: { "name", "active", "pos", "rot", "scale", "size",
 //             "components": [ { "type": "Image", "enabled": false, <field>: <value>, ... } ],
 //             "children": [ object | repeat ] , "if": "var" | "!var" }
 //   repeat: { "use": "Item", "count": 40, "first": 1 | "numbers": [..],
-//             "vars": { "k": "v" }, "sets": { "locked": [1, 4] } }
+//             "vars": { "k": "v" }, "sets": { "locked": [1, 4] },
+//             "itemVars": { "4": { "price": "20" } }, "from": "source:key" }
 // In a template, "${n}" is the item number and "${k}" a var; a string that
-// is exactly "${n}" becomes the number itself.
+// is exactly "${n}" becomes the number itself. A copy's vars are, weakest
+// first: the template's "defaults", the vars of the copy it lies in, the
+// repeat's "vars", its "sets" (k is "1" for the listed numbers, else "0")
+// and its "itemVars" for that number.
+//
+// "from" fills in what the game keeps elsewhere (scene_sources.h): a repeat
+// takes the count/numbers/vars/sets/itemVars the source gives, with the
+// file's own keys over them; a component field written { "from": "source:key" }
+// reads the value the source gives.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -25,9 +25,20 @@ void ScrollView::describe(Binder<ScrollView>& b) {
         .field("horizontal", &ScrollView::horizontal)
         .field("vertical", &ScrollView::vertical)
         .field("inertia", &ScrollView::inertia)
-        .field("decelerationRate", &ScrollView::decelerationRate);
+        .field("decelerationRate", &ScrollView::decelerationRate)
+        .field("opensAtStart", &ScrollView::opensAtStart);
 }
 REGISTER_COMPONENT(ScrollView)
+
+void ScrollView::start() {
+    if (!opensAtStart) return;
+    SceneObject* c = content.get();
+    if (!c) return;
+    // The content's own layout decides its size, and so where its start is.
+    if (auto* layout = c->getComponent<LayoutGroup>()) layout->apply();
+    if (horizontal) setHorizontalNormalizedPosition(0);
+    if (vertical) setVerticalNormalizedPosition(1);
+}
 
 Vec2 ScrollView::scrollableRange() const {
     auto* c = content.get();

@@ -42,6 +42,7 @@ public:
     bool vertical = false;
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of velocity kept after one second
+    bool opensAtStart = false;        // shows the content's left / top end when it starts, whatever its size
 
     float horizontalNormalizedPosition() const;
     void setHorizontalNormalizedPosition(float v);
@@ -54,6 +55,7 @@ public:
     void endDrag();
     bool dragging() const { return dragging_; }
 
+    void start() override;
     void update(float dt) override;
     static void describe(Binder<ScrollView>& b);
 

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/data_file.h"
+#include "platform/data_json.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "state/game_manager.h"
@@ -78,6 +79,7 @@ Wardrobe readWardrobe(const DataObject& o) {
     w.strip = o.text("strip");
     w.prefix = o.text("prefix");
     if (w.prefix.find('_') != std::string::npos) o.fail(o.pathOf("prefix"), "a prefix has no \"_\"");
+    w.handler = o.text("handler");
     w.folder = o.text("folder");
     w.sprite = o.text("sprite");
     w.count = o.whole("count", 1, kMaxItems);
@@ -114,7 +116,8 @@ bool Wardrobe::isVideoItem(std::string_view numberText) const {
 }
 
 WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
-    const json doc = engine::readDataFile(file);
+    // A catalogue is a few kilobytes, nested a few levels.
+    const json doc = engine::readDataJsonFile(file, 1 << 20, 16);
     const DataObject root(doc, file.generic_string(), "$", {"dressRecord", "themes", "categories"});
     const std::string dressRecord = root.text("dressRecord");
     std::string GameManager::*const dressField = recordField(root, "dressRecord", dressRecord);
@@ -124,9 +127,9 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
     WardrobeCatalogue out;
     std::set<std::string> names, strips, prefixes, drawKeys;
     for (std::size_t i = 0; i < kThemes; ++i) {
-        const DataObject t(
-            root.at("themes")[i], root.file(), root.pathOf("themes") + "[" + std::to_string(i) + "]",
-            {"name", "strip", "prefix", "folder", "sprite", "count", "draw", "locks", "video", "backgrounds"});
+        const DataObject t(root.at("themes")[i], root.file(), root.pathOf("themes") + "[" + std::to_string(i) + "]",
+                           {"name", "strip", "prefix", "handler", "folder", "sprite", "count", "draw", "locks", "video",
+                            "backgrounds"});
         Theme theme;
         theme.name = t.text("name");
         theme.index = i;
@@ -147,9 +150,9 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
     }
     std::set<std::string> records;
     for (std::size_t i = 0; i < kCategories; ++i) {
-        const DataObject c(root.at("categories")[i], root.file(),
-                           root.pathOf("categories") + "[" + std::to_string(i) + "]",
-                           {"strip", "prefix", "folder", "sprite", "count", "record", "draw", "locks", "video"});
+        const DataObject c(
+            root.at("categories")[i], root.file(), root.pathOf("categories") + "[" + std::to_string(i) + "]",
+            {"strip", "prefix", "handler", "folder", "sprite", "count", "record", "draw", "locks", "video"});
         Wardrobe w = readWardrobe(c);
         w.recordName = c.text("record");
         w.record = recordField(c, "record", w.recordName);

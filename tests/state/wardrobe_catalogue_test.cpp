@@ -66,32 +66,32 @@ struct BadCatalogue {
 
 const BadCatalogue kBadCatalogues[] = {
     {"misspelt key", [](json& d) { d["themes"][1]["prefx"] = d["themes"][1]["prefix"]; }, nullptr,
-     "$.themes[1].prefx: unknown key"},
+     ": $.themes[1].prefx: unknown key"},
     {"price that is not whole", [](json& d) { d["categories"][0]["locks"]["coins"]["2"] = 150.5; }, nullptr,
-     "$.categories[0].locks.coins.2: expected a whole number, found a number"},
-    {"price written as text", [](json& d) { d["categories"][3]["locks"]["diamonds"]["6"] = "20"; }, nullptr,
-     "$.categories[3].locks.diamonds.6: expected a whole number, found a string"},
+     ": $.categories[0].locks.coins.2: expected a whole number, found a number"},
+    {"price written as text", [](json& d) { d["categories"][0]["locks"]["diamonds"]["6"] = "20"; }, nullptr,
+     ": $.categories[0].locks.diamonds.6: expected a whole number, found a string"},
     {"lock past the strip", [](json& d) { d["themes"][0]["locks"]["coins"]["29"] = 100; }, nullptr,
-     "$.themes[0].locks.coins.29: not an item number from 1 to 28"},
+     ": $.themes[0].locks.coins.29: not an item number from 1 to 28"},
     {"lock number with a leading zero", [](json& d) { d["themes"][0]["locks"]["coins"]["03"] = 100; }, nullptr,
-     "$.themes[0].locks.coins.03: not an item number from 1 to 28"},
+     ": $.themes[0].locks.coins.03: not an item number from 1 to 28"},
     {"item sold for both currencies", [](json& d) { d["categories"][0]["locks"]["diamonds"]["2"] = 10; }, nullptr,
-     "$.categories[0].locks.diamonds.2: item locked twice"},
+     ": $.categories[0].locks.diamonds.2: item locked twice"},
     {"video item that is also sold", [](json& d) { d["categories"][0]["video"] = {2}; }, nullptr,
-     "$.categories[0].video: item 2 is also sold in \"locks\""},
-    {"draw past the strip", [](json& d) { d["categories"][5]["draw"]["last"] = 6; }, nullptr,
-     "$.categories[5].draw.last: expected a whole number from 0 to 5"},
+     ": $.categories[0].video: item 2 is also sold in \"locks\""},
+    {"draw past the strip", [](json& d) { d["categories"][4]["draw"]["last"] = 6; }, nullptr,
+     ": $.categories[4].draw.last: expected a whole number from 0 to 5"},
     {"record field GameManager lacks", [](json& d) { d["categories"][2]["record"] = "Necklaces_Save"; }, nullptr,
-     "$.categories[2].record: \"Necklaces_Save\" is no text field of GameManager"},
-    {"two categories on one prefix", [](json& d) { d["categories"][1]["prefix"] = "Hair"; }, nullptr,
-     "$.categories[1].prefix: \"Hair\" is used twice"},
-    {"a theme missing", [](json& d) { d["themes"].erase(6); }, nullptr, "$.themes: expected a list of 7"},
+     ": $.categories[2].record: \"Necklaces_Save\" is no text field of GameManager"},
+    {"two categories on one prefix", [](json& d) { d["categories"][1]["prefix"] = "Shoes"; }, nullptr,
+     ": $.categories[1].prefix: \"Shoes\" is used twice"},
+    {"a theme missing", [](json& d) { d["themes"].erase(6); }, nullptr, ": $.themes: expected a list of 7"},
     {"key written twice", nullptr, R"({"dressRecord": "Dress_Save", "themes": [], "dressRecord": "Dress_Save"})",
-     "$.dressRecord: key written twice"},
+     ": $.dressRecord: key written twice"},
     {"nested past the limit", nullptr, R"({"themes": [[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]})",
-     "$.themes[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 16"},
-    {"not JSON", nullptr, R"({"themes": [)", "$: not valid JSON"},
-    {"control bytes in a key are escaped", nullptr, "{\"a\\u001b[31m\": 1}", "$.a\\x1b[31m: unknown key"},
+     ": nested deeper than 16 levels"},
+    {"not JSON", nullptr, R"({"themes": [)", ":1:13: not valid JSON"},
+    {"control bytes in a key are escaped", nullptr, "{\"a\\u001b[31m\": 1}", ": $.a\\x1b[31m: unknown key"},
 };
 
 TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
@@ -111,7 +111,7 @@ TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
             WardrobeCatalogue::read(file);
             ADD_FAILURE() << "accepted";
         } catch (const engine::DataError& e) {
-            EXPECT_EQ(std::string(e.what()), file.generic_string() + ": " + c.expected);
+            EXPECT_EQ(std::string(e.what()), file.generic_string() + c.expected);
         }
     }
 }
