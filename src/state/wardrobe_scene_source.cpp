@@ -8,6 +8,7 @@
 //                                             the item's price as ${price}
 //   "wardrobe:<prefix>.lockable"              the names of its locked and
 //                                             video item buttons
+//   "wardrobe:<theme>.backgrounds"            the theme's background sprites
 #include <algorithm>
 #include <string>
 
@@ -54,8 +55,21 @@ json lockable(const Wardrobe& w) {
     return names;
 }
 
+json backgrounds(const Backgrounds& b) {
+    json paths = json::array();
+    for (int n = 1; n <= b.count; ++n) paths.push_back(b.spritePath(n));
+    return paths;
+}
+
 json wardrobeSource(engine::Engine& engine, std::string_view key) {
     const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine);
+    constexpr std::string_view kBackgrounds = ".backgrounds";
+    if (key.size() > kBackgrounds.size() && key.ends_with(kBackgrounds)) {
+        const Theme* theme = catalogue.theme(key.substr(0, key.size() - kBackgrounds.size()));
+        if (!theme)
+            throw engine::DataError("the wardrobe catalogue has no theme for '" + engine::printable(key, 40) + "'");
+        return backgrounds(theme->backgrounds);
+    }
     if (key == "themes" || key == "categories") {
         std::vector<const Wardrobe*> all;
         if (key == "themes")
