@@ -79,6 +79,22 @@ TEST_F(SoftwareRendererTest, ClearsToTheCameraBackgroundAndTintsSpritesByColourA
     EXPECT_TRUE(near(at({300, 0}), {153, 153, 153, 255})) << str(at({300, 0}));
 }
 
+// A sprite at its own size whose size or corner comes out a hair off whole
+// pixels (float error on the way through the transforms) still covers its
+// own 64 x 64 pixels, not one column short or one pixel over.
+TEST_F(SoftwareRendererTest, ASpriteAtItsOwnSizeCoversWholePixels) {
+    for (float size : {64.0f, 63.99999f, 64.00001f}) {
+        auto l = list();
+        l.items = {sprite(white, {0, 0}, {size, size})};
+        renderer->draw(l);
+        SDL_Rect box = brightBox();
+        EXPECT_EQ(box.x, 540 - 32) << size;
+        EXPECT_EQ(box.y, 960 - 32) << size;
+        EXPECT_EQ(box.w, 64) << size;
+        EXPECT_EQ(box.h, 64) << size;
+    }
+}
+
 struct Orientation {
     const char* name;
     bool flipX, flipY;

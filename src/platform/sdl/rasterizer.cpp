@@ -37,6 +37,19 @@ TextTextures::Align alignOf(TextAlign a) {
     }
 }
 
+// How far (in pixels) a drawn size may stray from the texels it shows and
+// still count as the sprite at its own size: float error, never a scale.
+constexpr float kOwnSizeSlack = 1.0f / 64;
+
+// SDL's software renderer truncates a float rect to whole pixels, so a
+// sprite at its own size whose width comes out a hair short (63.99999)
+// would take the scaled copy and draw a pixel narrow. Such a rect goes to
+// SDL in whole pixels, which also lets it copy without scaling.
+void snapOwnSize(const SDL_Rect& src, SDL_FRect& dst) {
+    if (std::fabs(dst.w - float(src.w)) > kOwnSizeSlack || std::fabs(dst.h - float(src.h)) > kOwnSizeSlack) return;
+    dst = {std::floor(dst.x + kOwnSizeSlack), std::floor(dst.y + kOwnSizeSlack), float(src.w), float(src.h)};
+}
+
 PixelRect intersect(PixelRect a, PixelRect b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -158,6 +171,7 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     float y0 = item.flipY ? sv0 : 1 - sv1, y1 = item.flipY ? sv1 : 1 - sv0;
     float left = f.center.x - f.w * 0.5f, top = f.center.y - f.h * 0.5f;
     SDL_FRect dst{left + x0 * f.w, top + (1 - y1) * f.h, (x1 - x0) * f.w, (y1 - y0) * f.h};
+    if (std::fmod(item.rotation, 360.0f) == 0) snapOwnSize(src, dst);
     SDL_FPoint pivot{f.center.x - dst.x, f.center.y - dst.y};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
