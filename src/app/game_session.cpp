@@ -46,7 +46,9 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     cfg.seed = options.seed ? *options.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!options.adServer.empty()) cfg.settings["adServer"] = options.adServer;
-    if (!options.headless && options.scriptPath.empty()) cfg.settings[kPersonAtWindowSetting] = "yes";
+    // A script or the bot plays instead of a person: the ads' viewer acts for them.
+    if (!options.headless && options.scriptPath.empty() && options.autoplay == 0)
+        cfg.settings[kPersonAtWindowSetting] = "yes";
     if (!std::filesystem::exists(cfg.assetsDir / "scenes" / "build.json")) {
         error = "no game data at " + cfg.assetsDir.generic_string() + " (use --assets DIR)";
         return nullptr;
