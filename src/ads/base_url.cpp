@@ -26,6 +26,8 @@ std::optional<BaseUrl> parseBaseUrl(const std::string& url) {
     std::string authority = rest.substr(0, slash);
     out.path = slash == std::string::npos ? "/" : rest.substr(slash);
     if (out.path.find_first_of("?#") != std::string::npos) return std::nullopt;
+    for (unsigned char c : out.path)
+        if (c <= 0x20 || c >= 0x7f) return std::nullopt;
     if (out.path.back() != '/') out.path += '/';
     if (const auto colon = authority.find(':'); colon != std::string::npos) {
         const auto port = parseDecimalInteger(authority.substr(colon + 1));

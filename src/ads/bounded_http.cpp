@@ -1,154 +1,138 @@
 #include "ads/bounded_http.h"
 
-#include <atomic>
+#include <curl/curl.h>
+
 #include <cctype>
-#include <chrono>
-#include <condition_variable>
-#include <cstdlib>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
-
-#include <httplib.h>
 
 #include "ads/ad_types.h"
+#include "platform/log.h"
 
 namespace VelmoraStudio {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// What the caller and the worker share. The worker may outlive the caller's
-// wait (a name lookup cannot be interrupted), so it is reference-counted.
-struct Exchange {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    HttpOutcome outcome;
-    httplib::Client* client = nullptr;  // set while the request runs
-    std::atomic<bool> abandoned{false};
+// What the transfer's callbacks share with the caller.
+struct Transfer {
+    explicit Transfer(const HttpLimits& l) : limits(l) {}
+    const HttpLimits& limits;
+    std::string body;
+    size_t headerBytes = 0;
+    bool headersEnded = false;
+    bool headersTooLarge = false;
+    bool bodyTooLarge = false;
 };
 
-HttpOutcome run(const BaseUrl& base, const HttpLimits& limits, httplib::Request request) {
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(limits.deadlineSeconds));
-    auto exchange = std::make_shared<Exchange>();
-    const auto origin = base.origin();
-    const auto cap = limits.maxBodyBytes;
-
-    std::thread worker([exchange, origin, deadline, cap, request = std::move(request)]() mutable {
-        HttpOutcome outcome;
-        {
-            httplib::Client client(origin);
-            // The socket waits run a little past the deadline, so the caller's
-            // deadline is always what ends a stalled request, and says so.
-            const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()) +
-                              std::chrono::milliseconds(500);
-            client.set_connection_timeout(wait);
-            client.set_read_timeout(wait);
-            client.set_write_timeout(wait);
-            client.set_keep_alive(false);
-            client.set_follow_location(false);
-            client.enable_server_certificate_verification(true);
-            {
-                std::lock_guard lock(exchange->mutex);
-                exchange->client = &client;
-            }
-            std::string body;
-            bool tooLarge = false;
-            auto keepGoing = [&](size_t received) {
-                if (received > cap) tooLarge = true;
-                return !tooLarge && !exchange->abandoned && Clock::now() < deadline;
-            };
-            request.response_handler = [&](const httplib::Response& response) {
-                // Refuse a declared oversize body before reading any of it.
-                if (response.has_header("Content-Length")) {
-                    const auto declared =
-                        std::strtoull(response.get_header_value("Content-Length").c_str(), nullptr, 10);
-                    if (!keepGoing(static_cast<size_t>(declared))) return false;
-                }
-                return keepGoing(0);
-            };
-            request.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
-                if (!keepGoing(body.size() + length)) return false;
-                body.append(data, length);
-                return true;
-            };
-            request.progress = [&](uint64_t, uint64_t) { return keepGoing(body.size()); };
-            auto result = client.send(request);
-            {
-                std::lock_guard lock(exchange->mutex);
-                exchange->client = nullptr;
-            }
-            if (tooLarge) {
-                outcome.kind = HttpOutcome::Kind::Failed;
-                outcome.error = "response larger than " + std::to_string(cap) + " bytes";
-            } else if (!result) {
-                outcome.kind = Clock::now() >= deadline || exchange->abandoned ? HttpOutcome::Kind::TimedOut
-                                                                               : HttpOutcome::Kind::Failed;
-                outcome.error = outcome.kind == HttpOutcome::Kind::TimedOut ? "request timed out"
-                                                                            : httplib::to_string(result.error());
-            } else if (result->status < 200 || result->status >= 300) {
-                outcome.kind = HttpOutcome::Kind::HttpError;
-                outcome.status = result->status;
-                outcome.error = "HTTP status " + std::to_string(result->status);
-            } else {
-                outcome.kind = HttpOutcome::Kind::Ok;
-                outcome.status = result->status;
-                outcome.body = std::move(body);
-            }
-        }
-        std::lock_guard lock(exchange->mutex);
-        exchange->outcome = std::move(outcome);
-        exchange->done = true;
-        exchange->finished.notify_all();
-    });
-
-    std::unique_lock lock(exchange->mutex);
-    if (exchange->finished.wait_until(lock, deadline, [&] { return exchange->done; })) {
-        lock.unlock();
-        worker.join();
-        return std::move(exchange->outcome);
+size_t onHeader(char* line, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.headerBytes += size * count;
+    transfer.headersEnded = size * count <= 2 && (*line == '\r' || *line == '\n');
+    if (transfer.headerBytes > transfer.limits.maxHeaderBytes) {
+        transfer.headersTooLarge = true;
+        return 0;  // anything but the full count ends the transfer
     }
-    // Past the deadline: shut the socket so a blocked read returns now. The
-    // request may still be setting its socket up, so keep at it briefly.
-    exchange->abandoned = true;
-    const auto giveUp = Clock::now() + std::chrono::milliseconds(300);
-    while (!exchange->done && Clock::now() < giveUp) {
-        if (exchange->client) exchange->client->stop();
-        exchange->finished.wait_for(lock, std::chrono::milliseconds(10), [&] { return exchange->done; });
+    return size * count;
+}
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    if (transfer.body.size() + length > transfer.limits.maxBodyBytes) {
+        transfer.bodyTooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
     }
-    const bool finished = exchange->done;
-    lock.unlock();
-    if (finished) worker.join();
-    else worker.detach();
-    HttpOutcome timedOut;
-    timedOut.kind = HttpOutcome::Kind::TimedOut;
-    timedOut.error = "request timed out";
-    return timedOut;
+    transfer.body.append(data, length);
+    return length;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+HttpOutcome failed(HttpOutcome::Kind kind, std::string error) {
+    HttpOutcome outcome;
+    outcome.kind = kind;
+    outcome.error = std::move(error);
+    return outcome;
+}
+
+// One request on the calling thread: curl's overall time-out is the only wait.
+HttpOutcome perform(const BaseUrl& base, const std::string& pathAndQuery, const std::string* formBody,
+                    const HttpLimits& limits) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) return failed(HttpOutcome::Kind::Failed, "could not start a request");
+    CURL* c = curl.get();
+    Transfer transfer(limits);
+    char errorText[CURL_ERROR_SIZE] = {};
+    const std::string url = base.origin() + base.path + pathAndQuery;
+    const auto deadlineMs = static_cast<long>(limits.deadlineSeconds * 1000.0);
+    // Without the header curl would wait a second for a "100 Continue" on a
+    // larger form; a plain request is all the server needs.
+    std::unique_ptr<curl_slist, ListDeleter> headers(curl_slist_append(nullptr, "Expect:"));
+
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, deadlineMs);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    if (formBody) {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, formBody->c_str());
+    }
+
+    const CURLcode result = curl_easy_perform(c);
+    if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        return failed(HttpOutcome::Kind::Failed,
+                      "response larger than " + std::to_string(limits.maxBodyBytes) + " bytes");
+    // curl refuses a single header line past its own limit as "out of memory".
+    if (transfer.headersTooLarge || (result == CURLE_OUT_OF_MEMORY && !transfer.headersEnded))
+        return failed(HttpOutcome::Kind::Failed,
+                      "response headers larger than " + std::to_string(limits.maxHeaderBytes) + " bytes");
+    if (result == CURLE_OPERATION_TIMEDOUT) return failed(HttpOutcome::Kind::TimedOut, "request timed out");
+    if (result != CURLE_OK) {
+        std::string reason = *errorText ? errorText : curl_easy_strerror(result);
+        return failed(HttpOutcome::Kind::Failed, engine::printable(reason));
+    }
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status >= 300)
+        return failed(HttpOutcome::Kind::HttpError, "HTTP status " + std::to_string(status));
+    HttpOutcome outcome;
+    outcome.kind = HttpOutcome::Kind::Ok;
+    outcome.status = static_cast<int>(status);
+    outcome.body = std::move(transfer.body);
+    return outcome;
 }
 
 }  // namespace
 
 HttpOutcome boundedGet(const BaseUrl& base, const std::string& pathAndQuery, const HttpLimits& limits) {
-    httplib::Request request;
-    request.method = "GET";
-    request.path = base.path + pathAndQuery;
-    return run(base, limits, std::move(request));
+    return perform(base, pathAndQuery, nullptr, limits);
 }
 
 HttpOutcome boundedPostForm(const BaseUrl& base, const std::string& path,
                             const std::vector<std::pair<std::string, std::string>>& fields, const HttpLimits& limits) {
-    httplib::Request request;
-    request.method = "POST";
-    request.path = base.path + path;
+    std::string body;
     for (const auto& [name, value] : fields) {
-        if (!request.body.empty()) request.body += '&';
-        request.body += urlEncode(name) + "=" + urlEncode(value);
+        if (!body.empty()) body += '&';
+        body += urlEncode(name) + "=" + urlEncode(value);
     }
-    request.headers.emplace("Content-Type", "application/x-www-form-urlencoded");
-    return run(base, limits, std::move(request));
+    return perform(base, path, &body, limits);
 }
 
 }  // namespace VelmoraStudio

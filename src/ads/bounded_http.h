@@ -1,9 +1,9 @@
 #pragma once
-// HTTP requests to outside servers with a hard overall deadline and a size
-// cap. The library's own time-outs bound each wait on the socket, not a whole
-// request: a server that trickles bytes or sends a huge body would otherwise
-// hold the caller for as long as it likes. The request runs on a worker
-// thread; the caller waits for it until the deadline and then abandons it.
+// HTTP requests to outside servers with one overall deadline (name lookup,
+// connect, TLS handshake and transfer together) and caps on the size of the
+// headers and the body, so a server that trickles, floods or never answers
+// holds the caller no longer than the deadline and costs a bounded amount of
+// memory. TLS peers are verified; redirects are not followed.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +31,7 @@ std::string urlEncode(const std::string& value);
 struct HttpLimits {
     double deadlineSeconds = 4.0;
     size_t maxBodyBytes = 1 << 20;
+    size_t maxHeaderBytes = 16 * 1024;  // the status line and every header line together
 };
 
 struct HttpOutcome {
@@ -38,12 +39,12 @@ struct HttpOutcome {
     Kind kind = Kind::Failed;
     int status = 0;
     std::string body;
-    std::string error;  // a one-line reason when not Ok
+    std::string error;  // a one-line reason when not Ok, safe to log
     bool ok() const { return kind == Kind::Ok; }
 };
 
 // GET of base.path + pathAndQuery. Returns within the deadline (plus the few
-// milliseconds it takes to shut a socket down), whatever the server does.
+// milliseconds it takes to close a socket), whatever the server does.
 HttpOutcome boundedGet(const BaseUrl& base, const std::string& pathAndQuery, const HttpLimits& limits);
 
 // Form-encoded POST of the fields to base.path + path, under the same limits.

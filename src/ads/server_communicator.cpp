@@ -14,7 +14,7 @@ std::optional<BaseUrl> serverBase() {
     auto base = parseBaseUrl(ServerCommunicator::LINK_BASE);
     if (!base)
         engine::Log::write("ERROR: Couldn't download the json. Invalid server address \"" +
-                           ServerCommunicator::LINK_BASE + "\"");
+                           engine::printable(ServerCommunicator::LINK_BASE) + "\"");
     return base;
 }
 }  // namespace
@@ -22,8 +22,8 @@ std::optional<BaseUrl> serverBase() {
 bool overrideLinkBase(const std::string& url) {
     const auto base = parseBaseUrl(url);
     if (!base) {
-        engine::Log::write("--ad-server: \"" + url + "\" is not an http or https address; keeping " +
-                           ServerCommunicator::LINK_BASE);
+        engine::Log::write("--ad-server: \"" + engine::printable(url) + "\" is not an http or https address; keeping " +
+                           engine::printable(ServerCommunicator::LINK_BASE));
         return false;
     }
     ServerCommunicator::LINK_BASE = base->scheme + "://" + base->host + ":" + std::to_string(base->port) + base->path;
@@ -40,7 +40,11 @@ std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId, c
         engine::Log::write("ERROR: Couldn't download the json. " + outcome.error);
         return "";
     }
-    engine::Log::write(outcome.body);
+    if (outcome.body.empty()) {
+        engine::Log::write("ERROR: Couldn't download the json. empty reply");
+        return "";
+    }
+    engine::Log::write(engine::printable(outcome.body, MAX_LOGGED_REPLY_CHARS));
     return outcome.body;
 }
 

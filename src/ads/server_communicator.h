@@ -13,6 +13,8 @@ public:
     static constexpr double SERVER_REQUEST_TIME_OUT = 4.0;
     // A configuration is a few kilobytes; anything near this is not one.
     static constexpr size_t MAX_REPLY_BYTES = 1 << 20;
+    // The start of a reply is enough for the log to tell which reply it was.
+    static constexpr size_t MAX_LOGGED_REPLY_CHARS = 300;
 
     // The reply text, or an empty string after a failure or the deadline.
     static std::string GetNetworkIdsJson(const std::string& bundleId, const std::string& platform);

@@ -16,6 +16,9 @@ using nlohmann::json;
 
 void note(const std::string& line) { engine::Log::write("ad-id server reply: " + line); }
 
+// How much of a refused value a log line shows.
+constexpr size_t kLoggedTextChars = 80;
+
 // The text an enum is given as: a string, or an integer standing for its number.
 std::optional<std::string> enumText(const json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -29,8 +32,8 @@ template <typename E> E enumOrDefault(const json* value, E fallback, const std::
     if (text) {
         if (auto parsed = enumFromServerText<E>(*text)) return *parsed;
     }
-    note(where + ": " + (text ? "\"" + *text + "\"" : jsonTypeName(*value)) + " is not a " +
-         std::string(EnumNames<E>::type) + "; using " + enumName(fallback));
+    note(where + ": " + (text ? "\"" + engine::printable(*text, kLoggedTextChars) + "\"" : jsonTypeName(*value)) +
+         " is not a " + std::string(EnumNames<E>::type) + "; using " + enumName(fallback));
     return fallback;
 }
 
@@ -44,12 +47,15 @@ const json* member(const json& object, const char* key) {
 // setting.
 void applyAdSwitch(const json& reply, AdsConfiguration& config, std::string_view appVersion) {
     const json& hide = *member(reply, "hide_ads");
+    // A JSON integer means what its decimal text means; the reader keeps
+    // non-negative ones as unsigned, and those past int64 are non-zero too.
     std::optional<int64_t> h;
     if (hide.is_string()) h = parseDecimalInteger(hide.get_ref<const std::string&>());
-    else if (hide.is_number_integer() && !hide.is_number_unsigned()) h = hide.get<int64_t>();
-    else if (hide.is_number_unsigned()) h = 1;  // any value this large is non-zero
+    else if (hide.is_number_unsigned()) h = hide.get<uint64_t>() != 0 ? 1 : 0;
+    else if (hide.is_number_integer()) h = hide.get<int64_t>();
     if (!h) {
-        note("hide_ads " + hide.dump() + " is not a whole number; ad switch ignored");
+        note("hide_ads " + engine::printable(hide.dump(), kLoggedTextChars) +
+             " is not a whole number; ad switch ignored");
         return;
     }
     const json* version = member(reply, "serving_affected_version");
@@ -63,7 +69,8 @@ void applyAdSwitch(const json& reply, AdsConfiguration& config, std::string_view
         const bool versionText = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
                                  text.front() != '.' && text.back() != '.';
         if (!number && !versionText) {
-            note("serving_affected_version \"" + text + "\" is neither a number nor a version; ad switch ignored");
+            note("serving_affected_version \"" + engine::printable(text, kLoggedTextChars) +
+                 "\" is neither a number nor a version; ad switch ignored");
             return;
         }
         everyVersion = number && v <= 0;

@@ -53,7 +53,7 @@ std::string GenerateAppDataJson(const AdsConfiguration& config) {
 
 std::string SyncApp(const AdsConfiguration& config) {
     const auto reply = ServerCommunicator::SyncAppWithServer(GenerateAppDataJson(config));
-    engine::Log::write(reply);
+    engine::Log::write(engine::printable(reply, ServerCommunicator::MAX_LOGGED_REPLY_CHARS));
     return reply;
 }
 

@@ -28,6 +28,26 @@ void Log::write(std::string_view line) {
     }
 }
 
+std::string printable(std::string_view text, std::size_t limit) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    size_t used = 0;
+    for (; used < text.size(); ++used) {
+        const auto c = static_cast<unsigned char>(text[used]);
+        std::string piece;
+        if (c == '\n') piece = "\\n";
+        else if (c == '\r') piece = "\\r";
+        else if (c == '\t') piece = "\\t";
+        else if (c == '\\') piece = "\\\\";
+        else if (c < 0x20 || c >= 0x7f) piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        else piece = std::string(1, static_cast<char>(c));
+        if (out.size() + piece.size() > limit) break;
+        out += piece;
+    }
+    if (used < text.size()) out += "... (" + std::to_string(text.size() - used) + " more bytes)";
+    return out;
+}
+
 void Log::setSink(Sink s) {
     std::lock_guard lock(logMutex());
     sink() = std::move(s);
@@ -36,26 +56,6 @@ void Log::resetSink() {
     std::lock_guard lock(logMutex());
     sink() = nullptr;
 }
-std::string printable(std::string_view text, std::size_t limit) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (char c : text) {
-        if (out.size() >= limit) {
-            out += "...";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
-        }
-    }
-    return out;
-}
-
 void Log::setQuiet(bool q) {
     std::lock_guard lock(logMutex());
     quiet() = q;

@@ -20,8 +20,10 @@ public:
 };
 
 // Text from outside (a file, a reply, a path) made fit for one log line:
-// control and non-ASCII bytes become \xNN and the result is cut to about
-// `limit` characters, marked with "...".
+// control characters, backslashes and bytes above ASCII are shown escaped
+// (\n, \x1b, \\, \xc3), and the result is cut to about `limit` characters,
+// marked with "..." and how much was left out, so no outside text can forge
+// or flood a line.
 std::string printable(std::string_view text, std::size_t limit = 300);
 
 }  // namespace engine

@@ -265,9 +265,7 @@ TEST_F(FacadeTest, StopFromConfigurationCreatesNoAdapterAtAll) {
 }
 
 TEST_F(FacadeTest, StopFromTheServerKeepsRewardedVideos) {
-    adtest::LoopbackHttpServer server([](const httplib::Request&, httplib::Response& res) {
-        res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
-    });
+    adtest::LoopbackServer server(adtest::answering(R"({"hide_ads":"1","serving_affected_version":"0"})"));
     ServerCommunicator::LINK_BASE = server.linkBase();
     start();
     EXPECT_TRUE(ads.stopShowingAds);

@@ -90,10 +90,10 @@ TEST(AdGameFlow, TheAppOpenAdFollowsTheLaunch) {
 // The whole game, pointed at a loopback ad-id server that turns ads off.
 TEST(AdGameFlow, AdServerOptionReachesTheServerAndItsSwitchHolds) {
     std::string bundle, platform;
-    adtest::LoopbackHttpServer server([&](const httplib::Request& req, httplib::Response& res) {
-        bundle = req.get_param_value("b_id");
-        platform = req.get_param_value("platform");
-        res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
+    adtest::LoopbackServer server([&](const adtest::HttpRequest& request, adtest::Peer& peer) {
+        bundle = request.query("b_id");
+        platform = request.query("platform");
+        peer.send(adtest::httpResponse(200, R"({"hide_ads":"1","serving_affected_version":"0"})"));
     });
     TempDir dir;
     const auto assets = adTestAssets(dir);

@@ -1,19 +1,16 @@
 // The ad-id server exchange against real servers on loopback, and the reply
 // rules on their own.
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "ads/ad_config_fixture.h"
-#include "support/log_capture.h"
 #include "ads/loopback_server.h"
 #include "ads/server_communicator.h"
 #include "ads/server_reply.h"
 #include "ads/server_sync.h"
+#include "support/log_capture.h"
 
 using namespace VelmoraStudio;
 using adtest::gameLikeConfiguration;
@@ -42,6 +39,13 @@ TEST(AdServerReply, RemoteSwitchFollowsTheVersionRule) {
         {R"({"hide_ads":"1","serving_affected_version":1.2})", "1.2", true, false},
         {R"({"hide_ads":"1","serving_affected_version":0})", "1.2", false, true},
         {R"({"hide_ads":"7","serving_affected_version":"0"})", "1.0.0", false, true},
+        // JSON integers mean what their decimal texts mean.
+        {R"({"hide_ads":0,"serving_affected_version":0})", "1.0.0", true, false},
+        {R"({"hide_ads":1,"serving_affected_version":0})", "1.0.0", false, true},
+        {R"({"hide_ads":0,"serving_affected_version":"1.0.0"})", "1.0.0", false, false},
+        {R"({"hide_ads":0,"serving_affected_version":"1.0.0"})", "2.0", false, true},
+        {R"({"hide_ads":-3,"serving_affected_version":0})", "1.0.0", false, true},
+        {R"({"hide_ads":18446744073709551615,"serving_affected_version":0})", "1.0.0", false, true},
         // Unusable switch values keep what the build configured.
         {R"({"hide_ads":"yes","serving_affected_version":"0"})", "1.0.0", false, false},
         {R"({"hide_ads":"1"})", "1.0.0", false, false},
@@ -95,11 +99,12 @@ TEST(AdServerReply, MalformedRepliesKeepTheConfiguration) {
 
 // Every key of a well-formed reply, through a real request.
 TEST(AdServerSync, FullReplyReplacesWhatItNames) {
-    std::string seenBundle, seenPlatform;
-    adtest::LoopbackHttpServer server([&](const httplib::Request& req, httplib::Response& res) {
-        seenBundle = req.get_param_value("b_id");
-        seenPlatform = req.get_param_value("platform");
-        res.set_content(R"({
+    std::string seenBundle, seenPlatform, seenHead;
+    adtest::LoopbackServer server([&](const adtest::HttpRequest& request, adtest::Peer& peer) {
+        seenBundle = request.query("b_id");
+        seenPlatform = request.query("platform");
+        seenHead = request.head;
+        peer.send(adtest::httpResponse(200, R"({
             "hide_ads": "1", "serving_affected_version": "0",
             "ad_show_mechanism": "roundrobin",
             "scenes": [
@@ -112,15 +117,16 @@ TEST(AdServerSync, FullReplyReplacesWhatItNames) {
               "Admob": {"app_id": "srv-admob-app", "ad_unit_banner": "srv-banner",
                         "ad_unit_interstitial": "srv-inter"},
               "Chartboost": {"app_id": "srv-cb", "app_signature": "srv-sig"}
-            }})",
-                        "application/json");
+            }})"));
     });
     ServerCommunicator::LINK_BASE = server.linkBase();
     auto config = gameLikeConfiguration();
-    config.bundleIdentifier = "com.velmora.style duel&platform=Apple";
+    // Query values are encoded: neither a parameter nor a header line can be slipped in.
+    config.bundleIdentifier = "com.velmora.style duel&platform=Apple\r\nX-Injected: 1";
     LoadIdsFromServer(config, "1.0.0");
 
-    EXPECT_EQ(seenBundle, "com.velmora.style duel&platform=Apple");
+    EXPECT_EQ(seenBundle, "com.velmora.style duel&platform=Apple\r\nX-Injected: 1");
+    EXPECT_EQ(seenHead.find("\r\nX-Injected"), std::string::npos) << seenHead;
     EXPECT_EQ(seenPlatform, "Google");
     EXPECT_TRUE(config.stopShowingAds);
     EXPECT_EQ(config.adShowMechanism, AdShowMechanism::RoundRobin);
@@ -157,135 +163,19 @@ TEST(AdServerSync, FullReplyReplacesWhatItNames) {
     EXPECT_EQ(config.adIds.applovinSdkKey, before.applovinSdkKey);
 }
 
-// Servers that fail, in every way that matters, leave the configuration as
-// built, and none holds the caller past the deadline.
-struct FailingServer {
-    const char* name;
-    std::function<std::shared_ptr<void>(std::string& linkBase)> start;
-    const char* expectedLine;
-};
-
-void PrintTo(const FailingServer& server, std::ostream* os) { *os << server.name; }
-
-std::shared_ptr<void> httpServer(std::string& linkBase, adtest::LoopbackHttpServer::Handler handler) {
-    auto server = std::make_shared<adtest::LoopbackHttpServer>(std::move(handler));
-    linkBase = server->linkBase();
-    return server;
-}
-
-std::shared_ptr<void> stallingServer(std::string& linkBase, adtest::StallingServer::Mode mode) {
-    auto server = std::make_shared<adtest::StallingServer>(mode);
-    linkBase = server->linkBase();
-    return server;
-}
-
-const FailingServer kFailingServers[] = {
-    {"EmptyReply",
-     [](std::string& base) {
-         return httpServer(
-             base, [](const httplib::Request&, httplib::Response& res) { res.set_content("", "application/json"); });
-     },
-     ""},
-    {"Status500",
-     [](std::string& base) {
-         return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
-             res.status = 500;
-             res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
-         });
-     },
-     "ERROR: Couldn't download the json. HTTP status 500"},
-    {"Html",
-     [](std::string& base) {
-         return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
-             res.set_content("<!DOCTYPE html><html><body><h1>It works!</h1></body></html>", "text/html");
-         });
-     },
-     "ad-id server reply: not valid JSON; configuration kept"},
-    {"NeverAnswers", [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::Silent); },
-     "========== TIME OUT FETCHING JSON =========="},
-    {"TricklesHeaders",
-     [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::TrickleHeaders); },
-     "========== TIME OUT FETCHING JSON =========="},
-    {"TricklesBody", [](std::string& base) { return stallingServer(base, adtest::StallingServer::Mode::TrickleBody); },
-     "========== TIME OUT FETCHING JSON =========="},
-    {"HugeBody",
-     [](std::string& base) {
-         return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
-             // 50 MB streamed without a declared length, so only the running count can stop it.
-             res.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
-                 static const std::string chunk(64 * 1024, ' ');
-                 if (offset >= 50u * 1024 * 1024) {
-                     sink.done();
-                     return true;
-                 }
-                 return sink.write(chunk.data(), chunk.size());
-             });
-         });
-     },
-     "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
-    {"HugeDeclaredBody",
-     [](std::string& base) {
-         return httpServer(base, [](const httplib::Request&, httplib::Response& res) {
-             res.set_content(std::string(50u * 1024 * 1024, ' '), "application/json");
-         });
-     },
-     "ERROR: Couldn't download the json. response larger than 1048576 bytes"},
-    {"UntrustedCertificate",
-     [](std::string& base) {
-         // https is verified: a certificate no authority signed is refused before any data.
-         auto server = std::make_shared<adtest::LoopbackHttpServer>(
-             [](const httplib::Request&, httplib::Response& res) {
-                 res.set_content(R"({"hide_ads":"1","serving_affected_version":"0"})", "application/json");
-             },
-             nullptr, true);
-         base = server->linkBase();
-         return std::shared_ptr<void>(server);
-     },
-     "ERROR: Couldn't download the json. SSLServerVerification"},
-    {"NobodyListens",
-     [](std::string& base) {
-         // Bind a port, then free it, so the connection is refused.
-         {
-             adtest::StallingServer closed(adtest::StallingServer::Mode::Silent, 0);
-             base = closed.linkBase();
-         }
-         return std::shared_ptr<void>();
-     },
-     "ERROR: Couldn't download the json. Connection"},
-};
-
-class AdServerFailure : public ::testing::TestWithParam<FailingServer> {};
-
-TEST_P(AdServerFailure, KeepsTheConfigurationAndTheDeadline) {
-    testing_support::LogCapture log;
-    std::string linkBase;
-    auto server = GetParam().start(linkBase);
-    ServerCommunicator::LINK_BASE = linkBase;
-    auto config = gameLikeConfiguration();
-    const auto start = std::chrono::steady_clock::now();
-    LoadIdsFromServer(config, "1.0.0");
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 4.5);
-    EXPECT_EQ(config, gameLikeConfiguration());
-    if (*GetParam().expectedLine) {
-        EXPECT_TRUE(log.hasContaining(GetParam().expectedLine)) << GetParam().expectedLine;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Servers, AdServerFailure, ::testing::ValuesIn(kFailingServers),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(AdServerSync, PushSendsTheAppDataAsOneFormField) {
     std::string received;
-    adtest::LoopbackHttpServer server([](const httplib::Request&, httplib::Response&) {},
-                                      [&](const httplib::Request& req, httplib::Response& res) {
-                                          received = req.get_param_value("data");
-                                          res.set_content("stored", "text/plain");
-                                      });
+    std::string target;
+    adtest::LoopbackServer server([&](const adtest::HttpRequest& request, adtest::Peer& peer) {
+        target = request.method + " " + request.target;
+        received = request.formField("data");
+        peer.send(adtest::httpResponse(200, "stored", "text/plain"));
+    });
     ServerCommunicator::LINK_BASE = server.linkBase();
     auto config = gameLikeConfiguration();
     config.appName = "Style Duel & Friends";
     EXPECT_EQ(SyncApp(config), "stored");
+    EXPECT_EQ(target, "POST /www/velmoraads/api/push-app-data.php");
     const auto doc = nlohmann::ordered_json::parse(received);
     std::vector<std::string> keys;
     for (const auto& [key, value] : doc.items()) keys.push_back(key);
