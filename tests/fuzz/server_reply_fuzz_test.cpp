@@ -1,14 +1,16 @@
-// A deterministic mutation fuzzer for the ad-id server reply reader: random
-// edits of real replies and random JSON built from the reply's own words,
-// for a bounded number of inputs and seconds. The reader must neither crash
-// nor throw, and must never leave a value outside its range.
-#include <chrono>
+// A deterministic fuzzer for the ad-id server reply reader, over a fixed
+// number of inputs so every machine runs the same cases: random edits of
+// real replies and random JSON built from the reply's own words, which must
+// neither crash the reader nor leave a value outside its range; and random
+// well-formed replies whose meaning is known, whose applied configuration
+// must be exactly the one they mean.
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "ads/server_reply.h"
 #include "platform/log.h"
@@ -159,23 +161,27 @@ long envOr(const char* name, long fallback) {
     return v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
+// Silences the log for a run of many inputs.
+struct QuietLog {
+    QuietLog() {
+        engine::Log::setQuiet(true);
+        engine::Log::setSink(nullptr);
+    }
+    ~QuietLog() { engine::Log::setQuiet(false); }
+};
+
 TEST(ServerReplyFuzz, NoInputCrashesOrEscapesItsRange) {
-    const long iterations = envOr("STYLEDUEL_FUZZ_ITERATIONS", 2000000);
-    const auto budget = std::chrono::seconds(envOr("STYLEDUEL_FUZZ_SECONDS", 20));
-    const auto start = std::chrono::steady_clock::now();
-    engine::Log::setQuiet(true);
-    engine::Log::setSink(nullptr);
+    const long inputs = envOr("STYLEDUEL_FUZZ_INPUTS", 200000);
+    QuietLog quiet;
     Mutator mutator(20261223);
     std::vector<std::string> pool = kSeeds;
-    long ran = 0;
-    for (; ran < iterations && std::chrono::steady_clock::now() - start < budget; ++ran) {
+    for (long ran = 0; ran < inputs; ++ran) {
         std::string input = ran % 3 == 0 ? mutator.generate() : mutator.mutate(pool[mutator.below(pool.size())]);
         AdsConfiguration config;
         config.scenes.resize(4);
         try {
             applyServerReply(input, config, "1.0.0");
         } catch (...) {
-            engine::Log::setQuiet(false);
             FAIL() << "the reader threw on input: " << input.substr(0, 200);
         }
         ASSERT_TRUE(withinRanges(config)) << "out-of-range value after input: " << input.substr(0, 200);
@@ -184,9 +190,176 @@ TEST(ServerReplyFuzz, NoInputCrashesOrEscapesItsRange) {
             mutator.below(16) == 0)
             pool.push_back(input);
     }
-    engine::Log::setQuiet(false);
-    RecordProperty("inputs", static_cast<int>(ran));
-    EXPECT_GT(ran, 0);
+}
+
+// Well-formed replies drawn at random together with the configuration they
+// mean, worked out here from the reply rules rather than by the reader.
+class MeaningfulReply {
+public:
+    static constexpr const char* kAppVersion = "1.0.0";
+
+    explicit MeaningfulReply(std::mt19937_64& rng) : rng_(rng) {}
+
+    // Fills `reply` and changes `expected` (the configuration before) into
+    // the configuration after.
+    void draw(nlohmann::json& reply, AdsConfiguration& expected) {
+        reply = nlohmann::json::object();
+        if (chance(2)) drawSwitch(reply, expected);
+        if (chance(2)) reply["ad_show_mechanism"] = enumValue(expected.adShowMechanism, AdShowMechanism::Priority);
+        if (chance(2)) {
+            expected.scenes.clear();
+            reply["scenes"] = nlohmann::json::array();
+            for (size_t i = 0, n = below(5); i < n; ++i) reply["scenes"].push_back(drawScene(expected.scenes));
+        }
+        if (chance(2)) drawIds(reply["ids"], expected.adIds);
+    }
+
+private:
+    size_t below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+    bool chance(size_t oneIn) { return below(oneIn) == 0; }
+
+    // hide_ads and serving_affected_version, as texts or as JSON integers.
+    void drawSwitch(nlohmann::json& reply, AdsConfiguration& expected) {
+        const int64_t hideValues[] = {0, 1, 7, -2};
+        const int64_t h = hideValues[below(4)];
+        reply["hide_ads"] = chance(2) ? nlohmann::json(std::to_string(h)) : nlohmann::json(h);
+        struct Version {
+            nlohmann::json value;
+            bool applies;
+        };
+        const Version versions[] = {{"0", true},         {0, true},      {"-1", true}, {-4, true},
+                                    {kAppVersion, true}, {"2.5", false}, {3, false},   {"1.0", false}};
+        const auto& v = versions[below(std::size(versions))];
+        reply["serving_affected_version"] = v.value;
+        expected.stopShowingAds = v.applies ? h != 0 : h == 0;
+    }
+
+    // An enum as the server may write it, setting `field` to what it means:
+    // a name in any case, its number as text or as an integer, or something
+    // that names no value (which means `fallback`).
+    template <typename E> nlohmann::json enumValue(E& field, E fallback) {
+        const auto& names = EnumNames<E>::names;
+        const size_t i = below(names.size());
+        field = static_cast<E>(i);
+        switch (below(5)) {
+            case 0:
+                return std::string(names[i]);
+            case 1: {
+                std::string shouted(names[i]);
+                for (auto& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                return shouted;
+            }
+            case 2:
+                return std::to_string(i);
+            case 3:
+                return i;
+            default: {
+                field = fallback;
+                const nlohmann::json nothing[] = {"Nope", "", "99", "-1", 99, -1, "1.0", true};
+                return nothing[below(std::size(nothing))];
+            }
+        }
+    }
+
+    template <typename E> nlohmann::json enumSequence(std::vector<E>& out) {
+        nlohmann::json list = nlohmann::json::array();
+        out.resize(below(4));
+        for (auto& item : out) list.push_back(enumValue(item, E::Admob));
+        return list;
+    }
+
+    nlohmann::json drawScene(std::vector<Scene>& table) {
+        // What a scene object means when a key is missing.
+        Scene s;
+        s.name = SceneName::MainMenu;
+        s.bannerAd = BannerAdNetwork::Admob;
+        s.failOverInterstitialAd = InterstitialAdNetwork::Admob;
+        s.failOverRewardedAd = RewardedVideoAdNetwork::Admob;
+        nlohmann::json scene = nlohmann::json::object();
+        if (!chance(4)) scene["name"] = enumValue(s.name, SceneName::MainMenu);
+        if (chance(2)) scene["banner_ad"] = enumValue(s.bannerAd, BannerAdNetwork::Admob);
+        if (chance(2)) scene["banner_ad_size"] = enumValue(s.bannerAdSize, BannerAdSize::StandardBanner);
+        if (chance(2)) scene["banner_ad_position"] = enumValue(s.bannerAdPosition, BannerAdPosition::Top);
+        if (chance(2)) scene["interstitial_sequence"] = enumSequence(s.interstitialAdSequence);
+        if (chance(2))
+            scene["failover_interstitial"] = enumValue(s.failOverInterstitialAd, InterstitialAdNetwork::Admob);
+        if (chance(2)) scene["rewarded_sequence"] = enumSequence(s.rewardedVideoAdSequence);
+        if (chance(2)) scene["failover_rewarded"] = enumValue(s.failOverRewardedAd, RewardedVideoAdNetwork::Admob);
+        table.push_back(s);
+        return scene;
+    }
+
+    // A present network replaces all of its ids: a missing or null key empties one.
+    void drawIds(nlohmann::json& ids, AdIds& expected) {
+        struct Key {
+            const char* network;
+            const char* key;
+            std::string AdIds::*field;
+        };
+        const Key keys[] = {
+            {"Admob", "app_id", &AdIds::admobAppId},
+            {"Admob", "ad_unit_banner", &AdIds::admobBannerId},
+            {"Admob", "ad_unit_interstitial", &AdIds::admobInterstitialId},
+            {"Admob", "ad_unit_rewarded", &AdIds::admobRewardedVideoId},
+            {"Unity", "app_id", &AdIds::unityAdsGameId},
+            {"Unity", "ad_unit_interstitial", &AdIds::unityAdsInterstitialPlacementId},
+            {"Unity", "ad_unit_rewarded", &AdIds::unityAdsRewardedPlacementId},
+            {"Applovin", "sdk_key", &AdIds::applovinSdkKey},
+            {"Facebook", "app_id", &AdIds::facebookAppId},
+            {"Facebook", "ad_unit_banner", &AdIds::facebookBannerId},
+            {"Facebook", "ad_unit_interstitial", &AdIds::facebookInterstitialId},
+            {"Facebook", "ad_unit_rewarded", &AdIds::facebookRewardedVideoId},
+            {"Chartboost", "app_id", &AdIds::chartboostAppId},
+            {"Chartboost", "app_signature", &AdIds::chartboostAppSignature},
+        };
+        ids = nlohmann::json::object();
+        for (const char* network : {"Admob", "Unity", "Applovin", "Facebook", "Chartboost"}) {
+            if (chance(2)) continue;
+            ids[network] = nlohmann::json::object();
+            for (const auto& k : keys) {
+                if (std::string_view(k.network) != network) continue;
+                switch (below(3)) {
+                    case 0:
+                        expected.*k.field = "";
+                        break;
+                    case 1:
+                        ids[network][k.key] = nullptr;
+                        expected.*k.field = "";
+                        break;
+                    default:
+                        expected.*k.field = std::string(network) + "-" + k.key + "-" + std::to_string(below(1000));
+                        ids[network][k.key] = expected.*k.field;
+                }
+            }
+        }
+    }
+
+    std::mt19937_64& rng_;
+};
+
+AdsConfiguration configuredBefore() {
+    AdsConfiguration c;
+    c.scenes.resize(4);
+    c.stopShowingAds = false;
+    for (const auto& field : adIdFields()) c.adIds.*field.member = "built-" + std::string(field.name);
+    return c;
+}
+
+TEST(ServerReplyFuzz, RepliesOfKnownMeaningApplyExactlyThatMeaning) {
+    const long inputs = envOr("STYLEDUEL_FUZZ_INPUTS", 200000) / 10;
+    QuietLog quiet;
+    std::mt19937_64 rng(20261224);
+    MeaningfulReply generator(rng);
+    for (long ran = 0; ran < inputs; ++ran) {
+        auto expected = configuredBefore();
+        expected.stopShowingAds = ran % 2 == 1;
+        auto applied = expected;
+        nlohmann::json reply;
+        generator.draw(reply, expected);
+        const auto text = reply.dump();
+        applyServerReply(text, applied, MeaningfulReply::kAppVersion);
+        ASSERT_EQ(applied, expected) << "the reply " << text.substr(0, 400) << " was applied wrongly";
+    }
 }
 
 }  // namespace
