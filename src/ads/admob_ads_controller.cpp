@@ -45,7 +45,10 @@ void AdmobAdsController::LoadAndShowBanner(int id) {
         bannerViews.erase(it);
     }
     auto view = std::make_unique<BannerView>(hub_, bannerId, adSize, adPosition);
-    view->onBannerAdLoaded = [] { Log::write("Banner Loaded event received."); };
+    view->onBannerAdLoaded = whileAlive([this] {
+        Log::write("Banner Loaded event received.");
+        bannerRecheckCounter = 0;
+    });
     BannerView* raw = view.get();
     view->onBannerAdLoadFailed = whileAlive([this, raw](const AdError& error) {
         Log::write("Banner Failed to load: " + error.message);
@@ -88,6 +91,7 @@ void AdmobAdsController::LoadInterstitial() {
                 return;
             }
             interstitial = ad;
+            interRecheckCounter = 0;
             ad->onAdFullScreenContentFailed = whileAlive([this](const AdError& e) {
                 Log::write("Interstitial Failed to load: " + e.message);
                 retryAfterFailure(interRecheckCounter, [this] {
@@ -125,6 +129,7 @@ void AdmobAdsController::LoadRewardedVideo() {
                 return;
             }
             rewardBasedVideo = ad;
+            rewardedRecheckCounter = 0;
             ad->onAdFullScreenContentClosed = whileAlive([this] {
                 // A video closed before its end has paid nothing and pays nothing later.
                 OnRewarded = nullptr;

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<adsdk::admob::RewardedAd> rewardBasedVideo;
     adsdk::BannerSize adSize = adsdk::BannerSize::Standard;
     adsdk::BannerPosition adPosition = adsdk::BannerPosition::Top;
+    // Retries spent since the kind's last successful load.
     int bannerRecheckCounter = 0;
     int interRecheckCounter = 0;
     int rewardedRecheckCounter = 0;

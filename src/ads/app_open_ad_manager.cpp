@@ -22,7 +22,7 @@ void AppOpenAdManager::wake() {
     appOpenAdScene = settings.appOpen.appOpenAdScene;
     purchasingStarted = settings.appOpen.purchasingStarted;
     testAdUnitId = settings.testAdUnits.appOpen;
-    if (ads->hub()) attach(*ads->hub(), *ads);
+    if (ads->hub()) attach(*ads->hub(), *ads, engine().app());
     OnEnable();
     focusToken_ = engine().app().addFocusListener([this](bool focused) { OnApplicationFocus(focused); });
 }
@@ -33,9 +33,10 @@ void AppOpenAdManager::onDestroy() {
     focusToken_ = 0;
 }
 
-void AppOpenAdManager::attach(adsdk::AdSdkHub& hub, VelmoraAds& ads) {
+void AppOpenAdManager::attach(adsdk::AdSdkHub& hub, VelmoraAds& ads, const engine::AppServices& app) {
     hub_ = &hub;
     ads_ = &ads;
+    app_ = &app;
 }
 
 void AppOpenAdManager::OnEnable() {
@@ -69,7 +70,7 @@ void AppOpenAdManager::detachHandlers() {
 }
 
 void AppOpenAdManager::LoadAd() {
-    if (!hub_ || !ads_) return;
+    if (!hub_ || !ads_ || !app_) return;
     detachHandlers();
     if (ads_->useTestAds) AD_UNIT_ID = testAdUnitId;
     std::weak_ptr<int> alive = alive_;
@@ -86,7 +87,7 @@ void AppOpenAdManager::LoadAd() {
                         }
                         Log::write("App open ad loaded with response : " + ad->responseInfo());
                         appOpenAd = ad;
-                        expireTime = hub_->now() + TIMEOUT;
+                        expireTime = app_->now() + TIMEOUT;
                         ad->onAdFullScreenContentClosed = [this, alive] {
                             if (!alive.expired()) HandleOnAdFullScreenContentClosed();
                         };
@@ -100,12 +101,12 @@ void AppOpenAdManager::LoadAd() {
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
-    if (!hub_ || !ads_ || ads_->stopShowingAds) return;
+    if (!hub_ || !ads_ || !app_ || ads_->stopShowingAds) return;
     if (isShowingAd) {
         Log::write("App Open Ad already showing...");
         return;
     }
-    if (appOpenAd && appOpenAd->canShowAd() && hub_->now() < expireTime) {
+    if (appOpenAd && appOpenAd->canShowAd() && app_->now() < expireTime) {
         appOpenAd->show();
         return;
     }

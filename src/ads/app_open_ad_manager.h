@@ -7,6 +7,7 @@
 
 #include "ads/ad_types.h"
 #include "platform/adsdk/mobile_ads.h"
+#include "platform/app_services.h"
 #include "platform/persistent_singleton.h"
 
 namespace VelmoraStudio {
@@ -18,8 +19,9 @@ public:
     std::string AD_UNIT_ID;
     SceneName appOpenAdScene = SceneName::openad;
     bool purchasingStarted = false;
-    static constexpr double TIMEOUT = 4 * 60 * 60;  // seconds
-    double expireTime = 0;                          // on the hub's clock
+    static constexpr std::time_t TIMEOUT = 4 * 60 * 60;  // seconds
+    // On the wall clock: the hours a device spends suspended count too.
+    std::time_t expireTime = 0;
     std::shared_ptr<adsdk::admob::AppOpenAd> appOpenAd;
     bool isShowingAd = false;
     bool canShowAppOpenAd = true;
@@ -36,7 +38,8 @@ public:
     void start() override { Start(); }
     void onDestroy() override;
 
-    void attach(adsdk::AdSdkHub& hub, VelmoraAds& ads);
+    // The network, the facade, and the app services whose wall clock ages the ad.
+    void attach(adsdk::AdSdkHub& hub, VelmoraAds& ads, const engine::AppServices& app);
     void OnEnable();
     void OnDisable();
     // The start routine: after 1.5 s, one load per matching scene entry.
@@ -54,6 +57,7 @@ private:
     void detachHandlers();
     adsdk::AdSdkHub* hub_ = nullptr;
     VelmoraAds* ads_ = nullptr;
+    const engine::AppServices* app_ = nullptr;
     int interstitialToken_ = 0;
     int rewardedToken_ = 0;
     int focusToken_ = 0;

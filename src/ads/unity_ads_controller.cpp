@@ -61,6 +61,10 @@ void UnityAdsController::ShowRewardedVideo() {
 void UnityAdsController::onInitializationComplete() {
     Log::write("UnityAds Initialization Completed!");
     LoadInterstitial();
+    if (rewardedLoadAwaitsInit_) {
+        rewardedLoadAwaitsInit_ = false;
+        LoadRewardedVideo();
+    }
 }
 
 void UnityAdsController::onInitializationFailed(InitializationError, const std::string&) {
@@ -70,22 +74,29 @@ void UnityAdsController::onInitializationFailed(InitializationError, const std::
 void UnityAdsController::onAdLoaded(const std::string& placementId) {
     if (placementId == interstitialPlacementId) {
         isInterstitialLoaded = true;
+        interRecheckCounter = 0;
         Log::write("UnityAds interstitial loaded!");
     } else if (placementId == rewardedVideoPlacementId) {
         isRewardedLoaded = true;
+        rewardedRecheckCounter = 0;
         Log::write("UnityAds Rewarded loaded!");
     }
 }
 
 void UnityAdsController::onAdFailedToLoad(const std::string& placementId, LoadError error, const std::string&) {
+    // A load asked before the network was ready spends no retry: the
+    // interstitial loads when initialisation completes, and so does a
+    // rewarded video asked for meanwhile.
+    const bool early = !advertisement_.isInitialized();
     if (placementId == interstitialPlacementId) {
         isInterstitialLoaded = false;
         Log::write("UnityAds Interstitial Failed to Load! Error: " + name(error));
-        retryAfterFailure(interRecheckCounter, [this] { LoadInterstitial(); });
+        if (!early) retryAfterFailure(interRecheckCounter, [this] { LoadInterstitial(); });
     } else if (placementId == rewardedVideoPlacementId) {
         isRewardedLoaded = false;
         Log::write("UnityAds Rewarded Failed to Load! Error: " + name(error));
-        retryAfterFailure(rewardedRecheckCounter, [this] { LoadRewardedVideo(); });
+        if (early) rewardedLoadAwaitsInit_ = true;
+        else retryAfterFailure(rewardedRecheckCounter, [this] { LoadRewardedVideo(); });
     }
 }
 

@@ -21,6 +21,7 @@ public:
     bool isTestMode = true;
     bool isInterstitialLoaded = false;
     bool isRewardedLoaded = false;
+    // Retries spent since the placement's last successful load.
     int interRecheckCounter = 0;
     int rewardedRecheckCounter = 0;
 
@@ -52,6 +53,8 @@ public:
 
 private:
     adsdk::unity::Advertisement advertisement_;
+    // A rewarded load asked before the network was ready, made once it is.
+    bool rewardedLoadAwaitsInit_ = false;
 };
 
 }  // namespace VelmoraStudio

@@ -15,7 +15,8 @@ protected:
         openad.name = SceneName::openad;
         ads.scenes.push_back(openad);
         manager.testAdUnitId = "test-app-open";
-        manager.attach(hub, ads);
+        app.setTimeSource([this] { return wallClock; });
+        manager.attach(hub, ads, app);
         manager.OnEnable();
         hub.setFocusListener([this](bool focus) { manager.OnApplicationFocus(focus); });
     }
@@ -32,6 +33,8 @@ protected:
         advance(0.1);
     }
 
+    engine::AppServices app;
+    std::time_t wallClock = 1'800'000'000;
     AppOpenAdManager manager;
 };
 
@@ -87,21 +90,32 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AppOpenSuppression,
                          ::testing::Values(SuppressionCase{"Interstitial", false}, SuppressionCase{"Rewarded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppOpenTest, NeverShownOnceFourHoursOld) {
+// Four hours on the wall clock, whatever the game's own clock did meanwhile:
+// a suspended device runs no frames.
+TEST_F(AppOpenTest, NeverShownOnceFourHoursOldOnTheWallClock) {
+    constexpr std::time_t fourHours = 4 * 3600;
     launch();
     ASSERT_TRUE(manager.appOpenAd);
-    now += AppOpenAdManager::TIMEOUT - 1.0;
-    hub.pump(now);
+    wallClock += fourHours - 1;
     leaveAndReturn();
     EXPECT_TRUE(appOpenShowing());
     hub.choose(adsdk::ViewerChoice::CloseEarly);
     advance(1.0);  // closed: a fresh ad loads
-    now += AppOpenAdManager::TIMEOUT + 1.0;
-    hub.pump(now);
+    ASSERT_TRUE(manager.appOpenAd);
+    wallClock += fourHours;
     log.clear();
     leaveAndReturn();
     EXPECT_FALSE(hub.fullScreen());
     EXPECT_TRUE(log.has("App Open Ad not available!"));
+}
+
+TEST_F(AppOpenTest, GameTimeAloneNeverAgesTheAd) {
+    launch();
+    ASSERT_TRUE(manager.appOpenAd);
+    now += 5 * 3600;
+    hub.pump(now);
+    leaveAndReturn();
+    EXPECT_TRUE(appOpenShowing());
 }
 
 TEST_F(AppOpenTest, PurchasingShowsNothingButRearms) {

@@ -148,12 +148,13 @@ expect active AdMediumRectangle
 screenshot )" + mrec.string() + R"(
 until active AdFullScreen within 5
 expect inactive AdCloseButton
-wait 3.1
+wait 1.5
 tap AdCloseButton
-expect active AdFullScreen
 )",
                                                     dir.path() / "prefs.db", {"--assets", assets.string()});
-    EXPECT_NE(run.exitCode, 0) << "a tap during the countdown should have missed";
+    // During the countdown the close button is not there to be tapped.
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(":11: no active object 'AdCloseButton'"), std::string::npos) << run.output;
     const auto closed = testing_support::runGameScript(dir.path(), R"(
 set pref accept = 1
 set record SceneChange = Home

@@ -161,7 +161,7 @@ TEST_F(HoldTest, ScrollsThreeThousandthsPerFrameWhileHeld) {
     for (auto c : cases) {
         view.setVerticalNormalizedPosition(0.5f);
         hold(c.down ? downButton : upButton, c.frames);
-        float expected = 0.5f + (c.down ? -1 : 1) * ScriptRectScroll::kPerFrame * c.frames;
+        float expected = 0.5f + (c.down ? -1 : 1) * 0.003f * c.frames;
         EXPECT_NEAR(position(), expected, 1e-4f) << (c.down ? "down " : "up ") << c.frames << " frames";
         t.frames(30);
         EXPECT_NEAR(position(), expected, 1e-4f) << "still scrolling after the release";
@@ -173,7 +173,7 @@ TEST_F(HoldTest, DownWinsWhileBothAreHeld) {
     holder->ButtonUpIsPressed();
     holder->ButtonDownIsPressed();
     t.frames(10);
-    EXPECT_NEAR(position(), 0.5f - 10 * ScriptRectScroll::kPerFrame, 1e-4f);
+    EXPECT_NEAR(position(), 0.5f - 10 * 0.003f, 1e-4f);
     // The release clears the direction being scrolled; the up flag stays set.
     Pointer{t}.releaseCanvas({500, 900});
     EXPECT_FALSE(holder->mouseDown);
