@@ -30,6 +30,19 @@ TapPlan planTap(Engine& e, const std::string& name) {
         plan.failure = quoted(name) + " has no place on screen (no camera)";
         return plan;
     }
+    // A player can only tap what covers at least one pixel of the screen.
+    if (const auto r = screenRect(e, *target)) {
+        auto coversAPixel = [](const Rect& x) { return x.size.x >= 1 && x.size.y >= 1; };
+        const Screen& screen = e.screen();
+        if (!coversAPixel(*r)) {
+            plan.failure = quoted(name) + " covers no pixel on screen (its size after scale is zero)";
+            return plan;
+        }
+        if (!coversAPixel(r->intersect({{screen.width / 2, screen.height / 2}, {screen.width, screen.height}}))) {
+            plan.failure = quoted(name) + " covers no pixel on screen (it lies outside the screen)";
+            return plan;
+        }
+    }
     Hit hit = e.input().hitTest(*centre);
     if (!hit.target) {
         plan.failure = "the tap on " + quoted(name) + " lands on nothing tappable";

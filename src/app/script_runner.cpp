@@ -36,6 +36,8 @@ int ScriptRunner::run(const ParsedScript& script) {
         std::cout << file_ << ":" << script.error << std::endl;
         return 1;
     }
+    // Line 1 sees the first scene started, as a player's first look would.
+    frames(1);
     for (auto& c : script.commands) {
         std::string failure = execute(c);
         if (failure.empty() && ended_)

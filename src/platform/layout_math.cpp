@@ -51,4 +51,26 @@ std::optional<Vec2> screenCentre(const Engine& engine, const SceneObject& o) {
     return Vec2{s.x, s.y};
 }
 
+std::optional<Rect> screenRect(const Engine& engine, const SceneObject& o) {
+    const Screen& screen = engine.screen();
+    Rect onScreen;
+    if (o.isUi()) {
+        const Rect r = uiRect(o);
+        onScreen = {screen.canvasToScreen(r.center),
+                    {std::fabs(r.size.x) / 1080.0f * screen.width, std::fabs(r.size.y) / 1920.0f * screen.height}};
+    } else {
+        Camera* cam = mainCamera(engine);
+        auto* box = o.getComponent<BoxCollider>();
+        if (!cam || !box) return std::nullopt;
+        const Affine m = o.worldMatrix();
+        const Vec2 c = m.apply(box->center);
+        const Vec2 half{box->size.x * m.scaleX() / 2, box->size.y * m.scaleY() / 2};
+        const Vec3 low = cam->worldToScreen({c.x - half.x, c.y - half.y, 0});
+        const Vec3 high = cam->worldToScreen({c.x + half.x, c.y + half.y, 0});
+        onScreen = {{(low.x + high.x) / 2, (low.y + high.y) / 2},
+                    {std::fabs(high.x - low.x), std::fabs(high.y - low.y)}};
+    }
+    return onScreen;
+}
+
 }  // namespace engine

@@ -21,5 +21,10 @@ Camera* mainCamera(const Engine& engine);
 // The screen rect of NAME's centre for taps: UI rect centre, or a world
 // object's collider/sprite centre through the camera. Empty when unplaceable.
 std::optional<Vec2> screenCentre(const Engine& engine, const SceneObject& o);
+// Where the object is on the screen, in pixels (it may reach past the
+// edges): a UI object by its rect, a world object by its collider through
+// the camera. Nothing when it has no extent to measure (a world object
+// without a collider, or no camera).
+std::optional<Rect> screenRect(const Engine& engine, const SceneObject& o);
 
 }  // namespace engine

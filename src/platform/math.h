@@ -33,12 +33,14 @@ struct Color {
     friend bool operator==(Color, Color) = default;
 };
 
-// Axis-aligned rectangle by centre and size.
+// Axis-aligned rectangle by centre and size. An empty one (no width or no
+// height, a panel scaled to 0) contains no point, not even its centre.
 struct Rect {
     Vec2 center;
     Vec2 size;
+    bool empty() const { return !(size.x > 0 && size.y > 0); }
     bool contains(Vec2 p) const {
-        return std::fabs(p.x - center.x) <= size.x * 0.5f && std::fabs(p.y - center.y) <= size.y * 0.5f;
+        return !empty() && std::fabs(p.x - center.x) <= size.x * 0.5f && std::fabs(p.y - center.y) <= size.y * 0.5f;
     }
     Rect intersect(const Rect& o) const;
 };

@@ -7,8 +7,6 @@ GameManager& GameManager::Instance() {
     return *instance;
 }
 
-void GameManager::ResetForTests() { instance = std::make_unique<GameManager>(); }
-
 const std::vector<std::pair<std::string_view, GameManager::Field>>& GameManager::fields() {
     using G = GameManager;
     static const std::vector<std::pair<std::string_view, Field>> table{

@@ -42,9 +42,6 @@ public:
     // The look fields, Dress_Save through Earing_Save, in declaration order.
     static const std::vector<std::string GameManager::*>& lookFields();
 
-    // Tests only: a new process starts with a fresh record.
-    static void ResetForTests();
-
 private:
     static std::unique_ptr<GameManager> instance;
 };

@@ -38,7 +38,8 @@ TEST(FirstRun, PolicyFirstThenDefaultsThenTheMenuAndNoTapTheSecondTime) {
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("scene: SplashLoading"), std::string::npos);
 
-    GameRun second = runGameScript(dir.path(), "until scene MainMenu within 30\n", prefs);
+    // Line 1 runs after the first frame, in which the panel hides itself.
+    GameRun second = runGameScript(dir.path(), "expect inactive PolicyPanel\nuntil scene MainMenu within 30\n", prefs);
     EXPECT_EQ(second.exitCode, 0) << second.output;
 }
 

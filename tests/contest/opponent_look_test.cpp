@@ -17,6 +17,7 @@
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
+#include "support/fresh_record.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 #include "uikit/blink_animation.h"
@@ -59,7 +60,7 @@ struct Contest {
         cfg.seed = seed;
         e = std::make_unique<Engine>(cfg, std::move(prefs));
         e->scenes().readBuildOrder();
-        GameManager::ResetForTests();
+        testing_support::freshGameManager();
         GameManager::Instance().Theme_Selection = "Wedding";
         GameManager::Instance().RandomChar = "Opponent_3";
         if (!e->scenes().loadNow("DressUpScene")) throw std::runtime_error("the dress-up scene did not load");

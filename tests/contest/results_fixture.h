@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "state/contest_reward.h"
 #include "state/game_manager.h"
+#include "support/fresh_record.h"
 #include "support/test_engine.h"
 
 namespace results_test {
@@ -21,7 +22,7 @@ struct Results : ::testing::Test {
     std::unique_ptr<testing_support::TestEngine> t;
 
     void SetUp() override {
-        GameManager::ResetForTests();
+        testing_support::freshGameManager();
         t = std::make_unique<testing_support::TestEngine>();
     }
     engine::Engine& e() { return **t; }

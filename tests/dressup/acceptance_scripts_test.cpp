@@ -144,7 +144,6 @@ TEST_F(StudioScripts, ModesPreviewAndBack) {
                                "tap PreviewBtn\n"
                                "wait 1.5\n"
                                "expect inactive CoinsBar\n"
-                               "tap SubmitBtn\n"
                                "tap BackBtn\n"
                                "wait 5\n"
                                "expect inactive CoinsBar\n"

@@ -1,4 +1,5 @@
 #include "studio_fixture.h"
+#include "support/fresh_record.h"
 
 #include "platform/input.h"
 #include "platform/layout_math.h"
@@ -20,7 +21,7 @@ bool within(const SceneObject& inner, const SceneObject& outer) {
 
 void Studio::SetUp() {
     t = std::make_unique<testing_support::TestEngine>();
-    GameManager::ResetForTests();
+    testing_support::freshGameManager();
     record().RandomChar = "Opponent_4";
     record().RandomName = "Name3";
     e().prefs().setString("MusicState", "on");

@@ -76,6 +76,7 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     EXPECT_FALSE(studio().Char2->activeSelf());
     EXPECT_NEAR(studio().MainCamera->orthographicSize, 5.1f, 1e-6);
     EXPECT_NEAR(studio().MainCamera->object().localPosition().y, 0.39f, 1e-6);
+    EXPECT_EQ(studio().MainCamera->object().name(), "MainCamera");  // named after its field
 
     std::vector<std::string> digits;
     while (sinceTap() < 12.6) {

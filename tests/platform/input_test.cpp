@@ -54,6 +54,23 @@ TEST_F(InputTest, TheTopmostTargetTakesTheTap) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A pop-up resting at scale 0 has an empty rect, which contains nothing, not
+// even its own centre; the same for a button of no size.
+TEST_F(InputTest, AnEmptyRectTakesNoTap) {
+    auto& popUp = t->createObject("PopUp", &canvas);
+    popUp.setLocalScale({0, 0, 1});
+    button("OkBtn", {0, 0}, &popUp);
+    tapAt({0, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(t->input().hitTest(t->screen().canvasToScreen({0, 0})).target);
+    popUp.setLocalScale({1, 1, 1});
+    tapAt({0, 0});
+    EXPECT_EQ(clicks, 1);
+    button("Flat", {0, 400}).setSize({200, 0});
+    tapAt({0, 400});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InputTest, DisabledOrNonInteractableButtonsIgnoreTaps) {
     auto& b = button("B", {0, 0});
     b.component<Button>().interactable = false;

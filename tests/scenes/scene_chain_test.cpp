@@ -2,11 +2,12 @@
 
 #include "platform/binding.h"
 #include "platform/graphics.h"
+#include "platform/persistent_singleton.h"
 #include "platform/widgets.h"
 #include "scenes/loading_script.h"
-#include "platform/persistent_singleton.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
+#include "support/fresh_record.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ struct SceneChainTest : ::testing::Test {
             if (!std::filesystem::exists(dir.path() / "scenes" / (std::string(name) + ".json")))
                 writeScene(dir, name, R"({"objects": [{"name": "Stand-in"}]})");
         t = std::make_unique<TestEngine>(dir.path());
-        GameManager::ResetForTests();
+        testing_support::freshGameManager();
     }
     Engine& e() { return **t; }
     float splashFill() { return e().find("LoadingFill")->component<Image>().fillAmount(); }

@@ -6,9 +6,10 @@
 #include "platform/random.h"
 #include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
+#include "support/fresh_record.h"
 
 TEST(GameManager, StartsUnsetAndIsOneRecord) {
-    GameManager::ResetForTests();
+    testing_support::freshGameManager();
     auto& gm = GameManager::Instance();
     for (auto& [name, field] : GameManager::fields()) {
         if (auto* s = std::get_if<std::string GameManager::*>(&field)) EXPECT_TRUE((gm.**s).empty()) << name;
