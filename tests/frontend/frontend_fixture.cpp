@@ -1,4 +1,5 @@
 #include "frontend_fixture.h"
+#include "support/fresh_record.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,11 @@ namespace frontend_testing {
 
 FrontendFixture::FrontendFixture() { restart(); }
 
-FrontendFixture::~FrontendFixture() { GameManager::ResetForTests(); }
+FrontendFixture::~FrontendFixture() { testing_support::freshGameManager(); }
 
 void FrontendFixture::restart() {
     game.reset();
-    GameManager::ResetForTests();
+    testing_support::freshGameManager();
     EngineConfig cfg;
     cfg.assetsDir = testing_support::sourceAssets();
     cfg.artDir = testing_support::buildArt();
