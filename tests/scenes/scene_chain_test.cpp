@@ -8,6 +8,7 @@
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "support/fresh_record.h"
+#include "support/log_capture.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -116,7 +117,22 @@ TEST_F(SceneChainTest, TheHubActivatesObjBgAndStartsTheMenuMusic) {
     EXPECT_TRUE(e().find("ObjBg")->child(0).activeSelf());
     auto* music = e().find("BG_Sound")->getComponent<AudioSource>();
     ASSERT_NE(music, nullptr);
-    EXPECT_EQ(music->isPlaying(), music->clip != nullptr);
+    ASSERT_NE(music->clip, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+// An unknown destination keeps the hub on screen, and its medium rectangle
+// still goes when the hub's time is over.
+TEST_F(SceneChainTest, AnUnknownDestinationStillTakesTheHubsBannerDown) {
+    testing_support::LogCapture log;
+    GameManager::Instance().SceneChange = "Nowhere";
+    ASSERT_TRUE(e().scenes().loadNow("Loading"));
+    t->run(1.0);
+    EXPECT_TRUE(log.contains("Showing Large Banner ad..."));
+    EXPECT_FALSE(log.contains("Destroying Large Banner ad..."));
+    t->run(3.0);
+    EXPECT_EQ(e().scenes().current(), "Loading");
+    EXPECT_TRUE(log.contains("Destroying Large Banner ad..."));
 }
 
 TEST_F(SceneChainTest, OneMenuMusicObjectSurvivesThroughTheChain) {
