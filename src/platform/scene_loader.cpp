@@ -32,6 +32,7 @@ constexpr int kMostObjects = 20000;
 // What all template copies together may make: a unit a value, and a unit a byte of text.
 constexpr long kMostTemplateVolume = 32'000'000;
 constexpr size_t kLongestString = kLongestFieldText;  // any string after substitution, and any name
+constexpr size_t kMostVars = 64;  // vars and sets of one repeat: each is looked for in every copied string
 
 // Replaces ${n} and ${var} in every string of a template copy, counting
 // what it makes against `budget`.
@@ -237,6 +238,8 @@ private:
         std::map<std::string, std::set<int>> sets;
         if (r.contains("sets")) {
             if (!r["sets"].is_object()) failAt(place + ".sets", "expected an object");
+            if (r["sets"].size() > kMostVars)
+                failAt(place + ".sets", "more than " + std::to_string(kMostVars) + " sets");
             for (auto& [k, v] : r["sets"].items()) {
                 if (!v.is_array()) failAt(place + ".sets." + k, "expected a list of numbers");
                 sets[k];  // an empty set still names its var, "0" for every copy
@@ -275,6 +278,7 @@ private:
 
     std::map<std::string, std::string> readVars(const json& v, const std::string& place) const {
         if (!v.is_object()) failAt(place, "expected an object");
+        if (v.size() > kMostVars) failAt(place, "more than " + std::to_string(kMostVars) + " vars");
         std::map<std::string, std::string> out;
         for (auto& [k, value] : v.items()) {
             if (!value.is_string() && !value.is_number()) failAt(place + "." + k, "expected a string or number");

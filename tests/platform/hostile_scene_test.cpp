@@ -104,6 +104,14 @@ const Hostile kHostile[] = {
                             R"({ "A": { "name": "${v}${v}" } })");
      },
      "a string grows past 4096 characters"},
+    {"a repeat with vars by the thousand",
+     [] {
+         std::string vars;
+         for (int i = 0; i < 5000; ++i) vars += (i ? ", " : "") + std::string("\"v") + std::to_string(i) + "\": \"x\"";
+         return withObjects(R"({ "use": "A", "count": 10000, "vars": { )" + vars + " } }",
+                            R"({ "A": { "name": "a" } })");
+     },
+     ".vars: more than 64 vars"},
     {"numbers running past the largest whole number",
      [] {
          return withObjects(R"({ "use": "A", "first": 2147483647, "count": 2 })", R"({ "A": { "name": "a${n}" } })");
