@@ -4,6 +4,7 @@
 
 #include "platform/particles.h"
 #include "platform/widgets.h"
+#include "state/wardrobe_catalogue.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -67,6 +68,32 @@ TEST_F(Dresses, ALockedUnboughtDressIsOnlyTriedOnAndDimsThePreview) {
     t->run(0.5);
     EXPECT_EQ(previewAlpha(), 1.0f);
     EXPECT_EQ(container().childCount(), 1u);
+}
+
+// Every theme's lock list is the one the studio applies: its first locked
+// dress is only tried on, its first free one is recorded.
+TEST_F(Dresses, EveryThemesFirstLockedDressIsTriedOnAndItsFirstFreeOneRecorded) {
+    const auto& themes = WardrobeCatalogue::of(e()).themes();
+    ASSERT_EQ(themes.size(), WardrobeCatalogue::kThemes);
+    for (const Theme& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        const Wardrobe& dresses = theme.dresses;
+        ASSERT_FALSE(dresses.locks.empty());
+        int firstFree = 1;
+        while (dresses.lockOf(std::to_string(firstFree)) || dresses.isVideoItem(std::to_string(firstFree))) ++firstFree;
+        ASSERT_LE(firstFree, dresses.count);
+        const int firstLocked = dresses.locks.front().number;
+
+        openStudio(theme.name);
+        tapDress(dresses.buttonName(firstLocked));
+        EXPECT_EQ(record().Dress_Save, "") << "locked " << firstLocked << " is only tried on";
+        t->run(0.5);
+        EXPECT_EQ(previewAlpha(), 0.5f);
+        tapDress(dresses.buttonName(firstFree));
+        EXPECT_EQ(record().Dress_Save, dresses.sprite + std::to_string(firstFree));
+        t->run(0.5);
+        EXPECT_EQ(previewAlpha(), 1.0f);
+    }
 }
 
 TEST_F(Dresses, ABoughtLockedDressIsRecorded) {

@@ -41,11 +41,13 @@ TEST_F(Eyelids, BothCharactersSwitchTheirLayersAsTheClosedEyeFrameComesAndGoes) 
     blinkBothOnce(s.Char2->child(8), s.Char2->child(6), 17);
 }
 
+// Taken while the eye is shut, so that treating another sprite as an open
+// eye would change the layers.
 TEST_F(Eyelids, AnyOtherSpriteOnTheLidLeavesTheLayeringAlone) {
     openStudio("Wedding");
     SceneObject& body = *studio().Char1_Body;
     auto& lid = body.child(11).component<SpriteRenderer>();
-    timeUntil([&] { return lid.sprite && lid.sprite->name == "EyeOpen"; });
+    ASSERT_GE(timeUntil([&] { return dressup::closedEyes(lid.sprite); }, 20), 0) << "the eye never shut";
     t->frames(1);
     const Layers before = layers(body.child(11), body.child(9));
     lid.sprite = e().resources().sprite("DressDefault");

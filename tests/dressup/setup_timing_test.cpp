@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/widgets.h"
+#include "support/log_capture.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -79,6 +80,7 @@ TEST_F(SetUpTiming, TheLoadingOverlayFillsHalfThenFullThenResetsAndFreesSubmit) 
     Image& bar = s.BarLoading->component<Image>();
     Button& submit = object("SubmitBtn").component<Button>();
     submit.interactable = false;
+    testing_support::LogCapture log;
     const double start = e().clock().now;
     s.startRoutine(s.Loading_fun());
     auto at = [&](double seconds) { t->frames(static_cast<int>((start + seconds - e().clock().now) / kFrame + 0.5)); };
@@ -89,6 +91,8 @@ TEST_F(SetUpTiming, TheLoadingOverlayFillsHalfThenFullThenResetsAndFreesSubmit) 
     EXPECT_TRUE(s.LoadingObj->activeSelf());
     at(1.76);
     EXPECT_NEAR(bar.fillAmount(), 0.5f, 0.01f);
+    at(3.7);
+    EXPECT_EQ(log.count("Showing interstitial ad"), 0u) << "not before the bar is full";
     at(3.76);
     EXPECT_NEAR(bar.fillAmount(), 1.0f, 0.001f);
     EXPECT_FALSE(submit.tappable());
@@ -96,6 +100,9 @@ TEST_F(SetUpTiming, TheLoadingOverlayFillsHalfThenFullThenResetsAndFreesSubmit) 
     EXPECT_FALSE(s.LoadingObj->activeSelf());
     EXPECT_EQ(bar.fillAmount(), 0.0f);
     EXPECT_TRUE(submit.tappable());
+    // The overlay's full bar is where the interstitial of ad scene 3 plays.
+    EXPECT_EQ(log.count("Showing interstitial ad"), 1u);
+    EXPECT_TRUE(log.contains("at scene index 3"));
 }
 
 TEST_F(SetUpTiming, AScrollHintLandsExactlyOnItsEndAtAnyFrameRate) {

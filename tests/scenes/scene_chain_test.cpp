@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio.h"
 #include "platform/binding.h"
 #include "platform/graphics.h"
 #include "platform/persistent_singleton.h"
 #include "platform/widgets.h"
+#include "scenes/bg_sound_script.h"
 #include "scenes/loading_script.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
@@ -119,6 +121,24 @@ TEST_F(SceneChainTest, TheHubActivatesObjBgAndStartsTheMenuMusic) {
     ASSERT_NE(music, nullptr);
     ASSERT_NE(music->clip, nullptr);
     EXPECT_TRUE(music->isPlaying());
+}
+
+// A music object that starts while its music already plays (a screen that
+// starts it on awake) obeys the stored switch.
+TEST_F(SceneChainTest, AMusicObjectStartingWithMusicOffStopsItsMusic) {
+    for (const char* state : {"off", "on"}) {
+        e().prefs().setString(StoredKeys::MusicState, state);
+        auto& holder = e().createObject("BG_Sound");
+        auto& music = holder.addComponent<AudioSource>();
+        music.clip = e().resources().clip("Sounds/MenuMusic");
+        ASSERT_NE(music.clip, nullptr);
+        music.play();
+        holder.addComponent<BgSoundScript>();
+        t->frames(1);
+        EXPECT_EQ(music.isPlaying(), std::string(state) == "on") << "MusicState " << state;
+        e().destroy(holder);
+        t->frames(1);
+    }
 }
 
 // An unknown destination keeps the hub on screen, and its medium rectangle
