@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/log.h"
 #include "platform/scene_loader.h"
+#include "platform/screen_notice.h"
 
 namespace engine {
 
@@ -61,7 +62,11 @@ void SceneManager::performPending() {
     }
     std::string name = *pending_;
     pending_.reset();
-    if (!loadNow(name)) engine_.requestQuit(2);
+    if (loadNow(name)) return;
+    // A person playing keeps the screen they are on; any other run ends, so
+    // the fault cannot go unnoticed.
+    if (engine_.config().settings.count(kPersonAtWindowSetting)) showScreenNotice(engine_, kCannotOpenScreen);
+    else engine_.requestQuit(2);
 }
 
 bool SceneManager::loadNow(const std::string& name) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -184,6 +185,41 @@ TEST(Routines, NoStepRunsOnceTheOwnerIsDestroyedOrTheRoutineStoppedOnItsDueFrame
         EXPECT_EQ(marks[0].first, "before");
         EXPECT_FALSE(ref.running());
         EXPECT_EQ(t->find("Holder") == nullptr, destroyOwner);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A screen whose file is missing: a person playing in the window keeps the
+// screen they are on and sees a short notice; any other run ends with 2.
+TEST(MissingScreen, APersonKeepsTheScreenAndSeesANoticeOtherRunsEnd) {
+    for (bool person : {true, false}) {
+        SCOPED_TRACE(person ? "a person at the window" : "a scripted run");
+        testing_support::TempDir dir;
+        testing_support::writeScene(dir, "Here", R"({"objects": [{"name": "HereRoot"}]})");
+        engine::EngineConfig cfg;
+        cfg.assetsDir = dir.path();
+        cfg.artDir = testing_support::buildArt();
+        if (person) cfg.settings[engine::kPersonAtWindowSetting] = "yes";
+        engine::Engine e(cfg);
+        ASSERT_TRUE(e.scenes().loadNow("Here"));
+        testing_support::LogCapture log;
+        e.scenes().load("NotThere");
+        e.step(engine::kFixedStep);
+        EXPECT_EQ(log.count("scene load failed"), 1u);
+        EXPECT_EQ(e.quitRequested(), !person);
+        EXPECT_EQ(e.scenes().current(), "Here");
+        if (!person) {
+            EXPECT_EQ(e.exitCode(), 2);
+            continue;
+        }
+        auto* notice = e.find("ScreenNoticeText");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->component<engine::Text>().text, "This screen could not be opened");
+        for (int i = 0; i < 200; ++i) e.step(engine::kFixedStep);
+        EXPECT_EQ(e.find("ScreenNoticeText"), nullptr) << "gone after a few seconds";
     }
 }
 
