@@ -47,6 +47,10 @@ struct ComponentType {
     struct Field {
         std::string name;
         std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& place)> read;
+        // For a reference field a scene file leaves out: binds it to the
+        // object of the field's own name, when there is one (and, for a
+        // component reference, when that object has the component).
+        std::function<void(Component&, LoadContext&)> bindByName = {};
     };
     struct Handler {
         std::string name;
@@ -61,15 +65,31 @@ struct ComponentType {
     const Handler* handler(const std::string& n) const;
 };
 
+template <class T> struct IsHandle : std::false_type {};
+template <class X> struct IsHandle<Handle<X>> : std::true_type {
+    using Target = X;
+};
+
 template <class C> class Binder {
 public:
     explicit Binder(ComponentType& t) : type_(t) {}
 
     template <class T> Binder& field(std::string name, T C::*member) {
-        type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
-                                                          const std::string& place) {
-                                    FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
-                                }});
+        ComponentType::Field f{name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
+                                              const std::string& place) {
+                                   FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
+                               }};
+        if constexpr (IsHandle<T>::value) {
+            f.bindByName = [member, name](Component& c, LoadContext& ctx) {
+                T* target = &(static_cast<C&>(c).*member);
+                ctx.deferOptionalObject(name, [target](SceneObject& o) {
+                    using Target = typename IsHandle<T>::Target;
+                    if constexpr (std::is_same_v<Target, SceneObject>) *target = o.handle();
+                    else if (Target* found = o.getComponent<Target>()) *target = found->template handleAs<Target>();
+                });
+            };
+        }
+        type_.fields.push_back(std::move(f));
         return *this;
     }
     // A number held to [lowest, highest] at load.

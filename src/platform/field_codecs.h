@@ -34,6 +34,9 @@ public:
     // References resolve once the whole tree exists; a missing one refuses the load.
     virtual void deferObject(const std::string& path, const std::string& place,
                              std::function<void(SceneObject&)> assign) = 0;
+    // The same for a reference a scene file left out: the object of that
+    // name when the scene has one, else nothing.
+    virtual void deferOptionalObject(const std::string& name, std::function<void(SceneObject&)> assign) = 0;
     virtual void deferEvent(const nlohmann::json& entry, const std::string& place, Event& event) = 0;
     [[noreturn]] void fail(const std::string& place, const std::string& message) const {
         throw DataError(place + ": " + message);

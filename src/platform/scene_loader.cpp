@@ -90,6 +90,12 @@ public:
     const Sprite* sprite(const std::string& path) override { return engine_.resources().sprite(path); }
     const AudioClip* clip(const std::string& path) override { return engine_.resources().clip(path); }
 
+    void deferOptionalObject(const std::string& name, std::function<void(SceneObject&)> assign) override {
+        deferred_.push_back([this, name, assign] {
+            if (SceneObject* o = resolve(name)) assign(*o);
+        });
+    }
+
     void deferObject(const std::string& path, const std::string& place,
                      std::function<void(SceneObject&)> assign) override {
         deferred_.push_back([this, path, place, assign] {
@@ -423,6 +429,8 @@ private:
         if (!type) failAt(place, "unknown component type '" + typeName + "'");
         Component& c = o.attach(type->create());
         stagedComponents_.push_back(&c);
+        for (const auto& f : type->fields)
+            if (f.bindByName && !j.contains(f.name)) f.bindByName(c, *this);
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {

@@ -23,6 +23,10 @@
 // takes the count/numbers/vars/sets/itemVars the source gives, with the
 // file's own keys over them; a component field written { "from": "source:key" }
 // reads the value the source gives.
+//
+// A reference field (an object, or a component on one) that a component
+// leaves out is bound to the object of the field's own name when the scene
+// has one, so "Panel": "Panel" need not be written; null leaves it empty.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -67,7 +67,7 @@ TEST(FirstRun, ABrokenSceneFileEndsTheRunWithOneErrorLineAndNoCrash) {
         {"\"raycastTarget\": false", "\"raycastTarjet\": false", "unknown key 'raycastTarjet'"},
         {"\"onClick\": \"MainMenu_Script.Play_Btn\"", "\"onClick\": \"SoundsOnOff_Script.Play_Btn\"",
          "unknown handler 'Play_Btn'"},
-        {"\"FlashDealPanel\": \"FlashDealPanel\"", "\"FlashDealPanel\": \"Canvas/Nowhere\"",
+        {"\"type\": \"MainMenu_Script\"", "\"type\": \"MainMenu_Script\", \"FlashDealPanel\": \"Canvas/Nowhere\"",
          "no object 'Canvas/Nowhere'"},
     };
     for (auto& f : faults) {

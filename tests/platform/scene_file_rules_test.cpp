@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "platform/binding.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -57,6 +59,46 @@ TEST(SceneFileRules, EachFaultIsRefusedWithItsPlace) {
     EXPECT_TRUE(t->scenes().loadNow("Probe")) << "the unchanged file loads";
     EXPECT_NE(t->find("Canvas/Item_2/Lock"), nullptr);
     EXPECT_EQ(t->find("Canvas/Item_1/Lock"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A controller whose reference fields the scene file leaves out.
+struct NamedReferences : engine::Component {
+    engine::Handle<engine::SceneObject> Panel;
+    engine::Handle<engine::Image> Bar;
+    engine::Handle<engine::Image> Plain;  // its object has no image
+    engine::Handle<engine::SceneObject> Nowhere;
+    engine::Handle<engine::SceneObject> Given;
+    static void describe(engine::Binder<NamedReferences>& b) {
+        b.field("Panel", &NamedReferences::Panel)
+            .field("Bar", &NamedReferences::Bar)
+            .field("Plain", &NamedReferences::Plain)
+            .field("Nowhere", &NamedReferences::Nowhere)
+            .field("Given", &NamedReferences::Given);
+    }
+};
+REGISTER_COMPONENT(NamedReferences)
+
+TEST(SceneFileRules, AReferenceLeftOutBindsToTheObjectOfItsOwnName) {
+    TempDir dir;
+    writeScene(dir, "Probe", R"({"objects": [
+      {"name": "Canvas", "children": [
+        {"name": "Panel"}, {"name": "Bar", "components": [{"type": "Image"}]}, {"name": "Plain"},
+        {"name": "Given"}, {"name": "Other"}]},
+      {"name": "Controller", "components": [{"type": "NamedReferences", "Given": "Other"}]}]})");
+    TestEngine t(dir.path());
+    ASSERT_TRUE(t->scenes().loadNow("Probe"));
+    auto* c = t->findInstance<NamedReferences>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Panel.get(), t->find("Canvas/Panel"));
+    ASSERT_TRUE(c->Bar);
+    EXPECT_EQ(&c->Bar->object(), t->find("Canvas/Bar"));
+    EXPECT_FALSE(c->Plain) << "an object without the component binds nothing";
+    EXPECT_FALSE(c->Nowhere) << "no object of that name: the field stays empty, the load goes on";
+    EXPECT_EQ(c->Given.get(), t->find("Canvas/Other")) << "what the file says wins";
 }
 
 }  // namespace
