@@ -66,19 +66,17 @@ struct ComponentType {
 };
 
 template <class T> struct IsHandle : std::false_type {};
-template <class X> struct IsHandle<Handle<X>> : std::true_type {
-    using Target = X;
-};
+template <class X> struct IsHandle<Handle<X>> : std::true_type { using Target = X; };
 
 template <class C> class Binder {
 public:
     explicit Binder(ComponentType& t) : type_(t) {}
 
     template <class T> Binder& field(std::string name, T C::*member) {
-        ComponentType::Field f{name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx,
-                                              const std::string& place) {
-                                   FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
-                               }};
+        ComponentType::Field f{
+            name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& place) {
+                FieldCodec<T>::read(j, static_cast<C&>(c).*member, ctx, place);
+            }};
         if constexpr (IsHandle<T>::value) {
             f.bindByName = [member, name](Component& c, LoadContext& ctx) {
                 T* target = &(static_cast<C&>(c).*member);

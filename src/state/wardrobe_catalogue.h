@@ -45,10 +45,10 @@ struct CatalogueDraw {
 
 // One kind of item with its own strip: a theme's dresses or a category.
 struct Wardrobe {
-    std::string strip;   // the strip object's name ("Shoes_Strip")
+    std::string strip;    // the strip object's name ("Shoes_Strip")
     std::string prefix;   // item buttons are prefix + "_" + n
     std::string handler;  // the DressUp_Script handler its item buttons call
-    std::string folder;  // item n's sprite lies at folder + sprite + n
+    std::string folder;   // item n's sprite lies at folder + sprite + n
     std::string sprite;
     int count = 0;                               // items 1 to count on the strip
     std::string recordName;                      // the GameManager field that records the choice

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_config_fixture.h"
-#include "support/log_capture.h"
 #include "ads/server_communicator.h"
 #include "ads/velmora_ads.h"
 #include "platform/adsdk/ad_sdk_hub.h"
+#include "support/log_capture.h"
 
 namespace adtest {
 using testing_support::LogCapture;
