@@ -108,7 +108,7 @@ TEST(VsIntroPixels, TitleVsNamesAndQuestionStayOnTopUntilTheStudioOpens) {
         ASSERT_NE(shot.s, nullptr) << moment;
         for (const Element& el : elements)
             EXPECT_GT(shownShare(shot, el), 0.8) << el.what << " is covered " << moment << " the layout is gathered";
-        EXPECT_GT(whiteShare(shot, 0, -8.3f, 6.0f, 0.6f), 0.08) << "the question is covered " << moment;
+        EXPECT_GT(whiteShare(shot, 0, -7.4f, 6.0f, 0.6f), 0.08) << "the question is covered " << moment;
     }
 }
 
