@@ -14,13 +14,10 @@
 #include <optional>
 #include <vector>
 
-#include "dressup/dressup_script.h"
 #include "platform/backends.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 #include "platform/renderer.h"
-#include "platform/widgets.h"
-#include "state/game_manager.h"
+#include "studio_bench_setup.h"
 
 using namespace engine;
 
@@ -31,19 +28,6 @@ enum class Backend { Null, Software };
 std::unique_ptr<Renderer> makeRenderer(Backend backend) {
     if (backend == Backend::Null) return std::make_unique<NullRenderer>();
     return makeScreenshotRenderer();
-}
-
-std::unique_ptr<Engine> makeEngine() {
-    Log::setQuiet(true);
-    EngineConfig config;
-    config.assetsDir = STYLEDUEL_DATA_DIR "/assets";
-    config.artDir = STYLEDUEL_DATA_DIR "/art";
-    config.seed = 1;
-    auto engine = std::make_unique<Engine>(config);
-    engine->scenes().readBuildOrder();
-    GameManager::Instance().Theme_Selection = "Wedding";
-    GameManager::Instance().RandomChar = "Opponent_2";
-    return engine;
 }
 
 // The renderer a benchmark draws with and a Wedding studio past its set-up;
@@ -61,19 +45,12 @@ std::optional<OpenedStudio> openStudio(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return std::nullopt;
     }
-    auto engine = makeEngine();
-    if (!engine->scenes().loadNow("DressUpScene")) {
+    auto engine = studio_bench::openStudio();
+    if (!engine) {
         state.SkipWithError("DressUpScene did not load");
         return std::nullopt;
     }
-    for (int i = 0; i < 150; ++i) engine->step(kFixedStep);  // past the set-up
     return OpenedStudio{std::move(renderer), std::move(engine)};
-}
-
-// Taps a button the way the input system does.
-void tapButton(Engine& engine, SceneObject& button) {
-    engine.input().setLastTapped(&button);
-    button.component<Button>().onClick.invoke();
 }
 
 // Frames of the studio, with `taps(second)` every 16 frames, alternating.
@@ -93,29 +70,11 @@ void BM_DressModeFrameWithADressFlying(benchmark::State& state) {
     auto studio = openStudio(state);
     if (!studio) return;
     Engine& engine = *studio->engine;
-    runFrames(state, *studio,
-              [&](bool second) { tapButton(engine, engine.require(second ? "WeddingDress_5" : "WeddingDress_6")); });
+    runFrames(state, *studio, [&](bool second) {
+        studio_bench::tapButton(engine, engine.require(second ? "WeddingDress_5" : "WeddingDress_6"));
+    });
 }
 BENCHMARK(BM_DressModeFrameWithADressFlying)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Two free items of each category the studio's strips hold for a Wedding
-// contest: the theme's dresses, the seven accessories and the six makeup kinds.
-constexpr std::array<std::array<const char*, 2>, 14> kEveryCategory{{
-    {"WeddingDress_3", "WeddingDress_6"},
-    {"Hair_1", "Hair_3"},
-    {"Earing_1", "Earing_6"},
-    {"Necklace_3", "Necklace_6"},
-    {"Shoes_3", "Shoes_4"},
-    {"Bag_1", "Bag_2"},
-    {"Mask_2", "Mask_2"},
-    {"Band_3", "Band_5"},
-    {"Lipstick_1", "Lipstick_5"},
-    {"EyeShade_1", "EyeShade_3"},
-    {"BlushOn_1", "BlushOn_6"},
-    {"Lense_1", "Lense_4"},
-    {"Mascara_1", "Mascara_4"},
-    {"EyeBrow_1", "EyeBrow_4"},
-}};
 
 // A new item of every category every 16 frames: the flights last 0.27 s to
 // 0.4 s, so an item of each is always on its way.
@@ -123,16 +82,9 @@ void BM_FrameWithEveryCategoryInFlight(benchmark::State& state) {
     auto studio = openStudio(state);
     if (!studio) return;
     Engine& engine = *studio->engine;
-    auto& controller = *engine.findInstance<DressUp_Script>();
-    // The buttons of strips not on screen are found with their strip shown.
-    std::vector<std::array<Handle<SceneObject>, 2>> buttons;
-    for (auto& panel : controller.MainPanel_Array) panel->setActive(true);
-    for (auto& pair : kEveryCategory)
-        buttons.push_back({engine.require(pair[0]).handle(), engine.require(pair[1]).handle()});
-    for (auto& panel : controller.MainPanel_Array) panel->setActive(panel.get() == controller.Dress_Panel.get());
-    controller.checkerForAds = true;  // the tap-count advertisement stays away: the frame is the studio's own
+    auto buttons = studio_bench::everyCategoryButtons(engine);
     runFrames(state, *studio, [&](bool second) {
-        for (auto& pair : buttons) tapButton(engine, *pair[second ? 1 : 0]);
+        for (auto& pair : buttons) studio_bench::tapButton(engine, *pair[second ? 1 : 0]);
     });
 }
 BENCHMARK(BM_FrameWithEveryCategoryInFlight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -144,7 +96,7 @@ void BM_LoadToFirstFrame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
-    auto engine = makeEngine();
+    auto engine = studio_bench::makeEngine();
     // Warm the sprite cache once, as the versus intro's frames would.
     engine->scenes().loadNow("DressUpScene");
     engine->step(kFixedStep);
@@ -168,7 +120,7 @@ void BM_LoadToFirstFrameCold(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        auto engine = makeEngine();
+        auto engine = studio_bench::makeEngine();
         state.ResumeTiming();
         engine->scenes().load("DressUpScene");
         engine->step(kFixedStep);

@@ -13,10 +13,11 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <map>
+#include <string>
 
 #include "bare_sdl_scene.h"
+#include "frame_difference.h"
+#include "frame_times_reporter.h"
 #include "platform/backends.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -143,15 +144,10 @@ double differingPixels(render_bench::Scene kind) {
         bare.draw(1080);
         SDL_RenderFlush(renderer);
     }
-    long differ = 0;
-    for (int y = 0; y < 1920; ++y)
-        for (int x = 0; x < 1080; ++x) {
-            SDL_Color a = sdl::pixelAt(engineSide->surface(), x, y), b = sdl::pixelAt(*surface, x, y);
-            differ += (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ? 1 : 0;
-        }
+    double share = bench_report::differingPixelShare(engineSide->surface(), *surface);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
-    return double(differ) / (1080.0 * 1920.0);
+    return share;
 }
 
 bool displayAvailable() {
@@ -160,38 +156,15 @@ bool displayAvailable() {
     return ok;
 }
 
-// The console report, then one line per backend: engine, bare SDL, ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                ms_[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n1,500 sprites, real time per frame (unscaled: the software renderer, 64x64 at own size):\n");
-        if (auto it = ms_.find("BM_NullEngine"); it != ms_.end())
-            std::printf("  null      engine %8.3f ms (step and draw list only)\n", it->second);
-        for (const char* backend : {"Software", "Unscaled", "Window"}) {
-            auto e = ms_.find(std::string("BM_") + backend + "Engine");
-            auto b = ms_.find(std::string("BM_") + backend + "BareSdl");
-            if (e == ms_.end() || b == ms_.end()) {
-                bool noDisplay = std::string(backend) == "Window" && !gDisplay;
-                std::printf("  %-9s not measured%s\n", backend, noDisplay ? " (no display)" : "");
-                continue;
-            }
-            std::printf("  %-9s engine %8.3f ms   bare SDL %8.3f ms   ratio %.2f\n", backend, e->second, b->second,
-                        e->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> ms_;
-};
+// One line per backend: engine, bare SDL, ratio.
+void printSummary(const bench_report::FrameTimes& ms) {
+    std::printf("\n1,500 sprites, real time per frame (unscaled: the software renderer, 64x64 at own size):\n");
+    if (auto it = ms.find("BM_NullEngine"); it != ms.end())
+        std::printf("  null      engine %8.3f ms (step and draw list only)\n", it->second);
+    for (std::string backend : {"Software", "Unscaled", "Window"})
+        bench_report::printPair(ms, backend.c_str(), "BM_" + backend + "Engine", "BM_" + backend + "BareSdl",
+                                backend == "Window" && !gDisplay ? " (no display)" : "");
+}
 
 }  // namespace
 
@@ -221,7 +194,7 @@ int main(int argc, char** argv) {
     for (Scene kind : {Scene::Mixed, Scene::Unscaled})
         std::printf("%s scene: engine and bare SDL frames differ in %.3f%% of pixels\n", render_bench::sceneName(kind),
                     differingPixels(kind) * 100);
-    RatioReporter reporter;
+    bench_report::FrameTimesReporter reporter(printSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::filesystem::remove_all(gArt);

@@ -1,0 +1,211 @@
+// The studio's frame on the software renderer at 1080x1920 against a bare
+// SDL program drawing the same sprites in the same run. The studio is the
+// real scene file and art pack, the character wearing a dress and an item
+// of every category as a player would have her. The bare side's copies are
+// made from the engine's own draw list of that frame: the same image files
+// (loaded with IMG_LoadTexture, one texture per file), the same destination
+// rects, turns, flips, colour and alpha mods and clip rects, in the same
+// order. Text is left out on both sides: the engine side draws the list
+// without its labels, so both do sprite and rectangle copies only. An
+// engine frame is what the game loop does: step, build the draw list, draw.
+// Ends with the sprite count, the megapixels drawn, both sides, the ratio
+// and the share of pixels where the two frames differ.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "bare_sdl_frame.h"
+#include "frame_difference.h"
+#include "frame_times_reporter.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/resources.h"
+#include "platform/sdl/software_renderer.h"
+#include "studio_bench_setup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidth = kCanvasWidth, kHeight = kCanvasHeight;  // the software renderer draws at canvas size
+
+// The studio with the character dressed: a dress and the first free item of
+// every category worn, and every flight landed.
+std::unique_ptr<Engine> dressedStudio() {
+    auto e = studio_bench::openStudio();
+    if (!e) return nullptr;
+    for (auto& pair : studio_bench::everyCategoryButtons(*e)) studio_bench::tapButton(*e, *pair[0]);
+    for (int i = 0; i < 120; ++i) e->step(kFixedStep);
+    return e;
+}
+
+// An item a plain program draws with one copy or one filled rectangle:
+// not a label, not a partly filled image or rectangle, not a turned
+// rectangle (those the engine draws as triangles).
+bool plainCopy(const DrawItem& d) {
+    if (d.kind == DrawItem::Kind::Text) return false;
+    if (d.fillMethod != FillMethod::None && d.fillAmount < 1) return false;
+    return d.kind == DrawItem::Kind::Sprite ? d.sprite != nullptr : d.rotation == 0;
+}
+
+// What both sides draw: the frame's list without the items that are not
+// plain copies.
+DrawList plainCopiesOf(Engine& e) {
+    DrawList list = buildDrawList(e);
+    std::erase_if(list.items, [](const DrawItem& d) { return !plainCopy(d); });
+    return list;
+}
+
+SDL_Color bytesOf(Color c) {
+    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// A canvas rect in whole output pixels (both edges rounded), cut to the output.
+SDL_Rect clipPixels(const Rect& r) {
+    int x0 = std::max(0, int(std::lround(kWidth / 2 + r.center.x - r.size.x / 2)));
+    int x1 = std::min(int(kWidth), int(std::lround(kWidth / 2 + r.center.x + r.size.x / 2)));
+    int y0 = std::max(0, int(std::lround(kHeight / 2 - r.center.y - r.size.y / 2)));
+    int y1 = std::min(int(kHeight), int(std::lround(kHeight / 2 - r.center.y + r.size.y / 2)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// What the bare program would hold for this frame, item by item: whole
+// images at their rects, less what lies wholly off the output or clipped
+// away (the engine skips those too).
+struct BareList {
+    std::vector<bare_sdl::Copy> copies;
+    int sprites = 0, rects = 0;
+    double megapixels = 0;
+    double decodedMegabytes = 0;  // the frame's image files decoded at their own size, each once
+};
+
+BareList bareListOf(const DrawList& list) {
+    BareList out;
+    std::set<const Sprite*> images;
+    for (const DrawItem& d : list.items) {
+        bare_sdl::Copy c;
+        if (d.clip) {
+            c.clip = clipPixels(*d.clip);
+            if (c.clip->w <= 0 || c.clip->h <= 0) continue;
+        }
+        float w = std::fabs(d.size.x), h = std::fabs(d.size.y);
+        float cx = kWidth / 2 + d.center.x, cy = kHeight / 2 - d.center.y;
+        float reach = std::fmod(d.rotation, 360.0f) != 0 ? std::hypot(w, h) / 2 : 0;
+        float rx = reach > 0 ? reach : w / 2, ry = reach > 0 ? reach : h / 2;
+        if (w <= 0 || h <= 0 || cx + rx < 0 || cx - rx > kWidth || cy + ry < 0 || cy - ry > kHeight) continue;
+        c.dst = {cx - w / 2, cy - h / 2, w, h};
+        // An image at its own size is given its own size in whole pixels.
+        if (d.sprite && std::fabs(w - d.sprite->width) < 1.0f / 64 && std::fabs(h - d.sprite->height) < 1.0f / 64 &&
+            reach == 0)
+            c.dst = {std::floor(c.dst.x + 1.0f / 64), std::floor(c.dst.y + 1.0f / 64), float(d.sprite->width),
+                     float(d.sprite->height)};
+        c.angle = -d.rotation;
+        c.flip = SDL_RendererFlip((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
+        c.color = bytesOf(d.color);
+        if (d.sprite) {
+            c.file = d.sprite->file.string();
+            if (images.insert(d.sprite).second) out.decodedMegabytes += d.sprite->width * d.sprite->height * 4 / 1e6;
+        }
+        (d.sprite ? out.sprites : out.rects) += 1;
+        SDL_FRect on{std::max(0.0f, c.dst.x), std::max(0.0f, c.dst.y), 0, 0};
+        on.w = std::min(kWidth, c.dst.x + c.dst.w) - on.x;
+        on.h = std::min(kHeight, c.dst.y + c.dst.h) - on.y;
+        out.megapixels += reach > 0 ? w * h / 1e6 : std::max(0.0f, on.w) * std::max(0.0f, on.h) / 1e6;
+        out.copies.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The bare program's own output: the surface and software renderer it makes.
+struct BareOutput {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(kWidth), int(kHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ~BareOutput() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+};
+
+BareList gFrame;  // the dressed studio's frame, as the bare program holds it
+SDL_Color gClear{};
+int gLeftOut = 0, gLabels = 0;  // items of the frame neither side draws, of them labels
+
+void BM_StudioEngine(benchmark::State& state) {
+    auto e = dressedStudio();
+    auto renderer = sdl::SoftwareRenderer::create();
+    if (!e || !renderer) {
+        state.SkipWithError("no studio or no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        e->step(kFixedStep);
+        renderer->draw(plainCopiesOf(*e));
+    }
+}
+
+void BM_StudioBareSdl(benchmark::State& state) {
+    BareOutput out;
+    bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear);
+    for (auto _ : state) {
+        frame.draw();
+        SDL_RenderFlush(out.renderer);
+    }
+}
+
+// Both sides' first frame, pixel by pixel.
+double differingPixels(Engine& e) {
+    auto engineSide = sdl::SoftwareRenderer::create();
+    engineSide->draw(plainCopiesOf(e));
+    BareOutput out;
+    {
+        bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear);
+        frame.draw();
+        SDL_RenderFlush(out.renderer);
+    }
+    return bench_report::differingPixelShare(engineSide->surface(), *out.surface);
+}
+
+void printSummary(const bench_report::FrameTimes& ms) {
+    std::printf("\nthe dressed studio, software renderer at 1080x1920, text left out on both sides:\n");
+    std::printf("  %d sprites and %d rectangles, %.2f Mpx drawn; left out: %d labels and %d other items\n",
+                gFrame.sprites, gFrame.rects, gFrame.megapixels, gLabels, gLeftOut - gLabels);
+    std::printf("  its images decode to %.1f MB at their own size\n", gFrame.decodedMegabytes);
+    bench_report::printPair(ms, "studio", "BM_StudioEngine", "BM_StudioBareSdl");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    auto e = dressedStudio();
+    if (!e) {
+        std::fprintf(stderr, "bench_studio_frame: DressUpScene did not load\n");
+        return 1;
+    }
+    DrawList whole = buildDrawList(*e);
+    DrawList list = plainCopiesOf(*e);
+    gLeftOut = int(whole.items.size() - list.items.size());
+    gLabels = int(std::count_if(whole.items.begin(), whole.items.end(),
+                                [](const DrawItem& d) { return d.kind == DrawItem::Kind::Text; }));
+    gFrame = bareListOf(list);
+    gClear = bytesOf(list.clear);
+    std::printf("studio: engine and bare SDL frames differ in %.3f%% of pixels\n", differingPixels(*e) * 100);
+    e.reset();
+    auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0); };
+    ms(benchmark::RegisterBenchmark("BM_StudioEngine", BM_StudioEngine));
+    ms(benchmark::RegisterBenchmark("BM_StudioBareSdl", BM_StudioBareSdl));
+    bench_report::FrameTimesReporter reporter(printSummary);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
