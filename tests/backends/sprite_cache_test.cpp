@@ -1,8 +1,14 @@
 // The sprite texture cache holds to its byte budget by freeing the textures
-// drawn least recently, and draws every sprite however many there are.
+// drawn least recently, draws every sprite however many there are, and
+// makes each texture at the size its sprite is drawn without decoding an
+// animated sprite every frame.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "backend_fixtures.h"
+#include "platform/sdl/shrink_surface.h"
 #include "platform/sdl/sprite_textures.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -68,6 +74,73 @@ TEST_F(SpriteCache, AFileThatWillNotDecodeIsLoggedOnceWhateverIsFreedAroundIt) {
     }
     EXPECT_EQ(log.count("cannot decode sprite"), 1u);
     EXPECT_LE(cache.bytes(), kSpriteBytes);
+}
+
+TEST_F(SpriteCache, ASpriteDrawnSmallIsMadeAtTheSizeItIsDrawn) {
+    sdl::SpriteTextures cache(renderer);
+    SDL_Texture* t = cache.get(sprites[0], 31.6f, 16.2f);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 16);
+    EXPECT_EQ(cache.bytes(), 32u * 16 * 4);
+    for (int i = 0; i < 100; ++i) cache.get(sprites[0], 31.6f, 16.2f);
+    EXPECT_EQ(cache.decodes(), 1u);
+    cache.get(sprites[0], 640, 640);  // drawn larger than its art: the art's own size
+    SDL_QueryTexture(cache.get(sprites[0], 640, 640), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(cache.bytes(), kSpriteBytes);
+}
+
+TEST_F(SpriteCache, AnAnimatedSpriteIsNotDecodedEachFrameAndShrinksOnceItSettles) {
+    sdl::SpriteTextures cache(renderer);
+    for (int frame = 1; frame <= 40; ++frame) {  // a pop-in from nothing to full size
+        float size = 64.0f * frame / 40;
+        SDL_Texture* t = cache.get(sprites[0], size, size);
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        EXPECT_GE(w, std::min(64, int(std::lround(size)))) << "never drawn from a texture too small, frame " << frame;
+    }
+    EXPECT_LE(cache.decodes(), 2u);
+    for (int frame = 0; frame < sdl::SpriteTextures::kSettleDraws + 1; ++frame) cache.get(sprites[0], 20, 20);
+    EXPECT_EQ(cache.bytes(), 20u * 20 * 4) << "settled at a smaller size";
+    const std::size_t settled = cache.decodes();
+    for (int frame = 0; frame < 200; ++frame)
+        cache.get(sprites[0], frame % 2 ? 20.0f : 40.0f, frame % 2 ? 20.0f : 40.0f);
+    EXPECT_LE(cache.decodes(), settled + 1) << "drawn at two sizes at once: held at full size, not remade each time";
+}
+
+TEST_F(SpriteCache, ArtLargerThanAnyScreenIsRefusedWithOneLineWithoutDecoding) {
+    Sprite huge = sprites[0];
+    huge.width = sdl::SpriteTextures::kLargestSide + 1;
+    sdl::SpriteTextures cache(renderer);
+    testing_support::LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.get(huge, 100, 100), nullptr);
+    EXPECT_EQ(log.count("more than 8192 a side"), 1u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(ShrinkSurface, AveragesTheCoveredPixelsAndSeeThroughPixelsDoNotDarkenTheEdge) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect left{0, 0, 3, 2};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 200, 40, 0, 255));
+    SDL_Surface* out = sdl::shrinkSurface(s, 2, 1);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->format->format, SDL_PIXELFORMAT_ARGB8888);
+    auto pixel = [&](int x) {
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<Uint32*>(out->pixels)[x], out->format, &r, &g, &b, &a);
+        return std::array<int, 4>{r, g, b, a};
+    };
+    EXPECT_EQ(pixel(0), (std::array<int, 4>{200, 40, 0, 255}));
+    EXPECT_EQ(pixel(1), (std::array<int, 4>{200, 40, 0, 128})) << "half covered: half as opaque, the same colour";
+    SDL_FreeSurface(out);
+    SDL_Surface* same = sdl::shrinkSurface(s, 4, 2);
+    EXPECT_EQ(same->w, 4);
+    EXPECT_EQ(same->format->format, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FreeSurface(same);
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

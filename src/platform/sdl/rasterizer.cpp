@@ -37,17 +37,18 @@ TextTextures::Align alignOf(TextAlign a) {
     }
 }
 
-// How far (in pixels) a drawn size may stray from the texels it shows and
-// still count as the sprite at its own size: float error, never a scale.
-constexpr float kOwnSizeSlack = 1.0f / 64;
+// How far (in pixels) a drawn position may stray from a whole pixel and
+// still count as on it: float error.
+constexpr float kWholePixelSlack = 1.0f / 64;
 
 // SDL's software renderer truncates a float rect to whole pixels, so a
 // sprite at its own size whose width comes out a hair short (63.99999)
-// would take the scaled copy and draw a pixel narrow. Such a rect goes to
-// SDL in whole pixels, which also lets it copy without scaling.
+// would take the scaled copy and draw a pixel narrow. A rect within half a
+// pixel of the texels it shows (the textures are made at the drawn size,
+// rounded) goes to SDL in whole pixels, which lets it copy without scaling.
 void snapOwnSize(const SDL_Rect& src, SDL_FRect& dst) {
-    if (std::fabs(dst.w - float(src.w)) > kOwnSizeSlack || std::fabs(dst.h - float(src.h)) > kOwnSizeSlack) return;
-    dst = {std::floor(dst.x + kOwnSizeSlack), std::floor(dst.y + kOwnSizeSlack), float(src.w), float(src.h)};
+    if (std::fabs(dst.w - float(src.w)) > 0.5f || std::fabs(dst.h - float(src.h)) > 0.5f) return;
+    dst = {std::floor(dst.x + kWholePixelSlack), std::floor(dst.y + kWholePixelSlack), float(src.w), float(src.h)};
 }
 
 PixelRect intersect(PixelRect a, PixelRect b) {
@@ -61,6 +62,8 @@ PixelRect intersect(PixelRect a, PixelRect b) {
 Rasterizer::Rasterizer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
 
 void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
+    if (viewport.w != viewport_.w || viewport.h != viewport_.h)
+        sprites_.setBudget(SpriteTextures::budgetFor(viewport.w, viewport.h));
     viewport_ = viewport;
     mapping_ = CanvasMapping(viewport);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -138,7 +141,7 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     if (!item.sprite) return;
     Frame f = frameOf(item);
     if (f.w <= 0 || f.h <= 0 || offViewport(f)) return;
-    SDL_Texture* texture = sprites_.get(*item.sprite);
+    SDL_Texture* texture = sprites_.get(*item.sprite, f.w, f.h);
     if (!texture) return;
     SDL_Color c = toSdl(item.color);
     if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
