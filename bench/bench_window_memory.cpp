@@ -96,10 +96,11 @@ std::optional<Resident> residentOf(pid_t pid) {
     return r;
 }
 
-// The studio of every theme in the catalogue's order, each with the first
-// dress that is neither locked nor a video reward worn, then the main menu.
+// The studio of every theme in the catalogue's order against one opponent
+// (the player selection's pick), each with the first dress that is neither
+// locked nor a video reward worn, then the main menu.
 std::string themesScript(const WardrobeCatalogue& catalogue, double secondsPerTheme) {
-    std::string s;
+    std::string s = "set record RandomChar = Opponent_2\n";
     for (const Theme& theme : catalogue.themes()) {
         int free = 1;
         while (theme.dresses.lockOf(std::to_string(free)) || theme.dresses.isVideoItem(std::to_string(free))) ++free;
