@@ -66,18 +66,42 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
 
 Affine parentMatrix(const SceneObject& o) { return o.parent() ? o.parent()->worldMatrix() : Affine{}; }
 
-struct WorldEntry {
-    int order;
-    size_t treeIndex;
-    DrawItem item;
+// The world's items as they are found, in tree order, with the keys they
+// are sorted by. Items stay where they were added and only the small keys
+// move in the sort. Kept between frames (one per thread), so a warm frame
+// reallocates nothing here.
+struct WorldItems {
+    struct Key {
+        int order;
+        size_t treeIndex;
+        size_t slot;  // in items
+    };
+    DrawList items;
+    std::vector<Key> keys;
+
+    // Keys the items added since `first` with the order and tree index given.
+    void keyFrom(size_t first, int order, size_t treeIndex) {
+        for (size_t i = first; i < items.items.size(); ++i) keys.push_back({order, treeIndex, i});
+    }
+    void clear() {
+        items.items.clear();
+        keys.clear();
+    }
+    // Moves the items into out by sorting order, then tree order.
+    void moveSortedInto(DrawList& out) {
+        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
+        });
+        out.items.reserve(out.items.size() + keys.size());
+        for (const Key& k : keys) out.items.push_back(std::move(items.items[k.slot]));
+    }
 };
 
 // A sprite quad of a sprite renderer or a mesh renderer.
-template <class R>
-void addQuad(const R* r, const Affine& m, const Camera& cam, size_t index, std::vector<WorldEntry>& out) {
+template <class R> void addQuad(const R* r, const Affine& m, const Camera& cam, size_t index, WorldItems& out) {
     if (!r || !r->enabled() || !r->sprite || r->color().a <= 0) return;
     float k = cam.canvasUnitsPerWorldUnit();
-    DrawItem d;
+    DrawItem& d = out.items.items.emplace_back();
     d.sprite = r->sprite;
     Vec2 p = m.apply({0, 0});
     d.center = cam.worldToCanvas({p.x, p.y, 0});
@@ -87,18 +111,18 @@ void addQuad(const R* r, const Affine& m, const Camera& cam, size_t index, std::
     d.flipX = r->flipX != mirror;
     d.flipY = r->flipY;
     d.color = r->color();
-    out.push_back({r->sortingOrder, index, d});
+    out.keyFrom(out.items.items.size() - 1, r->sortingOrder, index);
 }
 
-void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, std::vector<WorldEntry>& out, size_t& index) {
+void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, WorldItems& out, size_t& index) {
     if (!o.activeSelf() || o.getComponent<Canvas>()) return;
     Affine m = parent * o.localMatrix();
     addQuad(o.getComponent<SpriteRenderer>(), m, cam, index, out);
     addQuad(o.getComponent<MeshRenderer>(), m, cam, index, out);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) {
-        DrawList tmp;
-        p->appendDrawItems(tmp, &cam, std::nullopt);
-        for (auto& d : tmp.items) out.push_back({p->sortingOrder, index, d});
+        size_t first = out.items.items.size();
+        p->appendDrawItems(out.items, &cam, std::nullopt);
+        out.keyFrom(first, p->sortingOrder, index);
     }
     ++index;
     for (auto& c : o.children()) addWorld(*c, m, cam, out, index);
@@ -117,13 +141,11 @@ DrawList buildDrawList(Engine& engine) {
     const Affine identity;
     for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
     if (cam) {
-        std::vector<WorldEntry> world;
+        thread_local WorldItems world;
+        world.clear();  // also of what a build cut short by an exception left
         size_t index = 0;
         for (auto* r : engine.rootsInOrder()) addWorld(*r, identity, *cam, world, index);
-        std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
-            return a.order != b.order ? a.order < b.order : a.treeIndex < b.treeIndex;
-        });
-        for (auto& w : world) list.items.push_back(std::move(w.item));
+        world.moveSortedInto(list);
     }
     for (auto it = behind; it != canvases.end(); ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
     return list;

@@ -1,9 +1,15 @@
 // What the draw list promises: clip rects on images, canvases of order 0 over
-// the world, mirrored sprites flipped.
+// the world, mirrored sprites flipped, the world by sorting order then tree
+// order with particles at their system's order.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "platform/particles.h"
 #include "platform/renderer.h"
 #include "platform/widgets.h"
 #include "support/test_engine.h"
@@ -65,6 +71,39 @@ TEST_F(DrawListRules, EachItemCarriesWhatItsObjectAsksFor) {
     EXPECT_FLOAT_EQ(list.items[1].clip->size.y, 200);
     // The world sprite is the one that is not canvas-sized.
     EXPECT_NE(list.items[0].size.x, 100);
+}
+
+TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {
+    // Each object draws a sprite of its own name, so the list reads as names.
+    std::array<Sprite, 4> sprites{{{.name = "Front"}, {.name = "Back"}, {.name = "BacksChild"}, {.name = "Spark"}}};
+    auto place = [&](SceneObject& o, Sprite& s, int order) {
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = &s;
+        r.sortingOrder = order;
+    };
+    place(t->createObject("Front"), sprites[0], 5);
+    auto& back = t->createObject("Back");
+    place(back, sprites[1], 0);
+    place(t->createObject("BacksChild", &back), sprites[2], 5);
+    auto& sparks = t->createObject("Sparks").addComponent<ParticleSystem>();
+    sparks.sprite = &sprites[3];
+    sparks.burst = 2;
+    sparks.sortingOrder = 3;
+    sparks.play();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const DrawItem& d : buildDrawList(*t).items) out.push_back(d.sprite->name);
+        return out;
+    };
+
+    // Order 0, then the sparks at 3, then order 5 in tree order; the same on the next frame.
+    const std::vector<std::string> all{"Back", "Spark", "Spark", "Front", "BacksChild"};
+    EXPECT_EQ(names(), all);
+    EXPECT_EQ(names(), all);
+    // A frame with fewer items shows nothing of the one before.
+    back.setActive(false);
+    const std::vector<std::string> withoutBack{"Spark", "Spark", "Front"};
+    EXPECT_EQ(names(), withoutBack);
 }
 
 }  // namespace
