@@ -34,31 +34,42 @@ struct SpriteCache : ::testing::Test {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+    // One frame that draws just this sprite.
+    static SDL_Texture* drawAlone(sdl::SpriteTextures& cache, const Sprite& s) {
+        SDL_Texture* t = cache.get(s);
+        cache.endFrame();
+        return t;
+    }
 };
 
 TEST_F(SpriteCache, StaysWithinItsBudgetFreeingTheLeastRecentlyDrawnFirst) {
     sdl::SpriteTextures cache(renderer, 3 * kSpriteBytes);
-    for (const Sprite& s : sprites) ASSERT_NE(cache.get(s), nullptr);
+    for (const Sprite& s : sprites) ASSERT_NE(drawAlone(cache, s), nullptr);
     EXPECT_EQ(cache.bytes(), 3 * kSpriteBytes);
     EXPECT_EQ(cache.decodes(), 10u);
 
-    cache.get(sprites[8]);  // drawn again: now the most recent of 7, 8, 9
+    drawAlone(cache, sprites[8]);  // drawn again: now the most recent of 7, 8, 9
     EXPECT_EQ(cache.decodes(), 10u) << "still cached";
-    cache.get(sprites[0]);  // decoded again, in place of 7
+    drawAlone(cache, sprites[0]);  // decoded again, in place of 7
     EXPECT_EQ(cache.decodes(), 11u);
-    cache.get(sprites[8]);
-    cache.get(sprites[9]);
+    drawAlone(cache, sprites[8]);
+    drawAlone(cache, sprites[9]);
     EXPECT_EQ(cache.decodes(), 11u) << "8 and 9 outlived 7";
-    cache.get(sprites[7]);
+    drawAlone(cache, sprites[7]);
     EXPECT_EQ(cache.decodes(), 12u);
     EXPECT_LE(cache.bytes(), 3 * kSpriteBytes);
 }
 
-TEST_F(SpriteCache, ASpriteLargerThanTheBudgetIsStillDrawn) {
+TEST_F(SpriteCache, AFrameBusierThanTheBudgetKeepsAllItDrawsAndDecodesNothingTwice) {
     sdl::SpriteTextures cache(renderer, kSpriteBytes / 2);
-    for (const Sprite& s : sprites) EXPECT_NE(cache.get(s), nullptr);
-    EXPECT_EQ(cache.bytes(), kSpriteBytes) << "only the one drawn last is kept";
-    EXPECT_NE(cache.get(sprites.back()), nullptr);
+    for (int frame = 0; frame < 3; ++frame) {
+        for (const Sprite& s : sprites) EXPECT_NE(cache.get(s), nullptr);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.decodes(), 10u);
+    EXPECT_EQ(cache.bytes(), 10 * kSpriteBytes);
+    drawAlone(cache, sprites.back());
+    EXPECT_EQ(cache.bytes(), kSpriteBytes) << "the next frame drew one: only that one is kept";
     EXPECT_EQ(cache.decodes(), 10u);
 }
 
@@ -69,8 +80,8 @@ TEST_F(SpriteCache, AFileThatWillNotDecodeIsLoggedOnceWhateverIsFreedAroundIt) {
     sdl::SpriteTextures cache(renderer, kSpriteBytes);
     testing_support::LogCapture log;
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(cache.get(broken), nullptr);
-        for (std::size_t i = 1; i < sprites.size(); ++i) cache.get(sprites[i]);
+        EXPECT_EQ(drawAlone(cache, broken), nullptr);
+        for (std::size_t i = 1; i < sprites.size(); ++i) drawAlone(cache, sprites[i]);
     }
     EXPECT_EQ(log.count("cannot decode sprite"), 1u);
     EXPECT_LE(cache.bytes(), kSpriteBytes);

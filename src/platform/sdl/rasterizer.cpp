@@ -101,6 +101,7 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
         }
     }
     texts_.endFrame();
+    sprites_.endFrame();
 }
 
 // SDL turns clipping off for an empty clip rect, so an item clipped away

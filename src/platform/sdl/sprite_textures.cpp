@@ -29,25 +29,20 @@ std::size_t SpriteTextures::budgetFor(int w, int h) {
                     kOutputsOfSprites * kBytesPerPixel * std::size_t(std::max(0, w)) * std::size_t(std::max(0, h)));
 }
 
-void SpriteTextures::setBudget(std::size_t bytes) {
-    budget_ = bytes;
-    keepWithinBudget();
-}
-
-// Frees the least recently drawn textures until the rest fit, never the
-// one drawn last. A sprite whose file would not decode keeps its entry (it
-// costs nothing), so it is not decoded and logged again.
-void SpriteTextures::keepWithinBudget() {
+// A sprite whose file would not decode keeps its entry (it costs nothing),
+// so it is not decoded and logged again.
+void SpriteTextures::endFrame() {
     auto at = recent_.end();
     while (bytes_ > budget_ && at != recent_.begin()) {
         --at;
-        if (at == recent_.begin()) break;
         auto it = entries_.find(*at);
+        if (it->second.lastFrame == frame_) break;  // the rest were drawn this frame
         if (it->second.bytes == 0) continue;
         const auto after = std::next(at);
         forget(it);
         at = after;
     }
+    ++frame_;
 }
 
 // The drawn size in whole pixels, never past the art's own.
@@ -132,7 +127,8 @@ SDL_Texture* SpriteTextures::get(const Sprite& sprite, float drawnW, float drawn
     }
     if (it == entries_.end()) {
         recent_.push_front(&sprite);
-        it = entries_.emplace(&sprite, Entry{sprite.file.native(), nullptr, {}, 0, 0, {}, 0, recent_.begin()}).first;
+        it = entries_.emplace(&sprite, Entry{sprite.file.native(), nullptr, {}, 0, 0, {}, 0, frame_, recent_.begin()})
+                 .first;
         make(sprite, it->second, want);
     } else {
         recent_.splice(recent_.begin(), recent_, it->second.recent);
@@ -143,9 +139,8 @@ SDL_Texture* SpriteTextures::get(const Sprite& sprite, float drawnW, float drawn
             if (!(size == e.made)) make(sprite, e, size);
         }
     }
-    SDL_Texture* texture = it->second.texture;
-    keepWithinBudget();
-    return texture;
+    it->second.lastFrame = frame_;
+    return it->second.texture;
 }
 
 }  // namespace engine::sdl

@@ -13,9 +13,10 @@
 //
 // The whole art pack decodes to far more than a phone (or a long soak) can
 // hold, so the cache keeps a byte budget, set by the size of the output:
-// past it, the textures drawn least recently are freed first, and decoded
-// again when next drawn. The texture just asked for is always kept, however
-// large.
+// at the end of each frame, the textures drawn least recently are freed
+// until the rest fit, and decoded again when next drawn. What the frame
+// just drawn used is always kept, however large, so a busy screen never
+// decodes its own sprites twice.
 #include <SDL.h>
 
 #include <cstddef>
@@ -58,8 +59,10 @@ public:
     // At the art's own size.
     SDL_Texture* get(const Sprite& sprite);
 
-    // Frees what no longer fits at once.
-    void setBudget(std::size_t bytes);
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    // Ends a frame: frees what the budget cannot hold, least recently drawn
+    // first, but nothing the frame drew.
+    void endFrame();
 
     std::size_t bytes() const { return bytes_; }           // held by the decoded textures
     std::size_t decodes() const { return decodes_; }       // files decoded so far
@@ -79,6 +82,7 @@ private:
         int drawsSinceMade = 0;
         Size settling;          // a smaller size it has been drawn at
         int settlingDraws = 0;  // draws in a row at that size
+        std::size_t lastFrame = 0;
         std::list<const Sprite*>::iterator recent;
     };
     using Entries = std::unordered_map<const Sprite*, Entry>;
@@ -87,12 +91,12 @@ private:
     Size resizeFor(Entry& e, Size want, Size full);
     void make(const Sprite& sprite, Entry& e, Size size);
     void forget(Entries::iterator it);
-    void keepWithinBudget();
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::size_t decodes_ = 0;
+    std::size_t frame_ = 0;
     Entries entries_;
     std::list<const Sprite*> recent_;  // most recently drawn first
 };
