@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object. Lifecycle: wake (once, when the
 // object is first active), start (before its first update), update every
 // frame while active and enabled, destroy.
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 
@@ -25,7 +26,9 @@ public:
 
     virtual void wake() {}
     virtual void start() {}
-    virtual void update(float /*dt*/) {}
+    // This base update does nothing and notes that it ran: the engine then
+    // stops calling update on a component whose type has none of its own.
+    virtual void update(float /*dt*/) { updatesNothing = true; }
     virtual void onDestroy() {}
     // Pointer events over this object's collider (world) or rect (UI).
     virtual void onPointerDown() {}
@@ -58,6 +61,8 @@ public:
     bool woken = false;
     bool started = false;
     bool updateFailureLogged = false;
+    bool updatesNothing = false;
+    uint64_t creationOrder = 0;  // from 1, once the engine lists it
 
 private:
     SceneObject* object_ = nullptr;

@@ -73,7 +73,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
         roots_.push_back(std::move(copy));
         placed = roots_.back().get();
     }
-    for (auto* c : made) components_.push_back(c);
+    for (auto* c : made) list(*c);
     if (placed->activeInHierarchy()) wakeSubtree(*placed);
     return *placed;
 }
@@ -205,8 +205,20 @@ SceneObject& Engine::require(std::string_view nameOrPath) const {
 
 void Engine::commitLoading() {
     loading_ = false;
-    components_.insert(components_.end(), staged_.begin(), staged_.end());
+    for (Component* c : staged_) list(*c);
     staged_.clear();
+}
+
+void Engine::list(Component& c) {
+    c.creationOrder = ++listed_;
+    components_.push_back(&c);
+    if (c.woken && !c.started) unstarted_.emplace(c.creationOrder, &c);
+}
+
+void Engine::wakeComponent(Component& c) {
+    c.woken = true;
+    if (c.creationOrder) unstarted_.emplace(c.creationOrder, &c);  // else once listed
+    c.wake();
 }
 
 void Engine::componentAttached(Component& c) {
@@ -214,11 +226,8 @@ void Engine::componentAttached(Component& c) {
         staged_.push_back(&c);
         return;
     }
-    components_.push_back(&c);
-    if (!loading_ && c.object().activeInHierarchy() && !c.woken) {
-        c.woken = true;
-        c.wake();
-    }
+    list(c);
+    if (c.object().activeInHierarchy() && !c.woken) wakeComponent(c);
 }
 
 void Engine::objectActivated(SceneObject& o) {
@@ -232,10 +241,7 @@ void Engine::wakeSubtree(SceneObject& o) {
     // over the components and handles to the children.
     for (size_t i = 0; i < o.components().size() && !o.destroyed(); ++i) {
         Component* c = o.components()[i].get();
-        if (!c->woken && !c->destroyed()) {
-            c->woken = true;
-            c->wake();
-        }
+        if (!c->woken && !c->destroyed()) wakeComponent(*c);
     }
     std::vector<Handle<SceneObject>> children;
     for (auto& ch : o.children()) children.push_back(ch->handle());
@@ -244,20 +250,35 @@ void Engine::wakeSubtree(SceneObject& o) {
 }
 
 void Engine::startPending() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->woken && !c->started && !c->destroyed() && c->isActiveAndEnabled()) {
-            c->started = true;
-            runHandler(c->typeName() + ".start", [c] { c->start(); });
+    // In creation order. A start may wake others: those made after it start
+    // in this same pass, those made before it on the next frame.
+    const size_t updatingBefore = updating_.size();
+    uint64_t after = 0;
+    for (auto it = unstarted_.upper_bound(after); it != unstarted_.end(); it = unstarted_.upper_bound(after)) {
+        Component* c = it->second;
+        after = it->first;
+        if (c->destroyed()) {
+            unstarted_.erase(it);
+            continue;
         }
+        if (!c->isActiveAndEnabled()) continue;  // waits until it is
+        unstarted_.erase(it);
+        c->started = true;
+        updating_.push_back(c);
+        runHandler(c->typeName() + ".start", [c] { c->start(); });
     }
+    // Both parts are in creation order: the started ones join the others in it.
+    std::inplace_merge(updating_.begin(), updating_.begin() + static_cast<long>(updatingBefore), updating_.end(),
+                       [](const Component* a, const Component* b) { return a->creationOrder < b->creationOrder; });
 }
 
 void Engine::updateComponents(float dt) {
-    const size_t count = components_.size();
+    // The started components, in creation order.
+    const size_t count = updating_.size();
+    bool foundIdle = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->started || c->destroyed() || !c->isActiveAndEnabled()) continue;
+        Component* c = updating_[i];
+        if (!c->isActiveAndEnabled()) continue;
         try {
             c->update(dt);
         } catch (const std::logic_error&) {
@@ -267,14 +288,19 @@ void Engine::updateComponents(float dt) {
             if (!c->updateFailureLogged) Log::write(c->typeName() + ".update: " + e.what());
             c->updateFailureLogged = true;
         }
+        foundIdle |= c->updatesNothing;
     }
+    if (foundIdle) std::erase_if(updating_, [](Component* c) { return c->updatesNothing; });
 }
 
 void Engine::flushDestroyed() {
     if (!destroyedSinceFlush_) return;
     destroyedSinceFlush_ = false;
     // Components destroyed on their own: drop them from their objects.
-    std::erase_if(components_, [](Component* c) { return c->destroyed(); });
+    auto gone = [](Component* c) { return c->destroyed(); };
+    std::erase_if(components_, gone);
+    std::erase_if(updating_, gone);
+    std::erase_if(unstarted_, [](const auto& entry) { return entry.second->destroyed(); });
     std::function<void(SceneObject&)> prune = [&](SceneObject& o) {
         auto& comps = o.mutableComponents();
         std::erase_if(comps, [](const std::unique_ptr<Component>& c) { return c->destroyed(); });

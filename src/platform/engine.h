@@ -128,6 +128,8 @@ public:
 
 private:
     void markSubtreeDestroyed(SceneObject& o);
+    void list(Component& c);
+    void wakeComponent(Component& c);
     void startPending();
     void updateComponents(float dt);
     void flushDestroyed();
@@ -149,6 +151,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> survivors_;
     std::vector<std::unique_ptr<SceneObject>> graveyard_;
     std::vector<Component*> components_;  // live components, in creation order
+    // The started ones with an update of their own (all, until one shows it
+    // has none), in creation order; and those woken but not started yet.
+    std::vector<Component*> updating_;
+    std::map<uint64_t, Component*> unstarted_;
+    uint64_t listed_ = 0;
     std::vector<Component*> staged_;
     std::vector<std::function<void(double)>> frameHooks_;
     std::map<std::type_index, std::shared_ptr<const void>> kept_;

@@ -7,6 +7,9 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/binding.h"
 #include "platform/data_json.h"
@@ -155,7 +158,7 @@ private:
         throw DataError(file_ + ": " + shown + ": " + message);
     }
 
-    SceneObject* resolve(const std::string& path) const {
+    SceneObject* resolve(const std::string& path) {
         // Staged objects first, then what survives from earlier scenes.
         if (path.find('/') != std::string::npos) {
             auto slash = path.find('/');
@@ -165,11 +168,21 @@ private:
                     if (auto* o = walk(*r, rest)) return o;
             return engine_.findAny(path);
         }
-        for (auto* r : staged_) {
-            if (r->name() == path) return r;
-            if (auto* o = r->findDescendant(path)) return o;
-        }
+        if (auto it = stagedByName().find(path); it != stagedByName().end()) return it->second;
         return engine_.findAny(path);
+    }
+
+    // The first staged object of each name in tree order, made once the
+    // objects are all built (only the deferred steps look names up).
+    const std::unordered_map<std::string_view, SceneObject*>& stagedByName() {
+        if (byName_.empty()) {
+            std::function<void(SceneObject&)> add = [&](SceneObject& o) {
+                byName_.emplace(o.name(), &o);
+                for (auto& ch : o.children()) add(*ch);
+            };
+            for (auto* r : staged_) add(*r);
+        }
+        return byName_;
     }
 
     static SceneObject* walk(SceneObject& from, const std::string& rest) {
@@ -187,9 +200,10 @@ private:
         return nullptr;
     }
 
-    Component* instanceOf(const ComponentType& type) const {
-        for (auto* c : stagedComponents_)
-            if (std::type_index(typeid(*c)) == type.type) return c;
+    Component* instanceOf(const ComponentType& type) {
+        if (firstOfType_.empty())
+            for (auto* c : stagedComponents_) firstOfType_.emplace(std::type_index(typeid(*c)), c);
+        if (auto it = firstOfType_.find(type.type); it != firstOfType_.end()) return it->second;
         Component* found = nullptr;
         engine_.forEachObject([&](SceneObject& o) {
             if (!found) found = componentOn(&o, type);
@@ -458,6 +472,8 @@ private:
     std::vector<SceneObject*> staged_;
     std::vector<Component*> stagedComponents_;
     std::vector<std::function<void()>> deferred_;
+    std::unordered_map<std::string_view, SceneObject*> byName_;
+    std::unordered_map<std::type_index, Component*> firstOfType_;
 };
 
 }  // namespace
