@@ -61,7 +61,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
             "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";
         return nullptr;
     }
-    auto prefs = openPrefs(prefsPath);
+    // A run on simulated time keeps its writes through a killed process, not a power cut.
+    auto prefs = openPrefs(prefsPath, options.headless ? Durability::ProcessKill : Durability::PowerLoss);
     // Headless runs keep sound on game time, so they stay deterministic.
     std::unique_ptr<AudioDevice> audio = options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));

@@ -82,7 +82,15 @@ private:
 // there. Such a thing is never moved aside or written to.
 std::string nonFileAt(const std::filesystem::path& path);
 
-// Every write is committed (WAL, synchronous=FULL) before the call returns.
+// How far each commit goes before a write returns. Either way a process
+// killed at any moment leaves every acknowledged write whole on disk;
+// PowerLoss also waits for the disk itself (synchronous=FULL), so a machine
+// that loses power keeps them too. ProcessKill hands the write-ahead log to
+// the system (synchronous=NORMAL) and serves runs on simulated time, which
+// no person plays.
+enum class Durability { PowerLoss, ProcessKill };
+
+// Every write is committed (WAL) before the call returns, as durably as asked.
 // Reads are served from memory: the whole store is loaded once at open.
 //
 // A write that cannot be committed (disk full, read-only medium) is logged
@@ -102,7 +110,8 @@ public:
     // nullptr when nothing at path can be read or made (the path is not a
     // regular file, another process holds it, no database can be created);
     // then nothing was changed on disk.
-    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path);
+    static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path,
+                                             Durability durability = Durability::PowerLoss);
 
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -142,6 +151,6 @@ private:
 
 // The store the game runs on: the database at path, or, when none can be had
 // there, an in-memory store (logged) so the game still runs.
-std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path);
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, Durability durability = Durability::PowerLoss);
 
 }  // namespace engine

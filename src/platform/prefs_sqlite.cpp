@@ -249,7 +249,7 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
 // its table, an existing one an empty write transaction), so a full disk or
 // a read-only folder shows now rather than at the first save. On failure,
 // returns nullptr and the reason in `error`.
-sqlite3* openForWriting(const fs::path& path, bool createSchema, std::string& error) {
+sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability durability, std::string& error) {
     Connection connection;
     int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -266,7 +266,9 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, std::string& er
                                   ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
                                         "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;"
                                   : std::string("BEGIN IMMEDIATE; COMMIT;");
-    if (!exec(connection.db, (std::string(kJournalModePragma) + " PRAGMA synchronous = FULL;").c_str(), error) ||
+    const char* sync =
+        durability == Durability::PowerLoss ? " PRAGMA synchronous = FULL;" : " PRAGMA synchronous = NORMAL;";
+    if (!exec(connection.db, (std::string(kJournalModePragma) + sync).c_str(), error) ||
         !exec(connection.db, write.c_str(), error))
         return nullptr;
     return connection.release();
@@ -296,7 +298,7 @@ std::string nonFileAt(const fs::path& path) {
     }
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durability durability) {
     std::error_code ec;
     // An absolute path never reads as a "file:" URI, whatever SQLite was built with.
     fs::path path = fs::absolute(requested, ec);
@@ -348,7 +350,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested) {
     }
 
     std::string error;
-    sqlite3* db = openForWriting(path, createSchema, error);
+    sqlite3* db = openForWriting(path, createSchema, durability, error);
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
     if (db && !prefs->prepareWrites()) {
         error = sqlite3_errmsg(db);
@@ -478,8 +480,8 @@ bool SqlitePrefs::step(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-std::unique_ptr<Prefs> openPrefs(const fs::path& path) {
-    if (auto prefs = SqlitePrefs::open(path)) return prefs;
+std::unique_ptr<Prefs> openPrefs(const fs::path& path, Durability durability) {
+    if (auto prefs = SqlitePrefs::open(path, durability)) return prefs;
     Log::write("prefs: keeping preferences in memory only; nothing will be kept after this run");
     return std::make_unique<MemoryPrefs>();
 }

@@ -37,17 +37,29 @@ constexpr long kMostTemplateVolume = 32'000'000;
 constexpr size_t kLongestString = kLongestFieldText;  // any string after substitution, and any name
 constexpr size_t kMostVars = 64;  // vars and sets of one repeat: each is looked for in every copied string
 
+// A copy's vars as the "${k}" each replaces, in the order of their names.
+using VarTokens = std::vector<std::pair<std::string, const std::string*>>;
+
+VarTokens tokensOf(const std::map<std::string, std::string>& vars) {
+    VarTokens tokens;
+    tokens.reserve(vars.size());
+    for (auto& [k, v] : vars) tokens.emplace_back("${" + k + "}", &v);
+    return tokens;
+}
+
 // Replaces ${n} and ${var} in every string of a template copy, counting
 // what it makes against `budget`.
-json substitute(const json& j, const std::map<std::string, std::string>& vars, int n, long& budget,
+json substitute(const json& j, const VarTokens& vars, int n, long& budget,
                 const std::function<void(const std::string&)>& fail) {
     budget -= 1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0);
     if (budget < 0) fail("the template copies come to more than " + std::to_string(kMostTemplateVolume >> 20) + " MB");
     if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if (s == "${n}") return n;
-        for (auto& [k, v] : vars) {
-            std::string token = "${" + k + "}";
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.find("${") == std::string::npos) return j;  // nothing to replace
+        if (text == "${n}") return n;
+        std::string s = text;
+        for (auto& [token, value] : vars) {
+            const std::string& v = *value;
             for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + v.size())) {
                 s.replace(at, token.size(), v);
                 if (s.size() > kLongestString)
@@ -288,7 +300,7 @@ private:
             if (auto own = itemVars.find(n); own != itemVars.end())
                 for (auto& [k, v] : own->second) instanceVars[k] = v;
             std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
-            json instance = substitute(tmpl, instanceVars, n, templateVolumeLeft_,
+            json instance = substitute(tmpl, tokensOf(instanceVars), n, templateVolumeLeft_,
                                        [&](const std::string& why) { failAt(at, why); });
             if (!included(instance, instanceVars, at)) continue;
             buildObjectWithVars(instance, parent, at, instanceVars, roots);

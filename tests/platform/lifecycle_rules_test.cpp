@@ -2,6 +2,7 @@
 // resumes, and when.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,87 @@ TEST(Lifecycle, ADestroyedComponentLeavesItsObjectAndTheLookupsAtFrameEnd) {
     t.frames(1);
     EXPECT_EQ(holder.components().size(), before - 1);
     EXPECT_EQ(t->findAll<Probe>().size(), 1u);
+}
+
+// Writes "<name>.start" and "<name>.update" to a shared log, and runs what a
+// test hands it from either.
+struct Recorder : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    std::function<void()> onStart, onUpdate;
+    void start() override {
+        log->push_back(name + ".start");
+        if (onStart) onStart();
+    }
+    void update(float) override {
+        log->push_back(name + ".update");
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Starts nothing, updates nothing: only the base lifecycle.
+struct Quiet : Component {};
+
+Recorder& recorder(SceneObject& o, std::vector<std::string>& log, std::string name) {
+    auto& r = o.addComponent<Recorder>();
+    r.log = &log;
+    r.name = std::move(name);
+    return r;
+}
+
+TEST(Lifecycle, StartsAndUpdatesGoInCreationOrderWhicheverWokeFirst) {
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& hidden = t->createObject("Hidden");
+    hidden.setActive(false);
+    recorder(hidden, log, "a");
+    auto& shown = t->createObject("Shown");
+    recorder(shown, log, "b");
+    shown.addComponent<Quiet>();  // between updaters, never in their way
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.start", "b.update"}));
+
+    log.clear();
+    recorder(shown, log, "c");
+    hidden.setActive(true);  // woken after c, made before it
+    t.frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "c.start", "a.update", "b.update", "c.update", "a.update",
+                                             "b.update", "c.update"}));
+}
+
+TEST(Lifecycle, WhatAStartWakesStartsThisFrameWhenMadeAfterItAndNextFrameWhenMadeBefore) {
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& earlier = t->createObject("Earlier");
+    earlier.setActive(false);
+    recorder(earlier, log, "earlier");
+    auto& opener = recorder(t->createObject("Opener"), log, "opener");
+    opener.onStart = [&] {
+        earlier.setActive(true);
+        recorder(t->createObject("Later"), log, "later");
+    };
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"opener.start", "later.start", "opener.update", "later.update"}));
+    log.clear();
+    t.frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"earlier.start", "earlier.update", "opener.update", "later.update"}));
+}
+
+TEST(Lifecycle, AComponentDestroyedBeforeItStartsOrWhileOthersUpdateNeverRunsAgain) {
+    TestEngine t;
+    std::vector<std::string> log;
+    auto& waiting = recorder(t->createObject("Waiting"), log, "waiting");
+    waiting.setEnabled(false);  // woken, waiting to be switched on
+    auto& killer = recorder(t->createObject("Killer"), log, "killer");
+    auto& victim = t->createObject("Victim");
+    recorder(victim, log, "victim");
+    t.frames(1);
+    log.clear();
+    killer.onUpdate = [&] { t->destroy(victim); };
+    t->destroy(waiting.object());
+    t.frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"killer.update", "killer.update"}));
+    EXPECT_EQ(t->findAll<Recorder>().size(), 1u);
 }
 
 TEST(Lifecycle, SetPositionKeepsTheWorldDepthUnderAParentWithDepth) {

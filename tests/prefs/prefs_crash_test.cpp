@@ -20,8 +20,8 @@ std::string textFor(int n) {
            std::string(static_cast<std::size_t>(50 + n * 37 % 400), static_cast<char>('a' + n % 26));
 }
 
-[[noreturn]] void runWriter(const fs::path& file, int ackFd) {
-    auto prefs = SqlitePrefs::open(file);
+[[noreturn]] void runWriter(const fs::path& file, engine::Durability durability, int ackFd) {
+    auto prefs = SqlitePrefs::open(file, durability);
     if (!prefs) _exit(2);
     for (int n = prefs->getInt("Counter") + 1;; ++n) {
         prefs->setString("CounterText", textFor(n));
@@ -30,12 +30,15 @@ std::string textFor(int n) {
     }
 }
 
-TEST(PrefsCrashSafety, SigkillNeverLosesOrTearsAnAcknowledgedWrite) {
+// Both ways of committing: waiting for the disk, and handing the log to the system.
+class PrefsCrashSafety : public testing::TestWithParam<engine::Durability> {};
+
+TEST_P(PrefsCrashSafety, SigkillNeverLosesOrTearsAnAcknowledgedWrite) {
     TempDir dir;
     LogCapture log;
     const fs::path file = dir / "prefs.db";
     const int written = testing_support::killRepeatedly(
-        kKills, kMaxAcksBeforeKill, 20240611, [&](int ackFd) { runWriter(file, ackFd); },
+        kKills, kMaxAcksBeforeKill, 20240611, [&](int ackFd) { runWriter(file, GetParam(), ackFd); },
         [&](int acknowledged) {
             auto prefs = SqlitePrefs::open(file);
             EXPECT_TRUE(prefs);
@@ -54,5 +57,11 @@ TEST(PrefsCrashSafety, SigkillNeverLosesOrTearsAnAcknowledgedWrite) {
         });
     EXPECT_GT(written, kKills) << "the writer barely ran; the kills proved little";
 }
+
+INSTANTIATE_TEST_SUITE_P(Durability, PrefsCrashSafety,
+                         testing::Values(engine::Durability::PowerLoss, engine::Durability::ProcessKill),
+                         [](const auto& info) {
+                             return info.param == engine::Durability::PowerLoss ? "PowerLoss" : "ProcessKill";
+                         });
 
 }  // namespace

@@ -31,6 +31,11 @@ TEST(PrefsRules, EveryWriteIsCommittedDurablyThroughTheWriteAheadLog) {
     ASSERT_TRUE(prefs);
     EXPECT_EQ(prefs->pragma("journal_mode"), "wal");
     EXPECT_EQ(prefs->pragma("synchronous"), "2") << "FULL";
+
+    auto handedToTheSystem = SqlitePrefs::open(dir / "other.db", engine::Durability::ProcessKill);
+    ASSERT_TRUE(handedToTheSystem);
+    EXPECT_EQ(handedToTheSystem->pragma("journal_mode"), "wal");
+    EXPECT_EQ(handedToTheSystem->pragma("synchronous"), "1") << "NORMAL";
 }
 
 TEST(PrefsRules, AStoreSqliteFindsDamagedIsMovedAsideEvenWhenItsRowsStillRead) {
