@@ -44,10 +44,17 @@ struct Premultiplied {
     void add(const Premultiplied& p, float w) { r += p.r * w, g += p.g * w, b += p.b * w, a += p.a * w; }
 };
 
-Premultiplied premultiply(uint32_t argb) {
-    float a = float(argb >> 24) / 255.0f;
-    return {float((argb >> 16) & 0xff) * a, float((argb >> 8) & 0xff) * a, float(argb & 0xff) * a, a};
-}
+// Where a 32-bit pixel with alpha keeps each channel.
+struct Channels {
+    int r, g, b, a;
+    explicit Channels(const SDL_PixelFormat& f) : r(f.Rshift), g(f.Gshift), b(f.Bshift), a(f.Ashift) {}
+    Premultiplied premultiply(uint32_t p) const {
+        float alpha = float((p >> a) & 0xff) / 255.0f;
+        return {float((p >> r) & 0xff) * alpha, float((p >> g) & 0xff) * alpha, float((p >> b) & 0xff) * alpha, alpha};
+    }
+};
+
+bool readable(const SDL_PixelFormat& f) { return f.BytesPerPixel == 4 && f.Amask != 0; }
 
 uint32_t unpremultiply(const Premultiplied& p) {
     auto byte = [](float v) { return uint32_t(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
@@ -58,41 +65,41 @@ uint32_t unpremultiply(const Premultiplied& p) {
 }  // namespace
 
 SDL_Surface* shrinkSurface(SDL_Surface* source, int w, int h) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    const int sw = argb->w, sh = argb->h;
-    w = std::clamp(w, 1, sw);
-    h = std::clamp(h, 1, sh);
-    if (w == sw && h == sh) return argb;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) {
+    const int sw = source->w, sh = source->h;
+    w = std::clamp(w, 1, std::max(1, sw));
+    h = std::clamp(h, 1, std::max(1, sh));
+    if ((w == sw && h == sh) || !readable(*source->format)) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!argb || (w == sw && h == sh)) return argb;
+        SDL_Surface* out = shrinkSurface(argb, w, h);
         SDL_FreeSurface(argb);
-        return nullptr;
+        return out;
     }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    if (SDL_MUSTLOCK(source)) SDL_LockSurface(source);
+    const Channels channels(*source->format);
     const Coverage across = coverage(sw, w), down = coverage(sh, h);
-    // Across first, every source row into w columns; then down.
-    std::vector<Premultiplied> rows(std::size_t(w) * sh);
-    for (int y = 0; y < sh; ++y) {
-        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        Premultiplied* row = &rows[std::size_t(y) * w];
-        for (int x = 0; x < w; ++x) {
-            const Span& s = across.spans[x];
-            for (int k = 0; k < s.count; ++k) row[x].add(premultiply(in[s.first + k]), across.weights[s.weights + k]);
-        }
-    }
+    // Row by row: each source pixel a new pixel covers is added in by how
+    // much of it the new pixel covers.
     std::vector<Premultiplied> sum(w);
     for (int y = 0; y < h; ++y) {
         std::fill(sum.begin(), sum.end(), Premultiplied{});
-        const Span& s = down.spans[y];
-        for (int k = 0; k < s.count; ++k) {
-            const Premultiplied* row = &rows[std::size_t(s.first + k) * w];
-            const float weight = down.weights[s.weights + k];
-            for (int x = 0; x < w; ++x) sum[x].add(row[x], weight);
+        const Span& rows = down.spans[y];
+        for (int k = 0; k < rows.count; ++k) {
+            const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
+                                                               std::size_t(rows.first + k) * source->pitch);
+            const float rowWeight = down.weights[rows.weights + k];
+            for (int x = 0; x < w; ++x) {
+                const Span& s = across.spans[x];
+                for (int i = 0; i < s.count; ++i)
+                    sum[x].add(channels.premultiply(in[s.first + i]), rowWeight * across.weights[s.weights + i]);
+            }
         }
         auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < w; ++x) dst[x] = unpremultiply(sum[x]);
     }
-    SDL_FreeSurface(argb);
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return out;
 }
 
