@@ -17,8 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "bare_sdl_frame.h"
@@ -85,11 +86,13 @@ struct BareList {
     int sprites = 0, rects = 0;
     double megapixels = 0;
     double decodedMegabytes = 0;  // the frame's image files decoded at their own size, each once
+    double drawnMegabytes = 0;    // the same at the largest size each is drawn, never above its own
+    size_t images = 0;
 };
 
 BareList bareListOf(const DrawList& list) {
     BareList out;
-    std::set<const Sprite*> images;
+    std::map<const Sprite*, std::pair<float, float>> drawnSizes;  // the largest each image is drawn
     for (const DrawItem& d : list.items) {
         bare_sdl::Copy c;
         if (d.clip) {
@@ -112,7 +115,9 @@ BareList bareListOf(const DrawList& list) {
         c.color = bytesOf(d.color);
         if (d.sprite) {
             c.file = d.sprite->file.string();
-            if (images.insert(d.sprite).second) out.decodedMegabytes += d.sprite->width * d.sprite->height * 4 / 1e6;
+            auto& [largestW, largestH] = drawnSizes[d.sprite];
+            largestW = std::max(largestW, std::min(w, float(d.sprite->width)));
+            largestH = std::max(largestH, std::min(h, float(d.sprite->height)));
         }
         (d.sprite ? out.sprites : out.rects) += 1;
         SDL_FRect on{std::max(0.0f, c.dst.x), std::max(0.0f, c.dst.y), 0, 0};
@@ -120,6 +125,11 @@ BareList bareListOf(const DrawList& list) {
         on.h = std::min(kHeight, c.dst.y + c.dst.h) - on.y;
         out.megapixels += reach > 0 ? w * h / 1e6 : std::max(0.0f, on.w) * std::max(0.0f, on.h) / 1e6;
         out.copies.push_back(std::move(c));
+    }
+    out.images = drawnSizes.size();
+    for (const auto& [sprite, drawn] : drawnSizes) {
+        out.decodedMegabytes += sprite->width * sprite->height * 4 / 1e6;
+        out.drawnMegabytes += std::ceil(drawn.first) * std::ceil(drawn.second) * 4 / 1e6;
     }
     return out;
 }
@@ -177,7 +187,8 @@ void printSummary(const bench_report::FrameTimes& ms) {
     std::printf("\nthe dressed studio, software renderer at 1080x1920, text left out on both sides:\n");
     std::printf("  %d sprites and %d rectangles, %.2f Mpx drawn; left out: %d labels and %d other items\n",
                 gFrame.sprites, gFrame.rects, gFrame.megapixels, gLabels, gLeftOut - gLabels);
-    std::printf("  its images decode to %.1f MB at their own size\n", gFrame.decodedMegabytes);
+    std::printf("  its %zu images decode to %.1f MB at their own size, %.1f MB at the size they are drawn\n",
+                gFrame.images, gFrame.decodedMegabytes, gFrame.drawnMegabytes);
     bench_report::printPair(ms, "studio", "BM_StudioEngine", "BM_StudioBareSdl");
 }
 
