@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "png_file.h"
+
 namespace artpack {
 
 Canvas::Canvas(int width, int height)
@@ -40,10 +42,7 @@ Canvas& Canvas::operator=(Canvas&& o) noexcept {
     return *this;
 }
 
-bool Canvas::writePng(const std::string& file) const {
-    cairo_surface_flush(surface_);
-    return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;
-}
+bool Canvas::writePng(const std::string& file) const { return writePngFile(surface_, file); }
 
 Box opaqueBounds(const Canvas& c) {
     cairo_surface_flush(c.surface());
