@@ -88,6 +88,34 @@ Canvas scaledCopy(const Canvas& src, int width, int height) {
     return out;
 }
 
+Canvas halved(const Canvas& src) {
+    cairo_surface_flush(src.surface());
+    Canvas out((src.width() + 1) / 2, (src.height() + 1) / 2);
+    const unsigned char* in = cairo_image_surface_get_data(src.surface());
+    const int inStride = cairo_image_surface_get_stride(src.surface());
+    unsigned char* data = cairo_image_surface_get_data(out.surface());
+    const int outStride = cairo_image_surface_get_stride(out.surface());
+    for (int y = 0; y < out.height(); ++y) {
+        // An odd last row or column is averaged with itself.
+        const auto* top = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(2 * y) * inStride);
+        const auto* bottom = reinterpret_cast<const std::uint32_t*>(
+            in + std::ptrdiff_t(std::min(2 * y + 1, src.height() - 1)) * inStride);
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) * outStride);
+        for (int x = 0; x < out.width(); ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, src.width() - 1);
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t sum = ((top[left] >> shift) & 0xff) + ((top[right] >> shift) & 0xff) +
+                                          ((bottom[left] >> shift) & 0xff) + ((bottom[right] >> shift) & 0xff);
+                mean |= ((sum + 2) / 4) << shift;
+            }
+            row[x] = mean;
+        }
+    }
+    cairo_surface_mark_dirty(out.surface());
+    return out;
+}
+
 void setColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 static void applyStops(cairo_pattern_t* p, std::initializer_list<Stop> stops) {

@@ -51,6 +51,11 @@ void drawFitted(cairo_t* cr, const Canvas& src, Box from, double x, double y, do
 // Copies `src` scaled to exactly width x height.
 Canvas scaledCopy(const Canvas& src, int width, int height);
 
+// `src` at half its width and height (rounded up), each pixel the mean of the
+// 2 x 2 it covers: a cheap first step before a fine filter shrinks a large
+// picture a long way.
+Canvas halved(const Canvas& src);
+
 // Colour stops for gradients: {offset, colour, alpha}.
 struct Stop {
     double at;

@@ -16,10 +16,23 @@ constexpr int kMargin = 40, kHeader = 90;
 }  // namespace
 
 Canvas makeThumbnail(const Canvas& picture, Form form) {
+    constexpr int kThumbMargin = 4;
     Canvas t(kThumbSize, kThumbSize);
     Box b = form == Form::Screen ? Box{0, 0, picture.width(), picture.height()} : opaqueBounds(picture);
     if (b.empty()) b = {0, 0, picture.width(), picture.height()};
-    drawFitted(t.cr(), picture, b, 0, 0, kThumbSize, 4);
+    // The fine filter costs in proportion to how far it shrinks: halve a large
+    // picture first until the filter has at most half of it left to do.
+    const auto fitScale = [](Box box) {
+        return (kThumbSize - 2.0 * kThumbMargin) / std::max(box.x1 - box.x0, box.y1 - box.y0);
+    };
+    const Canvas* source = &picture;
+    std::optional<Canvas> smaller;
+    while (fitScale(b) < 0.5) {
+        smaller = halved(*source);
+        source = &*smaller;
+        b = {b.x0 / 2, b.y0 / 2, (b.x1 + 1) / 2, (b.y1 + 1) / 2};
+    }
+    drawFitted(t.cr(), *source, b, 0, 0, kThumbSize, kThumbMargin);
     return t;
 }
 

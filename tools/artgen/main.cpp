@@ -2,6 +2,7 @@
 // an output folder, at paths equal to the resource paths. Usage:
 //   artgen --out DIR [--threads N]
 #include <fontconfig/fontconfig.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,10 +29,37 @@ using namespace artpack;
 
 namespace {
 
+// One worker per processor this process may run on: a run pinned to two
+// cores (taskset, a container's CPU set) gets two, whatever the machine has.
 unsigned defaultThreads() {
-    // The build machines are shared: stay within the project's parallelism cap.
-    unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-    return std::min(hw, 6u);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return unsigned(std::max(1, CPU_COUNT(&allowed)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+struct Job {
+    std::size_t resource;
+    std::optional<std::size_t> icon;  // the item's icon, drawn from its picture
+};
+
+std::vector<Job> jobsOf(const std::vector<Resource>& resources) {
+    std::map<std::string_view, std::size_t> byPath;
+    for (std::size_t i = 0; i < resources.size(); ++i) byPath[resources[i].path] = i;
+    std::vector<std::optional<std::size_t>> iconOf(resources.size());
+    std::vector<bool> drawnWithItem(resources.size());
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        const std::string& path = resources[i].path;
+        if (resources[i].form != Form::Icon || path.rfind(kIconFolder, 0) != 0) continue;
+        auto item = byPath.find(std::string_view(path).substr(kIconFolder.size()));
+        if (item == byPath.end()) continue;
+        iconOf[item->second] = i;
+        drawnWithItem[i] = true;
+    }
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < resources.size(); ++i)
+        if (!drawnWithItem[i]) jobs.push_back({i, iconOf[i]});
+    return jobs;
 }
 
 bool writeManifest(const std::vector<Resource>& resources, const fs::path& file) {
@@ -68,6 +97,9 @@ int main(int argc, char** argv) {
     for (const Resource& r : resources) fs::create_directories((fs::path(outDir) / r.path).parent_path(), ec);
     fs::create_directories(fs::path(outDir) / "ContactSheet", ec);
 
+    // A wardrobe item and its icon are one job: the icon is drawn from the
+    // picture of the item, which is then drawn only once.
+    const std::vector<Job> jobs = jobsOf(resources);
     std::vector<std::optional<Canvas>> thumbs(resources.size());
     std::atomic<std::size_t> next{0};
     std::atomic<int> failures{0};
@@ -77,18 +109,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: %s\n", what.c_str());
         ++failures;
     };
+    auto fileOf = [&](const Resource& r) { return (fs::path(outDir) / (r.path + fileExtension(r.form))).string(); };
+    auto keep = [&](std::size_t i, const Canvas& picture) {
+        const Resource& r = resources[i];
+        if (!picture.writePng(fileOf(r))) fail("cannot write " + fileOf(r));
+        thumbs[i] = makeThumbnail(picture, r.form);
+    };
     auto work = [&] {
-        for (std::size_t i; (i = next++) < resources.size();) {
-            const Resource& r = resources[i];
-            const std::string file = (fs::path(outDir) / (r.path + fileExtension(r.form))).string();
+        for (std::size_t j; (j = next++) < jobs.size();) {
+            const Job& job = jobs[j];
+            const Resource& r = resources[job.resource];
             try {
                 if (r.form == Form::Sound || r.form == Form::Music) {
-                    if (!writeWav(file, renderSound(r))) fail("cannot write " + file);
-                } else {
-                    Canvas picture = renderPicture(r);
-                    if (!picture.writePng(file)) fail("cannot write " + file);
-                    thumbs[i] = makeThumbnail(picture, r.form);
+                    if (!writeWav(fileOf(r), renderSound(r))) fail("cannot write " + fileOf(r));
+                    continue;
                 }
+                const Canvas picture = renderPicture(r);
+                keep(job.resource, picture);
+                if (job.icon) keep(*job.icon, renderIcon(resources[*job.icon], picture));
             } catch (const std::exception& e) {
                 fail(r.path + ": " + e.what());
             }

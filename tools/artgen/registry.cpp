@@ -148,6 +148,9 @@ const FamilyDrawer* familyOf(std::string_view path, int& n) {
     return nullptr;
 }
 
+// The item an icon shows: "Icons/HairFolder/Hair_3" shows "HairFolder/Hair_3".
+std::string_view iconSubject(const Resource& icon) { return std::string_view(icon.path).substr(kIconFolder.size()); }
+
 }  // namespace
 
 Canvas renderItem(std::string_view path) {
@@ -156,11 +159,12 @@ Canvas renderItem(std::string_view path) {
     return renderSingle(std::string(path));
 }
 
+Canvas renderIcon(const Resource& icon, const Canvas& itemPicture) {
+    return drawItemIcon(iconSubject(icon), itemPicture);
+}
+
 Canvas renderPicture(const Resource& r) {
-    if (r.form == Form::Icon && r.path != "Icons/clear") {
-        std::string_view item = std::string_view(r.path).substr(kIconFolder.size());
-        return drawItemIcon(item, renderItem(item));
-    }
+    if (r.form == Form::Icon && r.path != "Icons/clear") return renderIcon(r, renderItem(iconSubject(r)));
     Canvas c = renderItem(r.path);
     Size want = fixedSize(r.form);
     if (want.width && (c.width() != want.width || c.height() != want.height))
