@@ -49,6 +49,19 @@ std::string categoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string("Other") : p.substr(0, slash + 1);
 }
 
+// A checkerboard under each thumbnail shows where a sprite is transparent.
+Canvas makeCheckerboard() {
+    constexpr int kSquare = 15;
+    Canvas board(kThumbSize, kThumbSize);
+    for (int y = 0; y < kThumbSize; y += kSquare)
+        for (int x = 0; x < kThumbSize; x += kSquare) {
+            cairo_rectangle(board.cr(), x, y, kSquare, kSquare);
+            setColour(board.cr(), ((x + y) / kSquare) % 2 ? hex(0xffffff) : hex(0xe4e0ea));
+            cairo_fill(board.cr());
+        }
+    return board;
+}
+
 struct Page {
     std::string category;
     std::vector<std::size_t> sprites;  // resource indices
@@ -76,6 +89,7 @@ int writeContactSheet(const std::vector<Resource>& resources, const std::vector<
                                                          items.begin() + long(std::min(items.size(), at + perPage)))});
     }
     const int pages = int(sheet.size());
+    const Canvas checkerboard = makeCheckerboard();
     std::atomic<int> next{0}, failed{0};
     auto work = [&] {
         for (int p; (p = next++) < pages;) {
@@ -96,13 +110,8 @@ int writeContactSheet(const std::vector<Resource>& resources, const std::vector<
                 const Resource& r = resources[sprites[idx]];
                 const double x = kMargin + (k % kColumns) * kCellW, y = kHeader + (k / kColumns) * kCellH;
                 const double tx = x + (kCellW - kThumbSize) / 2.0, ty = y + 6;
-                // A checkerboard shows where a sprite is transparent.
-                for (int cy = 0; cy < kThumbSize; cy += 15)
-                    for (int cx = 0; cx < kThumbSize; cx += 15) {
-                        cairo_rectangle(cr, tx + cx, ty + cy, 15, 15);
-                        setColour(cr, ((cx + cy) / 15) % 2 ? hex(0xffffff) : hex(0xe4e0ea));
-                        cairo_fill(cr);
-                    }
+                cairo_set_source_surface(cr, checkerboard.surface(), tx, ty);
+                cairo_paint(cr);
                 cairo_set_source_surface(cr, thumbs[sprites[idx]]->surface(), tx, ty);
                 cairo_paint(cr);
                 cairo_rectangle(cr, tx - 0.5, ty - 0.5, kThumbSize + 1, kThumbSize + 1);
