@@ -152,8 +152,7 @@ void LevelSelection_Script::FlashDeal() {
 
 Routine LevelSelection_Script::FlashDeal_Wait() {
     Wallet wallet(engine().prefs());
-    wallet.creditCoins(kFlashDealCoins);
-    wallet.creditDiamonds(kFlashDealDiamonds);
+    wallet.creditBoth(kFlashDealCoins, kFlashDealDiamonds);
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.42);
     DimScreen->setActive(false);

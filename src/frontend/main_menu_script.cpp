@@ -132,8 +132,7 @@ void MainMenu_Script::FlashDeal() {
 
 Routine MainMenu_Script::FlashDeal_Wait() {
     Wallet wallet(engine().prefs());
-    wallet.creditCoins(kFlashDealCoins);
-    wallet.creditDiamonds(kFlashDealDiamonds);
+    wallet.creditBoth(kFlashDealCoins, kFlashDealDiamonds);
     DimScreen->setActive(false);
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.385);

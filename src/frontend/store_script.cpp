@@ -39,8 +39,4 @@ void StoreScript::describe(Binder<StoreScript>& b) {
 }
 REGISTER_COMPONENT(StoreScript)
 
-void StoreScript::take(const Pack& pack) {
-    Wallet wallet(engine().prefs());
-    if (pack.coins > 0) wallet.creditCoins(pack.coins);
-    if (pack.diamonds > 0) wallet.creditDiamonds(pack.diamonds);
-}
+void StoreScript::take(const Pack& pack) { Wallet(engine().prefs()).creditBoth(pack.coins, pack.diamonds); }

@@ -38,6 +38,15 @@ bool Wallet::credit(Currency currency, int n) {
     return true;
 }
 
+bool Wallet::creditBoth(int coinsAdded, int diamondsAdded) {
+    if (refuseNegative(coinsAdded, Currency::Coins, "credit") ||
+        refuseNegative(diamondsAdded, Currency::Diamonds, "credit"))
+        return false;
+    prefs_.setMany({{StoredKeys::CoinsTotal, saturatedSum(coins(), coinsAdded)},
+                    {StoredKeys::DiamondsTotal, saturatedSum(diamonds(), diamondsAdded)}});
+    return true;
+}
+
 bool Wallet::trySpend(Currency currency, int price) {
     if (refuseNegative(price, currency, "price")) return false;
     const int balance = total(currency);

@@ -12,7 +12,8 @@
 //   Wallet wallet(engine().prefs());
 //   if (wallet.buyItem("Shoes_7", {Currency::Coins, 150})) ...   // debited and flagged together
 //   wallet.payRewardOnce("ResultPaid_12", 100, 5);                // false: already paid
-//   wallet.credit(Currency::Diamonds, 50);                        // a pack or a flash deal
+//   wallet.credit(Currency::Diamonds, 50);                        // one currency
+//   wallet.creditBoth(500, 20);                                   // a pack or a flash deal: one write
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     bool credit(Currency currency, int n);
     bool creditCoins(int n) { return credit(Currency::Coins, n); }
     bool creditDiamonds(int n) { return credit(Currency::Diamonds, n); }
+    // Credits coins and diamonds in one write, so a crash leaves both or
+    // neither; false, with no credit, when either amount is negative.
+    bool creditBoth(int coins, int diamonds);
 
     // Debits price only when the balance holds it; false leaves the balance as it was.
     bool trySpend(Currency currency, int price);

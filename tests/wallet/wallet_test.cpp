@@ -119,6 +119,35 @@ TEST(Wallet, BuyingDebitsAndFlagsTheItemTogetherOrChangesNothing) {
     }
 }
 
+// Counts the writes that reach the store.
+class CountingPrefs final : public engine::Prefs {
+public:
+    int getInt(std::string_view key) const override { return store_.getInt(key); }
+    std::string getString(std::string_view key) const override { return store_.getString(key); }
+    engine::PrefValue lookup(std::string_view key) const override { return store_.lookup(key); }
+    void setInt(std::string_view key, int value) override { ++writes, store_.setInt(key, value); }
+    void setString(std::string_view key, std::string_view value) override { ++writes, store_.setString(key, value); }
+    void setMany(const std::vector<engine::PrefWrite>& w) override { ++writes, store_.setMany(w); }
+    int writes = 0;
+
+private:
+    MemoryPrefs store_;
+};
+
+TEST(Wallet, APackOfBothCurrenciesIsCreditedInOneWriteOrNotAtAll) {
+    CountingPrefs prefs;
+    Wallet wallet(prefs);
+    EXPECT_TRUE(wallet.creditBoth(500, 20));
+    EXPECT_EQ(prefs.writes, 1) << "a crash between two writes would keep the coins and lose the diamonds";
+    EXPECT_EQ(wallet.coins(), 500);
+    EXPECT_EQ(wallet.diamonds(), 20);
+    testing_support::LogCapture log;
+    EXPECT_FALSE(wallet.creditBoth(500, -1));
+    EXPECT_EQ(prefs.writes, 1);
+    EXPECT_EQ(wallet.coins(), 500);
+    EXPECT_TRUE(log.contains("refused a negative diamond credit"));
+}
+
 TEST(Wallet, ARewardIsPaidOnceForItsMark) {
     testing_support::LogCapture log;
     MemoryPrefs prefs;
