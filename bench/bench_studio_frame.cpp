@@ -155,6 +155,8 @@ void BM_StudioEngine(benchmark::State& state) {
         state.SkipWithError("no studio or no software renderer");
         return;
     }
+    // Its textures are made before timing, as the bare program loads its files first.
+    renderer->draw(plainCopiesOf(*e));
     for (auto _ : state) {
         e->step(kFixedStep);
         renderer->draw(plainCopiesOf(*e));
