@@ -3,6 +3,7 @@
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "scenes/store_link.h"
 #include "state/stored_keys.h"
 
 using namespace engine;
@@ -25,7 +26,8 @@ void SplashManager::Accept() {
     if (engine().prefs().getInt(StoredKeys::accept) == 1) hidePanelAndFill();
 }
 
-void SplashManager::Policy() { engine().app().openUrl(url); }
+// The privacy policy of links.json, unless the scene names a page of its own.
+void SplashManager::Policy() { openLink(engine(), url.empty() ? privacyPolicyLink(engine()) : std::optional(url)); }
 
 void SplashManager::hidePanelAndFill() {
     policyPanel->setActive(false);

@@ -12,7 +12,7 @@ class SplashManager : public engine::Component {
 public:
     engine::Handle<engine::SceneObject> loading;
     engine::Handle<engine::SceneObject> policyPanel;
-    std::string url;
+    std::string url;  // the policy page; links.json's when left out
 
     void start() override;
     void Accept();
