@@ -25,7 +25,10 @@ bool parseSeconds(const std::string& s, double& out) {
 std::string usageText() {
     return "usage: styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]\n"
            "                 [--script FILE] [--screenshot PATH] [--ad-server URL]\n"
-           "                 [--assets DIR] [--art DIR] [--autoplay N]\n";
+           "                 [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]\n"
+           "\n"
+           "  --exit-after-first-frame  open the window, present its first frame, print\n"
+           "                            \"first frame presented\" and exit (not with --headless)\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -44,6 +47,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--exit-after-first-frame") {
+            o.exitAfterFirstFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seed") {
@@ -87,5 +92,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (r.error.empty() && o.exitAfterFirstFrame && (o.headless || !o.scriptPath.empty() || o.autoplay > 0))
+        r.error = "--exit-after-first-frame is for a plain windowed run, not with --headless, --script or --autoplay";
     return r;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]
 //           [--script FILE] [--screenshot PATH] [--ad-server URL]
-//           [--assets DIR] [--art DIR] [--autoplay N]
+//           [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,9 @@ struct Options {
     std::string assetsDir;  // empty: next to the executable
     std::string artDir;
     int autoplay = 0;  // contests for the bot to play; 0: no bot
+    // In the window: present one frame, say so on standard output, and exit
+    // (how start-up time is measured from outside).
+    bool exitAfterFirstFrame = false;
     bool help = false;
 };
 

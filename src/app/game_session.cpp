@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <iostream>
 
 #include "app/back_key.h"
 #include "platform/errors.h"
@@ -65,6 +66,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     auto prefs = openPrefs(prefsPath, options.headless ? Durability::ProcessKill : Durability::PowerLoss);
     // Headless runs keep sound on game time, so they stay deterministic.
     std::unique_ptr<AudioDevice> audio = options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
+    session->exitAfterFirstFrame_ = options.exitAfterFirstFrame;
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));
     Engine& e = *session->engine_;
     if (!options.headless) {
@@ -112,7 +114,12 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
 bool GameSession::frame(double dt) {
     if (window_ && !window_->pumpEvents(*engine_)) return false;
     engine_->step(dt);
-    if (window_) window_->renderer().draw(buildDrawList(*engine_));
+    if (!window_) return !engine_->quitRequested();
+    window_->renderer().draw(buildDrawList(*engine_));
+    if (exitAfterFirstFrame_ && window_->presentedAFrame()) {
+        std::cout << "first frame presented" << std::endl;
+        return false;
+    }
     return !engine_->quitRequested();
 }
 

@@ -21,7 +21,8 @@ public:
     engine::Engine& engine() { return *engine_; }
     bool windowed() const { return window_ != nullptr; }
     // One frame of dt seconds: window events, the step, and drawing when a
-    // window shows it. False once the window is closed or the game quits.
+    // window shows it. False once the window is closed or the game quits, or
+    // with --exit-after-first-frame once a frame is on screen.
     bool frame(double dt);
     // Where a player would point, in window points, to touch the centre of
     // the named active object; nothing without a window or such an object.
@@ -35,6 +36,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> screenshots_;
+    bool exitAfterFirstFrame_ = false;
 };
 
 // Where things are found by default: next to the executable.

@@ -26,6 +26,9 @@ public:
     // Where a point of the engine's viewport (pixels, y up) is in the window's
     // own coordinates (points, y down): what a pointer would report there.
     virtual Vec2 windowPointOf(Vec2 viewportPixel) const = 0;
+    // Whether a frame has reached the screen yet (a minimised window draws
+    // nothing).
+    virtual bool presentedAFrame() const = 0;
 };
 
 // Opens a portrait window (resizable, letterboxed to 9:16, high-DPI aware,

@@ -226,6 +226,7 @@ void SdlWindow::WindowRenderer::draw(const DrawList& list) {
     if (vp.w <= 0 || vp.h <= 0) return;  // minimised
     window_.rasterizer_->draw(list, vp);
     SDL_RenderPresent(window_.sdlRenderer_);
+    presented_ = true;
 }
 
 bool SdlWindow::WindowRenderer::screenshot(const std::filesystem::path& file) {

@@ -30,6 +30,7 @@ public:
     bool pumpEvents(Engine& engine) override;
     Renderer& renderer() override { return renderer_; }
     Vec2 windowPointOf(Vec2 viewportPixel) const override;
+    bool presentedAFrame() const override { return renderer_.presented(); }
 
     // The canvas area of the drawable, in pixels.
     PixelRect viewport() const;
@@ -45,11 +46,13 @@ private:
         void draw(const DrawList& list) override;
         bool screenshot(const std::filesystem::path& file) override;
         bool drawsEveryFrame() const override { return true; }
+        bool presented() const { return presented_; }
 
     private:
         SdlWindow& window_;
         DrawList last_;
         bool drawn_ = false;
+        bool presented_ = false;
         std::unique_ptr<SoftwareRenderer> offscreen_;
     };
 
