@@ -64,8 +64,17 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     }
     // A run on simulated time keeps its writes through a killed process, not a power cut.
     auto prefs = openPrefs(prefsPath, options.headless ? Durability::ProcessKill : Durability::PowerLoss);
-    // Headless runs keep sound on game time, so they stay deterministic.
-    std::unique_ptr<AudioDevice> audio = options.headless ? std::make_unique<SilentAudioDevice>() : makeAudioDevice();
+    // Headless runs keep sound on game time, so they stay deterministic. In
+    // the window the sound device opens after the first frame: looking for
+    // a sound card would keep the window empty meanwhile.
+    std::unique_ptr<AudioDevice> audio;
+    if (options.headless) {
+        audio = std::make_unique<SilentAudioDevice>();
+    } else {
+        auto late = std::make_unique<DeferredAudioDevice>(makeAudioDevice);
+        session->lateAudio_ = late.get();
+        audio = std::move(late);
+    }
     session->exitAfterFirstFrame_ = options.exitAfterFirstFrame;
     session->engine_ = std::make_unique<Engine>(cfg, std::move(prefs), std::move(audio));
     Engine& e = *session->engine_;
@@ -119,6 +128,10 @@ bool GameSession::frame(double dt) {
     if (exitAfterFirstFrame_ && window_->presentedAFrame()) {
         std::cout << "first frame presented" << std::endl;
         return false;
+    }
+    if (lateAudio_) {
+        lateAudio_->open();
+        lateAudio_ = nullptr;
     }
     return !engine_->quitRequested();
 }

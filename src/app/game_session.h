@@ -22,7 +22,8 @@ public:
     bool windowed() const { return window_ != nullptr; }
     // One frame of dt seconds: window events, the step, and drawing when a
     // window shows it. False once the window is closed or the game quits, or
-    // with --exit-after-first-frame once a frame is on screen.
+    // with --exit-after-first-frame once a frame is on screen. The sound
+    // device opens after the first frame is drawn.
     bool frame(double dt);
     // Where a player would point, in window points, to touch the centre of
     // the named active object; nothing without a window or such an object.
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> screenshots_;
+    engine::DeferredAudioDevice* lateAudio_ = nullptr;  // the engine's, until it opens
     bool exitAfterFirstFrame_ = false;
 };
 

@@ -30,6 +30,71 @@ int SilentAudioDevice::audibleCount() const {
     return n;
 }
 
+void DeferredAudioDevice::open() {
+    if (device_) return;
+    device_ = opener_();
+    if (!device_) device_ = std::make_unique<SilentAudioDevice>();
+    device_->setListenerPaused(timekeeper_.listenerPaused());
+    for (auto& [id, w] : waiting_)
+        if (int voice = device_->play(*w.clip, w.loop, w.volume, w.ignoresPause); voice >= 0) voices_[id] = voice;
+    waiting_.clear();
+}
+
+int DeferredAudioDevice::play(const AudioClip& clip, bool loop, float volume, bool ignoresPause) {
+    const int voice =
+        device_ ? device_->play(clip, loop, volume, ignoresPause) : timekeeper_.play(clip, loop, volume, ignoresPause);
+    if (voice < 0) return -1;
+    if (device_) voices_[next_] = voice;
+    else waiting_[next_] = {&clip, loop, volume, ignoresPause, voice};
+    return next_++;
+}
+
+void DeferredAudioDevice::stop(int voice) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) {
+        timekeeper_.stop(it->second.timed);
+        waiting_.erase(it);
+    }
+    if (auto it = voices_.find(voice); it != voices_.end()) {
+        device_->stop(it->second);
+        voices_.erase(it);
+    }
+}
+
+bool DeferredAudioDevice::playing(int voice) const {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) return timekeeper_.playing(it->second.timed);
+    auto it = voices_.find(voice);
+    return it != voices_.end() && device_->playing(it->second);
+}
+
+void DeferredAudioDevice::setIgnoresPause(int voice, bool ignores) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) {
+        it->second.ignoresPause = ignores;
+        timekeeper_.setIgnoresPause(it->second.timed, ignores);
+    }
+    if (auto it = voices_.find(voice); it != voices_.end()) device_->setIgnoresPause(it->second, ignores);
+}
+
+void DeferredAudioDevice::setVolume(int voice, float volume) {
+    if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.volume = volume;
+    if (auto it = voices_.find(voice); it != voices_.end()) device_->setVolume(it->second, volume);
+}
+
+void DeferredAudioDevice::setListenerPaused(bool paused) {
+    timekeeper_.setListenerPaused(paused);
+    if (device_) device_->setListenerPaused(paused);
+}
+
+// Forgets voices whose sound has ended, so the tables stay small.
+void DeferredAudioDevice::update(double dt) {
+    if (!device_) {
+        timekeeper_.update(dt);
+        std::erase_if(waiting_, [this](const auto& w) { return !timekeeper_.playing(w.second.timed); });
+        return;
+    }
+    device_->update(dt);
+    std::erase_if(voices_, [this](const auto& v) { return !device_->playing(v.second); });
+}
+
 void AudioSource::describe(Binder<AudioSource>& b) {
     b.field("clip", &AudioSource::clip)
         .field("loop", &AudioSource::loop)

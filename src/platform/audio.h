@@ -2,7 +2,9 @@
 // Sound: audio sources play clips through an audio device. The device is
 // SDL_mixer in real runs and a silent timekeeper in tests; both honour the
 // global listener pause and a source's wish to ignore it.
+#include <functional>
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "platform/component.h"
@@ -50,6 +52,45 @@ private:
     std::map<int, Voice> voices_;
     int next_ = 1;
     bool paused_ = false;
+};
+
+// Stands in for a sound device that opens later: finding a sound card is
+// slow, so the window shows its first frame before the device is opened.
+// Until open() it keeps what it is asked to play, as the silent device does
+// (an effect counts as playing for its clip's length, then is dropped; a
+// loop waits); open() starts what is still waiting on the real device, music
+// included, and from then on every call goes through to it.
+class DeferredAudioDevice final : public AudioDevice {
+public:
+    using Opener = std::function<std::unique_ptr<AudioDevice>()>;
+    explicit DeferredAudioDevice(Opener opener) : opener_(std::move(opener)) {}
+    // Opens the device once; later calls do nothing.
+    void open();
+    bool isOpen() const { return device_ != nullptr; }
+
+    int play(const AudioClip& clip, bool loop, float volume, bool ignoresPause) override;
+    void stop(int voice) override;
+    bool playing(int voice) const override;
+    void setIgnoresPause(int voice, bool ignores) override;
+    void setVolume(int voice, float volume) override;
+    void setListenerPaused(bool paused) override;
+    bool listenerPaused() const override { return timekeeper_.listenerPaused(); }
+    void update(double dt) override;
+
+private:
+    struct Waiting {
+        const AudioClip* clip;
+        bool loop;
+        float volume;
+        bool ignoresPause;
+        int timed;  // its voice on the silent timekeeper
+    };
+    Opener opener_;
+    std::unique_ptr<AudioDevice> device_;
+    SilentAudioDevice timekeeper_;    // how long the waiting voices would sound
+    std::map<int, Waiting> waiting_;  // before the device opens
+    std::map<int, int> voices_;       // ours to the device's, once it is open
+    int next_ = 1;
 };
 
 class AudioSource final : public Component {

@@ -73,4 +73,11 @@ TEST(CommandLine, OptionsAndMistakes) {
     for (auto args :
          std::vector<std::vector<std::string>>{{"--seed"}, {"--seed", "x"}, {"--quit-after", "-1"}, {"--fly"}})
         EXPECT_FALSE(parseCommandLine(args).error.empty()) << args[0];
+    // Presenting one frame and leaving is for a plain run in the window.
+    EXPECT_TRUE(parseCommandLine({"--exit-after-first-frame"}).options.exitAfterFirstFrame);
+    for (auto with :
+         std::vector<std::vector<std::string>>{{"--headless"}, {"--script", "s.txt"}, {"--autoplay", "1"}}) {
+        with.push_back("--exit-after-first-frame");
+        EXPECT_FALSE(parseCommandLine(with).error.empty()) << with[0];
+    }
 }

@@ -166,4 +166,90 @@ TEST_F(MixerSourcesTest, ASecondEngineGetsTheSilentDevice) {
     EXPECT_TRUE(log.contains("already in use"));
 }
 
+// The window's device opens after the first frame; until then what is
+// asked for waits, and an effect counts as playing only for its length.
+TEST(DeferredAudio, WaitingVoicesStartOnTheDeviceWhenItOpensUnlessTheyHaveEnded) {
+    AudioClip blip{"Blip", "Sounds/Blip", {}, 0.2}, song{"Song", "Music/Song", {}, 5};
+    SilentAudioDevice* opened = nullptr;
+    DeferredAudioDevice device([&] {
+        auto silent = std::make_unique<SilentAudioDevice>();
+        opened = silent.get();
+        return silent;
+    });
+    const int shortEffect = device.play(blip, false, 1, false);
+    const int longEffect = device.play(song, false, 1, false);
+    const int music = device.play(blip, true, 1, false);
+    const int stopped = device.play(song, true, 1, false);
+    device.stop(stopped);
+    device.update(0.5);
+    EXPECT_FALSE(device.playing(shortEffect)) << "it would have ended by now";
+    EXPECT_TRUE(device.playing(longEffect));
+    EXPECT_TRUE(device.playing(music)) << "a loop waits for the device";
+    EXPECT_FALSE(device.playing(stopped));
+
+    device.open();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->audibleCount(), 2);
+    device.stop(longEffect);  // the ids given out before still reach the device
+    EXPECT_EQ(opened->audibleCount(), 1);
+    const int fresh = device.play(blip, false, 1, false);
+    EXPECT_EQ(opened->audibleCount(), 2);
+    device.update(0.3);
+    EXPECT_FALSE(device.playing(fresh));
+    EXPECT_TRUE(device.playing(music));
+}
+
+TEST(DeferredAudio, ADeviceThatDoesNotOpenLeavesTheSoundSilentNotLost) {
+    AudioClip song{"Song", "Music/Song", {}, 5};
+    DeferredAudioDevice device([] { return std::unique_ptr<AudioDevice>(); });
+    const int music = device.play(song, true, 1, false);
+    device.open();
+    device.update(1);
+    EXPECT_TRUE(device.playing(music));
+    device.open();  // once only
+    EXPECT_TRUE(device.playing(music));
+}
+
+// Music and an effect started by sources before the mixer opens play on it
+// afterwards, at their volumes, held by a pause asked for meanwhile.
+TEST(DeferredAudio, SourcesStartedBeforeTheMixerOpensPlayOnIt) {
+    TempDir dir;
+    Resources pack{testing_support::buildArt()};
+    const AudioClip* song = pack.clip(packSounds(true).at(0));
+    ASSERT_NE(song, nullptr);
+    AudioClip click = makeTone(dir.path(), "Click", 0.2);
+    TestEngine t;
+    sdl::MixerAudioDevice* mixer = nullptr;
+    auto late = std::make_unique<DeferredAudioDevice>([&] {
+        auto opened = openMixer();
+        mixer = opened.get();
+        return opened;
+    });
+    DeferredAudioDevice& device = *late;
+    t->setAudio(std::move(late));
+    auto& music = t->createObject("BG_Sound").addComponent<AudioSource>();
+    music.clip = song;
+    music.loop = true;
+    music.volume = 0.5f;
+    auto& effect = t->createObject("Click").addComponent<AudioSource>();
+    effect.clip = &click;
+    music.play();
+    effect.play();
+    t->audio().setListenerPaused(true);
+    t.frames(1);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(effect.isPlaying());
+
+    device.open();
+    ASSERT_NE(mixer, nullptr) << "SDL_mixer did not open the dummy driver";
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    // They took the first free channels, in the order they were asked for.
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
+    music.stop();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(effect.isPlaying());
+}
+
 }  // namespace

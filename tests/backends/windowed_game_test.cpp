@@ -127,4 +127,15 @@ TEST(WindowedGame, RunsTheScriptToTheEndWritingTheSameScreenshotsAsHeadless) {
     }
 }
 
+// How start-up is timed from outside: the first screen on screen, one line
+// to say so, and a clean exit.
+TEST(WindowedGame, PresentsTheFirstFrameSaysSoAndExitsWhenAsked) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display here (run under xvfb-run)";
+    TempDir dir;
+    GameRun run = runGame(dir.path(), {"--prefs", (dir.path() / "prefs.db").string(), "--exit-after-first-frame"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("scene: Splash"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("first frame presented\n"), std::string::npos) << run.output;
+}
+
 }  // namespace

@@ -16,11 +16,6 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 constexpr const char* kPackage = "fonts-dejavu-core";
 
-struct Match {
-    std::filesystem::path file;
-    bool isDejaVu = false;
-};
-
 std::string_view fileName(bool bold) { return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
 
 #ifdef __EMSCRIPTEN__
@@ -33,10 +28,20 @@ std::filesystem::path locate(bool bold) {
     return {};
 }
 #else
+// Where the DejaVu packages of the common distributions put the files.
+// Reading fontconfig's configuration takes longer than the first frame's
+// drawing, so these are looked at first.
+const std::vector<std::filesystem::path>& packageFolders() {
+    static const std::vector<std::filesystem::path> folders{"/usr/share/fonts/truetype/dejavu",
+                                                            "/usr/share/fonts/dejavu-sans-fonts",
+                                                            "/usr/share/fonts/TTF", "/usr/share/fonts/dejavu"};
+    return folders;
+}
+
 // A private fontconfig configuration, released again, so nothing of
 // fontconfig stays alive for the rest of the process.
-Match fontconfigMatch(bool bold) {
-    Match result;
+FontMatch fontconfigMatch(bool bold) {
+    FontMatch result;
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return result;
     FcPattern* pattern = FcPatternCreate();
@@ -61,23 +66,27 @@ Match fontconfigMatch(bool bold) {
     return result;
 }
 
-std::filesystem::path locate(bool bold) {
-    const std::string style = bold ? "DejaVu Sans Bold" : "DejaVu Sans";
-    Match m = fontconfigMatch(bold);
-    std::error_code ec;
-    if (m.isDejaVu && std::filesystem::is_regular_file(m.file, ec)) return m.file;
-    std::filesystem::path standard = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / fileName(bold);
-    if (std::filesystem::is_regular_file(standard, ec)) return standard;
-    if (!m.file.empty() && std::filesystem::is_regular_file(m.file, ec)) {
-        Log::write("text: " + style + " not found (install " + kPackage + "); using " + m.file.generic_string());
-        return m.file;
-    }
-    Log::write("text: no font found (install " + std::string(kPackage) + "); text labels are not drawn");
-    return {};
-}
+std::filesystem::path locate(bool bold) { return findLabelFont(bold, packageFolders(), fontconfigMatch); }
 #endif
 
 }  // namespace
+
+std::filesystem::path findLabelFont(bool bold, const std::vector<std::filesystem::path>& folders,
+                                    const FontSearch& search) {
+    std::error_code ec;
+    for (const auto& folder : folders)
+        if (auto file = folder / fileName(bold); std::filesystem::is_regular_file(file, ec)) return file;
+    const std::string style = bold ? "DejaVu Sans Bold" : "DejaVu Sans";
+    FontMatch m = search(bold);
+    if (m.file.empty() || !std::filesystem::is_regular_file(m.file, ec)) {
+        Log::write("text: no font found (install " + std::string(kPackage) + "); text labels are not drawn");
+        return {};
+    }
+    if (!m.isDejaVu)
+        Log::write("text: " + style + " not found (install " + kPackage + "); using " +
+                   printable(m.file.generic_string()));
+    return m.file;
+}
 
 const std::filesystem::path& labelFontFile(bool bold) {
     static std::once_flag once[2];
