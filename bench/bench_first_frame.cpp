@@ -1,13 +1,13 @@
 // Process start to the first frame presented in a window: the game binary
 // (--exit-after-first-frame, fresh preferences, so its first screen shows
-// the privacy panel) against bare_first_frame, a bare SDL program that
-// opens the same window and draws the same images and label. The images are
-// the sprites named in the first scene's file, the label its first text,
-// in the font the game finds. Each run is timed from just before the
-// process is spawned to the moment its "first frame presented" line arrives;
-// the two programs take turns, the order swapped every pair. Ends with both
-// sides (fastest and median) and the ratio. Needs a display: run it under
-// xvfb-run -a where there is none.
+// the privacy panel) against bare_first_frame (bench/bare/), a bare SDL
+// program that opens the same window and draws the same images and label.
+// The images are the sprites named in the first scene's file, the label its
+// first text, in the font the game finds. Each run is timed from just
+// before the process is spawned to the moment its "first frame presented"
+// line arrives; the two programs take turns, the order swapped every pair.
+// Ends with both sides (fastest and median) and the ratio. Needs a display:
+// run it under xvfb-run -a where there is none.
 //
 //   bench_first_frame [PAIRS]
 #include <fcntl.h>
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string font = engine::sdl::labelFontFile(screen.bold).string();
-    std::vector<std::string> bare{BARE_FIRST_FRAME_EXE, font, std::to_string(screen.textPixels), screen.text};
+    std::vector<std::string> bare{STYLEDUEL_BARE_FIRST_FRAME_EXE, font, std::to_string(screen.textPixels), screen.text};
     bare.insert(bare.end(), screen.images.begin(), screen.images.end());
 
     std::string pattern = (std::filesystem::temp_directory_path() / "styleduel-first-frame-XXXXXX").string();
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     if (!ran) {
         std::printf("a run did not present a frame (try %s --exit-after-first-frame, and %s)\n", STYLEDUEL_GAME_EXE,
-                    BARE_FIRST_FRAME_EXE);
+                    STYLEDUEL_BARE_FIRST_FRAME_EXE);
         return 1;
     }
     std::printf("first presented frame, %d paired runs, %zu images and a label:\n", pairs, screen.images.size());
