@@ -186,17 +186,22 @@ void extrasBehind(cairo_t* cr, const Style& st) {
     }
 }
 
+// Each shape is cleared on its own: filled as one path, two that overlap
+// with opposite windings would cancel and leave hair where they cross.
 void cutBody(cairo_t* cr) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    facePath(cr);
-    neckPath(cr);
-    torsoPath(cr, CROTCH_Y);
-    armPath(cr, -1);
-    armPath(cr, 1);
-    ellipsePath(cr, AX - 84, SHOULDER_Y + 20, 30, 26);
-    ellipsePath(cr, AX + 84, SHOULDER_Y + 20, 30, 26);
-    cairo_fill(cr);
+    const auto clear = [cr](auto&& path) {
+        path();
+        cairo_fill(cr);
+    };
+    clear([&] { facePath(cr); });
+    clear([&] { neckPath(cr); });
+    clear([&] { torsoPath(cr, CROTCH_Y); });
+    clear([&] { armPath(cr, -1); });
+    clear([&] { armPath(cr, 1); });
+    clear([&] { ellipsePath(cr, AX - 84, SHOULDER_Y + 20, 30, 26); });
+    clear([&] { ellipsePath(cr, AX + 84, SHOULDER_Y + 20, 30, 26); });
     cairo_restore(cr);
 }
 
