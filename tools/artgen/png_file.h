@@ -1,7 +1,6 @@
-// Writes a cairo ARGB32 surface as a PNG file with libpng, tuned for the
-// pack: the same pixels as cairo's own writer (colour unpremultiplied the
-// same way, an opaque picture written without its alpha channel), at a
-// fraction of the time.
+// Writes a cairo ARGB32 surface as a PNG file: the same pixels as cairo's own
+// writer (colour unpremultiplied the same way, an opaque picture stored
+// without its alpha channel), in a fraction of its time.
 #pragma once
 
 #include <cairo.h>
