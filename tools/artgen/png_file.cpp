@@ -13,8 +13,8 @@ namespace {
 
 // Each row is stored as its difference to the row above, and the whole image
 // deflated in one piece by libdeflate at level 6: on this pack about three
-// times as fast as libpng's adaptive row filters with zlib at level 6, for
-// files about a tenth larger.
+// times as fast as cairo's writer (libpng's adaptive row filters, zlib at
+// level 6), for files about 4% larger.
 constexpr int kDeflateLevel = 6;
 constexpr unsigned char kFilterUp = 2;
 constexpr unsigned char kColourRgb = 2, kColourRgba = 6;
