@@ -406,6 +406,9 @@ Canvas portraitFrom(const Look& look, int size, Rgb bg) {
 Canvas themeButton(Theme t) {
     const Rgb tints[] = {hex(0xffb8d0), hex(0x40c8e0), hex(0xe8b050), hex(0x9a4ae0),
                          hex(0xff8a2a), hex(0x5a7ab0), hex(0x6ad06a)};
+    // The band of the theme's background a card shows: its liveliest part
+    // (the wedding's is the rose arch, high above the aisle).
+    const double bandTops[] = {260, 700, 700, 700, 700, 700, 700};
     const int i = int(t);
     Canvas bg(1080, 1920);
     drawBackground(bg, t, 1);
@@ -416,7 +419,7 @@ Canvas themeButton(Theme t) {
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_scale(cr, 740.0 / 1080, 740.0 / 1080);
-    cairo_set_source_surface(cr, bg.surface(), 14, -700);
+    cairo_set_source_surface(cr, bg.surface(), 14, -bandTops[i]);
     cairo_paint(cr);
     cairo_restore(cr);
     setColour(cr, kWhite);
