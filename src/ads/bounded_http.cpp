@@ -1,6 +1,7 @@
 #include "ads/bounded_http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <memory>
@@ -11,6 +12,62 @@
 
 namespace VelmoraStudio {
 namespace {
+
+// libcurl is opened at the first request rather than with the program: it
+// brings TLS and a dozen more libraries, which the window's first frame
+// would otherwise wait for.
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) setopt = nullptr;
+    decltype(&curl_easy_perform) perform = nullptr;
+    decltype(&curl_easy_getinfo) getinfo = nullptr;
+    decltype(&curl_easy_strerror) strerror = nullptr;
+    decltype(&curl_easy_cleanup) cleanup = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+template <class Function> bool bind(void* library, const char* name, Function& out) {
+    out = reinterpret_cast<Function>(dlsym(library, name));
+    return out != nullptr;
+}
+
+// The library, opened and started once; nullptr when it cannot be, with the
+// reason in `why`.
+const Curl* curl(std::string& why) {
+    static std::once_flag opened;
+    static Curl api;
+    static std::string failure;
+    std::call_once(opened, [] {
+        void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            failure = std::string("cannot load ") + kCurlLibrary + ": " + engine::printable(reason ? reason : "?");
+            return;
+        }
+        Curl found;
+        if (!(bind(library, "curl_global_init", found.globalInit) && bind(library, "curl_easy_init", found.easyInit) &&
+              bind(library, "curl_easy_setopt", found.setopt) && bind(library, "curl_easy_perform", found.perform) &&
+              bind(library, "curl_easy_getinfo", found.getinfo) &&
+              bind(library, "curl_easy_strerror", found.strerror) &&
+              bind(library, "curl_easy_cleanup", found.cleanup) &&
+              bind(library, "curl_slist_append", found.slistAppend) &&
+              bind(library, "curl_slist_free_all", found.slistFreeAll))) {
+            failure = std::string(kCurlLibrary) + " lacks a function a request needs";
+            return;
+        }
+        if (found.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            failure = std::string(kCurlLibrary) + " did not start";
+            return;
+        }
+        api = found;
+    });
+    why = failure;
+    return failure.empty() ? &api : nullptr;
+}
 
 // What the transfer's callbacks share with the caller.
 struct Transfer {
@@ -46,10 +103,12 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 }
 
 struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    const Curl* api;
+    void operator()(CURL* handle) const { api->cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    const Curl* api;
+    void operator()(curl_slist* list) const { api->slistFreeAll(list); }
 };
 
 HttpOutcome failed(HttpOutcome::Kind kind, std::string error) {
@@ -62,40 +121,41 @@ HttpOutcome failed(HttpOutcome::Kind kind, std::string error) {
 // One request on the calling thread: curl's overall time-out is the only wait.
 HttpOutcome perform(const BaseUrl& base, const std::string& pathAndQuery, const std::string* formBody,
                     const HttpLimits& limits) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-    if (!curl) return failed(HttpOutcome::Kind::Failed, "could not start a request");
-    CURL* c = curl.get();
+    std::string missing;
+    const Curl* api = curl(missing);
+    if (!api) return failed(HttpOutcome::Kind::Failed, missing);
+    std::unique_ptr<CURL, EasyDeleter> handle(api->easyInit(), EasyDeleter{api});
+    if (!handle) return failed(HttpOutcome::Kind::Failed, "could not start a request");
+    CURL* c = handle.get();
     Transfer transfer(limits);
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string url = base.origin() + base.path + pathAndQuery;
     const auto deadlineMs = static_cast<long>(limits.deadlineSeconds * 1000.0);
     // Without the header curl would wait a second for a "100 Continue" on a
     // larger form; a plain request is all the server needs.
-    std::unique_ptr<curl_slist, ListDeleter> headers(curl_slist_append(nullptr, "Expect:"));
+    std::unique_ptr<curl_slist, ListDeleter> headers(api->slistAppend(nullptr, "Expect:"), ListDeleter{api});
 
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, deadlineMs);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    api->setopt(c, CURLOPT_URL, url.c_str());
+    api->setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    api->setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->setopt(c, CURLOPT_TIMEOUT_MS, deadlineMs);
+    api->setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->setopt(c, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    api->setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    api->setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+    api->setopt(c, CURLOPT_HEADERDATA, &transfer);
+    api->setopt(c, CURLOPT_WRITEFUNCTION, onBody);
+    api->setopt(c, CURLOPT_WRITEDATA, &transfer);
+    api->setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    api->setopt(c, CURLOPT_HTTPHEADER, headers.get());
     if (formBody) {
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, formBody->c_str());
+        api->setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
+        api->setopt(c, CURLOPT_POSTFIELDS, formBody->c_str());
     }
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = api->perform(c);
     if (transfer.bodyTooLarge || result == CURLE_FILESIZE_EXCEEDED)
         return failed(HttpOutcome::Kind::Failed,
                       "response larger than " + std::to_string(limits.maxBodyBytes) + " bytes");
@@ -105,11 +165,11 @@ HttpOutcome perform(const BaseUrl& base, const std::string& pathAndQuery, const 
                       "response headers larger than " + std::to_string(limits.maxHeaderBytes) + " bytes");
     if (result == CURLE_OPERATION_TIMEDOUT) return failed(HttpOutcome::Kind::TimedOut, "request timed out");
     if (result != CURLE_OK) {
-        std::string reason = *errorText ? errorText : curl_easy_strerror(result);
+        std::string reason = *errorText ? errorText : api->strerror(result);
         return failed(HttpOutcome::Kind::Failed, engine::printable(reason));
     }
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    api->getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status >= 300)
         return failed(HttpOutcome::Kind::HttpError, "HTTP status " + std::to_string(status));
     HttpOutcome outcome;
