@@ -6,12 +6,14 @@
 // SDL_RENDER_DRIVER variable. Its script opens each theme's studio, wears
 // a free dress and looks at it; VmRSS is read from /proc/<pid>/status every
 // 20 ms, noted when the next studio (or, after the last, the main menu)
-// starts loading, and VmHWM is the peak at the end.
+// starts loading, and VmHWM is the peak at the end. With --contests the
+// autoplay bot plays that many whole contests in the window instead (about
+// a minute and a half each), and VmRSS is noted after each.
 //
-//   bench_window_memory [SECONDS_PER_THEME]
+//   bench_window_memory [SECONDS_WORN]    (2 by default)
+//   bench_window_memory --contests N
 //
 // Needs a display: without one it runs itself again under `xvfb-run -a`.
-#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,12 +21,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +50,9 @@ struct Child {
 };
 
 // Starts args[0] with the environment as it is, but SDL_RENDER_DRIVER set
-// to `driver` (or removed when empty); the other stream goes to /dev/null.
-std::optional<Child> spawn(std::vector<std::string> args, const std::string& driver, int piped) {
+// to `driver` (or removed when empty); its standard output and error both
+// come back through the pipe.
+std::optional<Child> spawn(std::vector<std::string> args, const std::string& driver) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "SDL_RENDER_DRIVER=", 18) != 0) env.emplace_back(*e);
@@ -61,9 +66,8 @@ std::optional<Child> spawn(std::vector<std::string> args, const std::string& dri
     if (pipe(fds) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], piped);
-    posix_spawn_file_actions_addopen(&actions, piped == STDOUT_FILENO ? STDERR_FILENO : STDOUT_FILENO, "/dev/null",
-                                     O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
     Child child;
@@ -98,42 +102,81 @@ std::optional<Resident> residentOf(pid_t pid) {
 
 // The studio of every theme in the catalogue's order against one opponent
 // (the player selection's pick), each with the first dress that is neither
-// locked nor a video reward worn, then the main menu.
-std::string themesScript(const WardrobeCatalogue& catalogue, double secondsPerTheme) {
+// locked nor a video reward worn once the studio's opening overlay (about
+// two seconds) is gone, then looked at; then the main menu.
+std::string themesScript(const WardrobeCatalogue& catalogue, double secondsWorn) {
+    constexpr double kOpening = 2.5;
     std::string s = "set record RandomChar = Opponent_2\n";
     for (const Theme& theme : catalogue.themes()) {
         int free = 1;
         while (theme.dresses.lockOf(std::to_string(free)) || theme.dresses.isVideoItem(std::to_string(free))) ++free;
         s += "set record Theme_Selection = " + theme.name + "\n";
         s += "load scene DressUpScene\n";
-        s += "wait " + std::to_string(secondsPerTheme / 2) + "\n";
+        s += "wait " + std::to_string(kOpening) + "\n";
         s += "tap " + theme.dresses.buttonName(free) + "\n";
-        s += "wait " + std::to_string(secondsPerTheme / 2) + "\n";
+        s += "wait " + std::to_string(secondsWorn) + "\n";
     }
     s += "load scene MainMenu\nwait 0.5\n";
     return s;
 }
 
+// What the game is run on, and which of its lines (log or output) closes
+// each point of the memory curve.
+struct Plan {
+    std::string what;                                                      // for the report's heading
+    std::vector<std::string> args;                                         // after the executable and its --prefs
+    std::vector<std::string> labels;                                       // one per point
+    std::function<std::function<bool(const std::string&)>()> closesPoint;  // a fresh one for each run
+};
+
+// Each studio's point closes when the next studio, or the main menu after
+// the last, starts loading.
+Plan themesPlan(const WardrobeCatalogue& catalogue, const fs::path& script, double secondsWorn) {
+    char what[96];
+    std::snprintf(what, sizeof what, "%zu themes' studios in a row, each dress looked at for %.1f s",
+                  catalogue.themes().size(), secondsWorn);
+    Plan plan{what, {"--seed", "3", "--script", script.string()}, {}, [] {
+                  return [studios = 0](const std::string& line) mutable {
+                      if (line == "scene: DressUpScene") return studios++ > 0;
+                      return line == "scene: MainMenu" && studios > 0;
+                  };
+              }};
+    for (const Theme& theme : catalogue.themes()) plan.labels.push_back(theme.name);
+    return plan;
+}
+
+// The bot's summary line of each contest closes its point.
+Plan contestsPlan(int contests) {
+    Plan plan{std::to_string(contests) + (contests == 1 ? " whole contest" : " whole contests") +
+                  " played by the autoplay bot",
+              {"--seed", "11", "--autoplay", std::to_string(contests)},
+              {},
+              [] { return [](const std::string& line) { return line.rfind("contest ", 0) == 0; }; }};
+    for (int i = 1; i <= contests; ++i) plan.labels.push_back("contest " + std::to_string(i));
+    return plan;
+}
+
 struct GameRun {
     bool ok = false;
     std::string renderer;     // as the game's window line names it
-    std::vector<long> curve;  // VmRSS after each theme, kB
+    std::vector<long> curve;  // VmRSS at each point, kB
     Resident last;            // the last reading before it ended
     long highest = 0;         // the highest VmRSS read, kB
 };
 
-// Runs the game on the script, reading its log as it comes and its memory
-// between lines.
-GameRun runGame(const fs::path& dir, const std::string& driver) {
+// Runs the game on fresh preferences, reading its lines as they come and
+// its memory between them.
+GameRun runGame(const Plan& plan, const fs::path& dir, const std::string& driver) {
     GameRun run;
     fs::path prefs = dir / ("prefs-" + (driver.empty() ? std::string("default") : driver) + ".db");
     fs::remove(prefs);
-    auto child = spawn(
-        {STYLEDUEL_GAME_EXE, "--seed", "3", "--prefs", prefs.string(), "--script", (dir / "themes.script").string()},
-        driver, STDERR_FILENO);
+    std::vector<std::string> args{STYLEDUEL_GAME_EXE, "--prefs", prefs.string()};
+    args.insert(args.end(), plan.args.begin(), plan.args.end());
+    auto child = spawn(args, driver);
     if (!child) return run;
+    auto closesPoint = plan.closesPoint();
     std::string pending;
-    int studios = 0;
+    std::vector<std::string> lastLines;  // shown when the run fails
     for (;;) {
         pollfd p{child->output, POLLIN, 0};
         poll(&p, 1, 20);
@@ -150,16 +193,20 @@ GameRun runGame(const fs::path& dir, const std::string& driver) {
             std::string line = pending.substr(0, end);
             if (line.rfind("window: ", 0) == 0 && line.find("renderer ") != std::string::npos)
                 run.renderer = line.substr(line.find("renderer ") + 9);
-            bool studio = line == "scene: DressUpScene", menu = line == "scene: MainMenu";
-            if ((studio && studios++ > 0) || (menu && studios > 0)) run.curve.push_back(run.last.rss);
+            if (closesPoint(line)) run.curve.push_back(run.last.rss);
+            if (lastLines.size() == 8) lastLines.erase(lastLines.begin());
+            lastLines.push_back(line.substr(0, 200));
         }
     }
     close(child->output);
     int status = 0;
     waitpid(child->pid, &status, 0);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!run.ok)
-        std::fprintf(stderr, "bench_window_memory: the game's script did not run through (status %d)\n", status);
+    if (!run.ok) {
+        std::fprintf(stderr, "bench_window_memory: the game did not run through (status %d); its last lines:\n",
+                     status);
+        for (const auto& l : lastLines) std::fprintf(stderr, "  | %s\n", l.c_str());
+    }
     return run;
 }
 
@@ -172,7 +219,7 @@ struct BareRun {
 
 BareRun runBare(const std::string& driver) {
     BareRun run;
-    auto child = spawn({STYLEDUEL_BARE_WINDOW_EXE, "5"}, driver, STDOUT_FILENO);
+    auto child = spawn({STYLEDUEL_BARE_WINDOW_EXE, "5"}, driver);
     if (!child) return run;
     std::string out;
     char buffer[512];
@@ -188,17 +235,17 @@ BareRun runBare(const std::string& driver) {
     return run;
 }
 
-bool report(const WardrobeCatalogue& catalogue, const fs::path& dir, const std::string& driver) {
+bool report(const Plan& plan, const fs::path& dir, const std::string& driver) {
     std::printf("\n%s renderer:\n", driver.empty() ? "the window's default" : driver.c_str());
-    GameRun game = runGame(dir, driver);
+    GameRun game = runGame(plan, dir, driver);
     BareRun bare = runBare(driver);
     if (!game.ok || !bare.ok) {
         std::printf("  not measured (%s did not run through)\n", game.ok ? "the bare window" : "the game");
         return false;
     }
-    std::printf("  game: renderer %s; VmRSS after each theme's studio:\n", game.renderer.c_str());
-    for (size_t i = 0; i < game.curve.size() && i < catalogue.themes().size(); ++i)
-        std::printf("    %-10s %7.1f MB\n", catalogue.themes()[i].name.c_str(), megabytes(game.curve[i]));
+    std::printf("  game: renderer %s; VmRSS after each:\n", game.renderer.c_str());
+    for (size_t i = 0; i < game.curve.size() && i < plan.labels.size(); ++i)
+        std::printf("    %-10s %7.1f MB\n", plan.labels[i].c_str(), megabytes(game.curve[i]));
     // The kernel counts VmHWM lazily, so a reading of VmRSS can pass it: the peak is the higher.
     long peak = std::max(game.last.peak, game.highest);
     std::printf("  game      VmRSS %7.1f MB at the end, VmHWM %7.1f MB, highest VmRSS read %7.1f MB\n",
@@ -226,9 +273,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window_memory: no display and no xvfb-run (%s)\n", std::strerror(errno));
         return 1;
     }
-    double secondsPerTheme = argc > 1 ? std::atof(argv[1]) : 4;
-    if (!(secondsPerTheme > 0 && secondsPerTheme < 600)) {
-        std::fprintf(stderr, "usage: bench_window_memory [SECONDS_PER_THEME], more than 0 and less than 600\n");
+    const char* usage = "usage: bench_window_memory [SECONDS_WORN] | --contests N\n";
+    bool contests = argc > 1 && std::string(argv[1]) == "--contests";
+    double number = contests ? (argc > 2 ? std::atof(argv[2]) : 0) : (argc > 1 ? std::atof(argv[1]) : 2);
+    if (!(number > 0 && number < 600) || (contests && number != std::floor(number))) {
+        std::fprintf(stderr, "%s", usage);
         return 1;
     }
     std::optional<WardrobeCatalogue> catalogue;
@@ -241,11 +290,12 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "styleduel-window-memory-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     fs::path dir = pattern;
-    std::ofstream(dir / "themes.script") << themesScript(*catalogue, secondsPerTheme);
-    std::printf("resident memory in a %s window, the studio of %zu themes in a row, %.1f s each\n", "540x960",
-                catalogue->themes().size(), secondsPerTheme);
-    bool ok = report(*catalogue, dir, "software");
-    ok = report(*catalogue, dir, "") && ok;
+    fs::path script = dir / "themes.script";
+    std::ofstream(script) << themesScript(*catalogue, number);
+    Plan plan = contests ? contestsPlan(int(number)) : themesPlan(*catalogue, script, number);
+    std::printf("resident memory in a 540x960 window: %s\n", plan.what.c_str());
+    bool ok = report(plan, dir, "software");
+    ok = report(plan, dir, "") && ok;
     fs::remove_all(dir);
     return ok ? 0 : 1;
 }
