@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -37,49 +38,91 @@ constexpr long kMostTemplateVolume = 32'000'000;
 constexpr size_t kLongestString = kLongestFieldText;  // any string after substitution, and any name
 constexpr size_t kMostVars = 64;  // vars and sets of one repeat: each is looked for in every copied string
 
-// A copy's vars as the "${k}" each replaces, in the order of their names.
-using VarTokens = std::vector<std::pair<std::string, const std::string*>>;
-
-VarTokens tokensOf(const std::map<std::string, std::string>& vars) {
-    VarTokens tokens;
-    tokens.reserve(vars.size());
-    for (auto& [k, v] : vars) tokens.emplace_back("${" + k + "}", &v);
-    return tokens;
+// Whether an "if" holds for these vars ("var" or "!var"); empty for a var
+// they do not have.
+std::optional<bool> holds(std::string_view condition, const std::map<std::string, std::string>& vars) {
+    const bool negate = !condition.empty() && condition.front() == '!';
+    if (negate) condition.remove_prefix(1);
+    auto it = vars.find(std::string(condition));
+    if (it == vars.end()) return std::nullopt;
+    const bool on = it->second == "1" || it->second == "true";
+    return negate ? !on : on;
 }
 
-// Replaces ${n} and ${var} in every string of a template copy, counting
-// what it makes against `budget`.
-json substitute(const json& j, const VarTokens& vars, int n, long& budget,
-                const std::function<void(const std::string&)>& fail) {
-    budget -= 1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0);
-    if (budget < 0) fail("the template copies come to more than " + std::to_string(kMostTemplateVolume >> 20) + " MB");
-    if (j.is_string()) {
-        const std::string& text = j.get_ref<const std::string&>();
-        if (text.find("${") == std::string::npos) return j;  // nothing to replace
-        if (text == "${n}") return n;
-        std::string s = text;
-        for (auto& [token, value] : vars) {
+// One template copy: its vars, as the "${k}" each replaces in the order of
+// their names, and its number.
+class Substitution {
+public:
+    Substitution(const std::map<std::string, std::string>& vars, int n, long& budget,
+                 std::function<void(const std::string&)> fail)
+        : vars_(vars), n_(n), budget_(budget), fail_(std::move(fail)) {
+        tokens_.reserve(vars.size());
+        for (auto& [k, v] : vars) tokens_.emplace_back("${" + k + "}", &v);
+    }
+
+    // The copy of an object or repeat of the template (its top, or one in a
+    // "children" list): ${n} and ${var} replaced in every string, what it
+    // makes counted against the budget. One its "if" leaves out is copied as
+    // that "if" alone: nothing builds it, so nothing below it is copied.
+    json entry(const json& j) {
+        if (j.is_object())
+            if (auto cond = j.find("if"); cond != j.end() && cond->is_string()) {
+                json condition = text(*cond);
+                if (condition.is_string() && holds(condition.get_ref<const std::string&>(), vars_) == false)
+                    return json{{"if", std::move(condition)}};
+            }
+        return copy(j, true);
+    }
+
+private:
+    json copy(const json& j, bool isEntry = false) {
+        budget_ -= 1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0);
+        if (budget_ < 0)
+            fail_("the template copies come to more than " + std::to_string(kMostTemplateVolume >> 20) + " MB");
+        if (j.is_string()) return text(j);
+        if (j.is_array()) {
+            json out = json::array();
+            for (auto& e : j) out.push_back(copy(e));
+            return out;
+        }
+        if (j.is_object()) {
+            json out = json::object();
+            for (auto& [k, v] : j.items()) {
+                if (isEntry && k == "children" && v.is_array()) {
+                    json children = json::array();
+                    for (auto& child : v) children.push_back(entry(child));
+                    out[k] = std::move(children);
+                } else {
+                    out[k] = copy(v);
+                }
+            }
+            return out;
+        }
+        return j;
+    }
+
+    json text(const json& j) {
+        const std::string& original = j.get_ref<const std::string&>();
+        if (original.find("${") == std::string::npos) return j;  // nothing to replace
+        if (original == "${n}") return n_;
+        std::string s = original;
+        for (auto& [token, value] : tokens_) {
             const std::string& v = *value;
             for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + v.size())) {
                 s.replace(at, token.size(), v);
                 if (s.size() > kLongestString)
-                    fail("a string grows past " + std::to_string(kLongestString) + " characters");
+                    fail_("a string grows past " + std::to_string(kLongestString) + " characters");
             }
         }
         return s;
     }
-    if (j.is_array()) {
-        json out = json::array();
-        for (auto& e : j) out.push_back(substitute(e, vars, n, budget, fail));
-        return out;
-    }
-    if (j.is_object()) {
-        json out = json::object();
-        for (auto& [k, v] : j.items()) out[k] = substitute(v, vars, n, budget, fail);
-        return out;
-    }
-    return j;
-}
+
+    const std::map<std::string, std::string>& vars_;
+    std::vector<std::pair<std::string, const std::string*>> tokens_;
+    int n_;
+    long& budget_;
+    std::function<void(const std::string&)> fail_;
+};
 
 class Loader final : public LoadContext {
 public:
@@ -300,8 +343,9 @@ private:
             if (auto own = itemVars.find(n); own != itemVars.end())
                 for (auto& [k, v] : own->second) instanceVars[k] = v;
             std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
-            json instance = substitute(tmpl, tokensOf(instanceVars), n, templateVolumeLeft_,
-                                       [&](const std::string& why) { failAt(at, why); });
+            json instance = Substitution(instanceVars, n, templateVolumeLeft_, [&](const std::string& why) {
+                                failAt(at, why);
+                            }).entry(tmpl);
             if (!included(instance, instanceVars, at)) continue;
             buildObjectWithVars(instance, parent, at, instanceVars, roots);
         }
@@ -368,13 +412,10 @@ private:
     bool included(const json& j, const std::map<std::string, std::string>& vars, const std::string& place) const {
         if (!j.contains("if")) return true;
         if (!j["if"].is_string()) failAt(place + ".if", "expected a variable name");
-        std::string cond = j["if"].get<std::string>();
-        bool negate = !cond.empty() && cond[0] == '!';
-        if (negate) cond = cond.substr(1);
-        auto it = vars.find(cond);
-        if (it == vars.end()) failAt(place + ".if", "unknown variable '" + cond + "'");
-        bool on = it->second == "1" || it->second == "true";
-        return negate ? !on : on;
+        const std::string& cond = j["if"].get_ref<const std::string&>();
+        const std::optional<bool> on = holds(cond, vars);
+        if (!on) failAt(place + ".if", "unknown variable '" + cond.substr(cond.starts_with('!') ? 1 : 0) + "'");
+        return *on;
     }
 
     void buildObjectWithVars(const json& j, SceneObject* parent, const std::string& placeIn,
