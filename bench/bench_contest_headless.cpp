@@ -3,8 +3,8 @@
 // screen, from bench/contest_headless.script. The script advances time with
 // `wait` lines only, so its game time is their sum (its taps add a few
 // frames each, which this leaves out). Runs the binary several times and
-// ends with game seconds, wall seconds (fastest and median run) and how
-// many times faster than real time the game ran.
+// ends with game seconds, wall seconds (fastest and median run), how many
+// times faster than real time the game ran, and whether the median met the goal.
 //
 //   bench_contest_headless [RUNS]
 #include <fcntl.h>
@@ -27,6 +27,8 @@ extern char** environ;
 namespace {
 
 const char* const kScript = STYLEDUEL_BENCH_DIR "/contest_headless.script";
+// A whole contest, start-up included, should play at least this many times faster than real time.
+constexpr double kGoalTimesRealTime = 1000;
 
 // The sum of the script's `wait S` lines, in seconds.
 double scriptGameSeconds(const std::string& path) {
@@ -91,7 +93,8 @@ int main(int argc, char** argv) {
     double fastest = walls.front(), median = walls[walls.size() / 2];
     std::printf(
         "headless contest, %d runs: game %.1f s   wall %.3f s fastest, %.3f s median   "
-        "%.0fx real time (median %.0fx)\n",
-        runs, game, fastest, median, game / fastest, game / median);
+        "%.0fx real time (median %.0fx)   goal %.0fx: %s\n",
+        runs, game, fastest, median, game / fastest, game / median, kGoalTimesRealTime,
+        game / median >= kGoalTimesRealTime ? "met by the median" : "not met by the median");
     return 0;
 }

@@ -81,6 +81,7 @@ SceneObject& Engine::instantiate(const SceneObject& original, SceneObject* paren
 void Engine::markSubtreeDestroyed(SceneObject& o) {
     if (o.destroyed()) return;
     o.markDestroyed();
+    ++componentsChanged_;
     // Index loops: an onDestroy may add components or children.
     for (size_t i = 0; i < o.components().size(); ++i) {
         Component* c = o.components()[i].get();
@@ -104,6 +105,7 @@ void Engine::destroy(Component& component) {
     if (component.destroyed()) return;
     bool woke = component.woken;
     component.markDestroyed();
+    ++componentsChanged_;
     destroyedSinceFlush_ = true;
     if (woke) component.onDestroy();
 }
@@ -212,6 +214,7 @@ void Engine::commitLoading() {
 void Engine::list(Component& c) {
     c.creationOrder = ++listed_;
     components_.push_back(&c);
+    ++componentsChanged_;
     if (c.woken && !c.started) unstarted_.emplace(c.creationOrder, &c);
 }
 
@@ -253,19 +256,22 @@ void Engine::startPending() {
     // In creation order. A start may wake others: those made after it start
     // in this same pass, those made before it on the next frame.
     const size_t updatingBefore = updating_.size();
-    uint64_t after = 0;
-    for (auto it = unstarted_.upper_bound(after); it != unstarted_.end(); it = unstarted_.upper_bound(after)) {
+    for (auto it = unstarted_.begin(); it != unstarted_.end();) {
         Component* c = it->second;
-        after = it->first;
         if (c->destroyed()) {
-            unstarted_.erase(it);
+            it = unstarted_.erase(it);
             continue;
         }
-        if (!c->isActiveAndEnabled()) continue;  // waits until it is
+        if (!c->isActiveAndEnabled()) {  // waits until it is
+            ++it;
+            continue;
+        }
+        const uint64_t order = it->first;
         unstarted_.erase(it);
         c->started = true;
         updating_.push_back(c);
         runHandler(c->typeName() + ".start", [c] { c->start(); });
+        it = unstarted_.upper_bound(order);  // past what the start woke before it
     }
     // Both parts are in creation order: the started ones join the others in it.
     std::inplace_merge(updating_.begin(), updating_.begin() + static_cast<long>(updatingBefore), updating_.end(),

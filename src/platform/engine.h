@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/app_services.h"
@@ -156,6 +157,13 @@ private:
     std::vector<Component*> updating_;
     std::map<uint64_t, Component*> unstarted_;
     uint64_t listed_ = 0;
+    // What findInstance found for each type, while no component was listed or destroyed since.
+    struct FoundInstance {
+        uint64_t generation = 0;
+        void* instance = nullptr;
+    };
+    uint64_t componentsChanged_ = 1;
+    mutable std::unordered_map<std::type_index, FoundInstance> instances_;
     std::vector<Component*> staged_;
     std::vector<std::function<void(double)>> frameHooks_;
     std::map<std::type_index, std::shared_ptr<const void>> kept_;
@@ -173,10 +181,18 @@ template <class T> T* asType(Component* c) {
 }  // namespace detail
 
 template <class T> T* Engine::findInstance() const {
-    for (auto* c : components_)
-        if (!c->destroyed())
-            if (auto* t = detail::asType<T>(c)) return t;
-    return nullptr;
+    // The answer stands until a component is listed or destroyed.
+    FoundInstance& known = instances_[std::type_index(typeid(T))];
+    if (known.generation != componentsChanged_) {
+        known = {componentsChanged_, nullptr};
+        for (auto* c : components_)
+            if (!c->destroyed())
+                if (T* t = detail::asType<T>(c)) {
+                    known.instance = t;
+                    break;
+                }
+    }
+    return static_cast<T*>(known.instance);
 }
 
 template <class T> std::vector<T*> Engine::findAll() const {

@@ -143,7 +143,9 @@ TEST(Lifecycle, AComponentDestroyedBeforeItStartsOrWhileOthersUpdateNeverRunsAga
     recorder(victim, log, "victim");
     t.frames(1);
     log.clear();
-    killer.onUpdate = [&] { t->destroy(victim); };
+    killer.onUpdate = [&t, victim = victim.handle()] {
+        if (SceneObject* v = victim.get()) t->destroy(*v);
+    };
     t->destroy(waiting.object());
     t.frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"killer.update", "killer.update"}));

@@ -78,6 +78,24 @@ TEST(Objects, LookupsByNamePathIndexAndType) {
     EXPECT_THROW(t->require("Nope"), MissingObject);
 }
 
+TEST(Objects, TheSingleInstanceFollowsComponentsAddedAndDestroyed) {
+    TestEngine t;
+    EXPECT_EQ(t->findInstance<Text>(), nullptr);
+    auto& first = t->createObject("First").addComponent<Text>();
+    EXPECT_EQ(t->findInstance<Text>(), &first) << "added after a miss";
+    auto& holder = t->createObject("Second");
+    auto& second = holder.addComponent<Text>();
+    EXPECT_EQ(t->findInstance<Text>(), &first) << "the first made";
+    t->destroy(first);
+    EXPECT_EQ(t->findInstance<Text>(), &second) << "the same frame, before it is freed";
+    t->destroy(holder);
+    EXPECT_EQ(t->findInstance<Text>(), nullptr) << "gone with its object";
+    auto& copy = t->instantiate(t->createObject("Third"));
+    auto& third = copy.addComponent<Text>();
+    t.frames(1);
+    EXPECT_EQ(t->findInstance<Text>(), &third);
+}
+
 TEST(Objects, InstantiateCopiesSubtreeAndComponents) {
     TestEngine t;
     auto& tmpl = t->createObject("Dress_Instantiate");
