@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -102,9 +103,29 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 std::string shown(const fs::path& path) { return printable(path.string()); }
 
 enum class ReadMode {
-    Shared,     // an ordinary reader: sees a write-ahead log, needs its index beside the file
-    Unchanged,  // the main file alone, assumed unchanging: needs nothing beside it
+    Shared,       // an ordinary reader: sees a write-ahead log, needs its index beside the file
+    Unchanged,    // the main file alone, assumed unchanging: needs nothing beside it
+    PrivateCopy,  // a copy of ours with its log: the index stays in memory, nothing is shared
 };
+
+// Opens the connection an inspection reads through.
+int openToInspect(const fs::path& path, ReadMode mode, sqlite3** db) {
+    switch (mode) {
+        case ReadMode::Shared:
+            return sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+        case ReadMode::Unchanged:
+            return sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr);
+        case ReadMode::PrivateCopy:
+            break;
+    }
+    // Exclusive locking keeps the log's index in memory, so the copy needs no
+    // room beside it; the copy is thrown away, so it is never checkpointed.
+    int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(*db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    return rc;
+}
 
 // Checks an existing file through a read-only connection, so that nothing is
 // written into it (no journal rollback, no checkpoint on close) before it is
@@ -120,9 +141,7 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
     }
 
     Connection connection;
-    int rc = mode == ReadMode::Shared ? sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr)
-                                      : sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), &connection.db,
-                                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = openToInspect(path, mode, &connection.db);
     if (rc != SQLITE_OK) return failure(connection.db, rc);
     sqlite3* db = connection.db;
     sqlite3_extended_result_codes(db, 1);
@@ -189,6 +208,55 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
     return {Inspection::Kind::Usable, {}};
 }
 
+fs::path withSuffix(fs::path path, std::string_view suffix) {
+    path += std::string(suffix);
+    return path;
+}
+
+// A preferences store is a few pages; anything far larger is not copied.
+constexpr std::uintmax_t kLargestCopy = 64u << 20;
+
+// A private folder of our own under the temporary folder, removed with it.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "styleduel-prefs-XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Reads a store whose write-ahead log still holds committed changes where no
+// reader may put the log's index beside it (a read-only folder, a full disk):
+// the file and its log are copied into a private folder and the copy is read,
+// so what was committed is seen and the originals are never touched.
+Inspection inspectThroughCopy(const fs::path& path, MemoryPrefs& out) {
+    PrivateFolder folder;
+    if (folder.path().empty())
+        return {Inspection::Kind::Unreadable,
+                "no private folder to read a copy in: " + std::string(std::strerror(errno))};
+    const fs::path copy = folder.path() / "prefs.db";
+    for (std::string_view suffix : {std::string_view(), std::string_view("-wal")}) {
+        std::error_code ec;
+        const fs::path from = withSuffix(path, suffix);
+        if (fs::file_size(from, ec) > kLargestCopy && !ec)
+            return {Inspection::Kind::Unreadable, shown(from) + " is too large to copy"};
+        if (!fs::copy_file(from, withSuffix(copy, suffix), ec) || ec)
+            return {Inspection::Kind::Unreadable, "a copy of " + shown(from) + " cannot be made: " + ec.message()};
+    }
+    return inspect(copy, ReadMode::PrivateCopy, out);
+}
+
 std::string timestamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -196,11 +264,6 @@ std::string timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
-}
-
-fs::path withSuffix(fs::path path, std::string_view suffix) {
-    path += std::string(suffix);
-    return path;
 }
 
 // Moves the file and its companions aside under one free name. Companions go
@@ -310,6 +373,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     }
     MemoryPrefs values;
     bool createSchema = true;
+    std::string noWriter;   // why no writer is opened: one that could not put its index beside the file
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
         startLine = "prefs: no stored preferences yet at " + shown(path) + "; starting fresh";
@@ -319,15 +383,17 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     } else {
         Inspection found = inspect(path, ReadMode::Shared, values);
         // A reader needs room beside the file for its index; where the disk or
-        // folder refuses that, the main file alone holds everything unless a
-        // write-ahead log is waiting beside it.
-        const auto waitingLog = fs::file_size(withSuffix(path, "-wal"), ec);
-        if (found.kind == Inspection::Kind::Unreadable && (ec || waitingLog == 0)) {
-            MemoryPrefs unchanged;
-            if (Inspection again = inspect(path, ReadMode::Unchanged, unchanged);
-                again.kind == Inspection::Kind::Usable) {
-                found.kind = again.kind;
-                values = std::move(unchanged);
+        // folder refuses that, the main file alone holds everything, or, when
+        // a write-ahead log is waiting beside it, a private copy of both does.
+        if (found.kind == Inspection::Kind::Unreadable) {
+            const auto waitingLog = fs::file_size(withSuffix(path, "-wal"), ec);
+            MemoryPrefs again;
+            Inspection second =
+                ec || waitingLog == 0 ? inspect(path, ReadMode::Unchanged, again) : inspectThroughCopy(path, again);
+            if (second.kind == Inspection::Kind::Usable) {
+                found.kind = second.kind;
+                values = std::move(again);
+                noWriter = found.reason;
             }
         }
         switch (found.kind) {
@@ -349,8 +415,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
         }
     }
 
-    std::string error;
-    sqlite3* db = openForWriting(path, createSchema, durability, error);
+    std::string error = noWriter;
+    sqlite3* db = noWriter.empty() ? openForWriting(path, createSchema, durability, error) : nullptr;
     std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
     if (db && !prefs->prepareWrites()) {
         error = sqlite3_errmsg(db);

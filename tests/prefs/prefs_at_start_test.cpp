@@ -2,6 +2,7 @@
 // not a file is refused and left alone; a store the disk or folder will not
 // let it write is read, played on with, and left exactly as it was.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
@@ -14,12 +15,17 @@ namespace {
 using namespace prefs_test;
 using engine::SqlitePrefs;
 
-// Every name under a folder with the bytes of its regular files.
+// Every name under a folder with the size and a hash of its regular files' bytes.
 std::map<std::string, std::string> listing(const fs::path& folder) {
     std::map<std::string, std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = fs::relative(entry.path(), folder).string();
-        found[name] = entry.is_regular_file() && !entry.is_symlink() ? readFile(entry.path()) : "";
+        if (!entry.is_regular_file() || entry.is_symlink()) {
+            found[name] = "";
+            continue;
+        }
+        const std::string bytes = readFile(entry.path());
+        found[name] = std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
     }
     return found;
 }
@@ -36,6 +42,34 @@ void storeCoins(const fs::path& file, int coins) {
     prefs->setInt("StartVal", 1);
     prefs->setInt("CoinsTotal", coins);
 }
+
+// Where the stored coins are: in the file itself, or committed only to its
+// write-ahead log by a run that ended before folding the log back in (and
+// whose log index is gone).
+struct Stored {
+    const char* name;
+    void (*store)(const fs::path& file, int coins);
+};
+
+void PrintTo(const Stored& stored, std::ostream* out) { *out << stored.name; }
+
+void storeCoinsInTheLog(const fs::path& file, int coins) {
+    storeCoins(file, 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        auto prefs = SqlitePrefs::open(file);
+        if (!prefs) _exit(2);
+        prefs->setInt("CoinsTotal", coins);
+        _exit(0);  // as if killed: no checkpoint
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    fs::remove(fs::path(file) += "-shm");
+    ASSERT_GT(fs::file_size(fs::path(file) += "-wal"), 0u);
+}
+
+const Stored kStored[] = {{"InTheFile", storeCoins}, {"InTheWriteAheadLog", storeCoinsInTheLog}};
 
 struct NotAFile {
     const char* name;
@@ -87,31 +121,40 @@ expect pref CoinsTotal == 5
 
 constexpr const char* kCannotSave = "can be read but not written";
 
-TEST(PrefsOnAFullDisk, AreReadAndPlayedOnWhileTheFileStaysAsItWas) {
+class PrefsThatCannotBeWritten : public ::testing::TestWithParam<Stored> {};
+
+TEST_P(PrefsThatCannotBeWritten, OnAFullDiskAreReadAndPlayedOnWhileTheFilesStayAsTheyWere) {
     TempDir dir;
-    const fs::path prefs = dir / "prefs.db";
-    storeCoins(prefs, 777);
-    const std::string stored = readFile(prefs);
+    const fs::path folder = dir / "full";
+    fs::create_directory(folder);
+    GetParam().store(folder / "prefs.db", 777);
+    const auto before = listing(folder);
 
     testing_support::GameRun run;
     {
         // Room for the game's output, not for the index a reader puts beside the store.
         FileSizeLimit full(16 * 1024);
-        run = testing_support::runGameScript(dir.path(), kPlayOn, prefs);
+        run = testing_support::runGameScript(dir.path(), kPlayOn, folder / "prefs.db");
     }
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;
     EXPECT_EQ(run.output.find(".corrupt-"), std::string::npos) << run.output;
-    EXPECT_EQ(readFile(prefs), stored);
-    EXPECT_EQ(SqlitePrefs::open(prefs)->getInt("CoinsTotal"), 777);
+    // What was there is there, byte for byte; the reader may only have left
+    // the start of its index or an empty log it could not fill.
+    auto after = listing(folder);
+    for (const auto& [name, was] : before) EXPECT_EQ(after[name], was) << name;
+    for (const auto& [name, is] : after) {
+        if (!before.contains(name))
+            EXPECT_TRUE(name == "prefs.db-shm" || (name == "prefs.db-wal" && is.starts_with("0 bytes"))) << name;
+    }
 }
 
 // Permission bits do not hold back root, so as root the game runs as nobody.
-TEST(PrefsInAReadOnlyFolder, AreReadAndPlayedOnWhileTheFolderStaysAsItWas) {
+TEST_P(PrefsThatCannotBeWritten, InAReadOnlyFolderAreReadAndPlayedOnWhileTheFolderStaysAsItWas) {
     TempDir dir;
     const fs::path folder = dir / "readonly";
     fs::create_directory(folder);
-    storeCoins(folder / "prefs.db", 777);
+    GetParam().store(folder / "prefs.db", 777);
     const auto before = listing(folder);
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
@@ -125,5 +168,8 @@ TEST(PrefsInAReadOnlyFolder, AreReadAndPlayedOnWhileTheFolderStaysAsItWas) {
     EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;
     EXPECT_EQ(listing(folder), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Where, PrefsThatCannotBeWritten, ::testing::ValuesIn(kStored),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
