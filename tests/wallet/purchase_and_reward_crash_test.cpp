@@ -1,5 +1,5 @@
 // A process that buys and is rewarded in turn is killed at arbitrary moments,
-// hundreds of times; after every reopen each step is whole: the balances are
+// a thousand times; after every reopen each step is whole: the balances are
 // exactly those of the steps whose mark (a bought flag, a reward's paid mark)
 // is set, the marks run without a gap, and the step in flight at the kill
 // happened whole or not at all.
@@ -20,9 +20,11 @@ namespace {
 
 using engine::SqlitePrefs;
 
-// Scaled to keep the suite fast on two cores under the sanitizers; the
-// purchase-only test beside this one adds its own kills.
-constexpr int kKills = 300;
+// Every reopen checks every step from the first, so the kills come in series,
+// each on a store of its own, which keeps a reopen (and a kill) cheap: a few
+// milliseconds, some more under the sanitizers.
+constexpr int kSeries = 10;
+constexpr int kKillsPerSeries = 100;
 constexpr int kMaxAcksBeforeKill = 12;
 constexpr int kStartingCoins = 1'000'000;
 constexpr int kPrice = 7;
@@ -59,27 +61,32 @@ int coinsAfter(int steps) {
 TEST(MoneyCrashSafety, AKilledPurchaseOrRewardIsEitherWholeOrNotThere) {
     testing_support::TempDir dir;
     testing_support::LogCapture log;
-    const auto file = dir.path() / "prefs.db";
-    SqlitePrefs::open(file)->setInt(StoredKeys::CoinsTotal, kStartingCoins);
+    for (int series = 0; series < kSeries && !HasFailure(); ++series) {
+        SCOPED_TRACE("series " + std::to_string(series));
+        const auto file = dir.path() / ("prefs-" + std::to_string(series) + ".db");
+        SqlitePrefs::open(file)->setInt(StoredKeys::CoinsTotal, kStartingCoins);
 
-    const int steps = testing_support::killRepeatedly(
-        kKills, kMaxAcksBeforeKill, 20261224, [&](int ackFd) { spendAndEarnForEver(file, ackFd); },
-        [&](int acknowledged) {
-            auto prefs = SqlitePrefs::open(file);
-            EXPECT_TRUE(prefs);
-            if (!prefs) return acknowledged;
-            Wallet wallet(*prefs);
-            int done = 0;
-            while (marked(wallet, *prefs, done + 1)) ++done;
-            EXPECT_GE(done, acknowledged);
-            EXPECT_LE(done, acknowledged + 1) << "only the step in flight may have landed unacknowledged";
-            for (int step = done + 2; step <= done + 3; ++step) EXPECT_FALSE(marked(wallet, *prefs, step)) << step;
-            EXPECT_EQ(wallet.coins(), coinsAfter(done)) << "money without its step, or a step without its money";
-            EXPECT_EQ(wallet.diamonds(), done / 2 * kRewardDiamonds);
-            for (const std::string& line : log.take()) EXPECT_EQ(line.find("not a usable"), std::string::npos) << line;
-            return done;
-        });
-    EXPECT_GT(steps, kKills) << "the process barely ran; the kills proved little";
+        const int steps = testing_support::killRepeatedly(
+            kKillsPerSeries, kMaxAcksBeforeKill, 20261224 + series,
+            [&](int ackFd) { spendAndEarnForEver(file, ackFd); },
+            [&](int acknowledged) {
+                auto prefs = SqlitePrefs::open(file);
+                EXPECT_TRUE(prefs);
+                if (!prefs) return acknowledged;
+                Wallet wallet(*prefs);
+                int done = 0;
+                while (marked(wallet, *prefs, done + 1)) ++done;
+                EXPECT_GE(done, acknowledged);
+                EXPECT_LE(done, acknowledged + 1) << "only the step in flight may have landed unacknowledged";
+                for (int step = done + 2; step <= done + 3; ++step) EXPECT_FALSE(marked(wallet, *prefs, step)) << step;
+                EXPECT_EQ(wallet.coins(), coinsAfter(done)) << "money without its step, or a step without its money";
+                EXPECT_EQ(wallet.diamonds(), done / 2 * kRewardDiamonds);
+                for (const std::string& line : log.take())
+                    EXPECT_EQ(line.find("not a usable"), std::string::npos) << line;
+                return done;
+            });
+        EXPECT_GT(steps, kKillsPerSeries) << "the process barely ran; the kills proved little";
+    }
 }
 
 }  // namespace
