@@ -3,7 +3,8 @@
 // alpha (and an outline colour) come from texture colour modulation and a
 // fade does not render the label again. Cached per text, pixel size, weight,
 // wrap width and alignment; labels unused for a frame are dropped once the
-// cache grows large.
+// cache grows large. No label texture is larger than 4096 x 4096 pixels: a
+// text that would be is cut where it stops fitting, with one log line.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
