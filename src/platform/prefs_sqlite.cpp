@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSchemaVersion = 1;
+// A preferences store is a few pages; anything far larger is not ours to load.
+constexpr std::uintmax_t kLargestStore = 64u << 20;
 constexpr int kBusyTimeoutMs = 2000;
 
 // STRICT with ANY keeps each value's own type; the check keeps the file to
@@ -52,10 +54,13 @@ struct Inspection {
         Empty,       // a database with nothing in it yet
         Busy,        // locked by another process or out of memory: leave it alone
         Unreadable,  // the medium refused (I/O, full, read-only, no access): leave it alone
+        Foreign,     // a sound file that is no store of ours (another kind, a later version): leave it alone
         Damaged,     // proven not to be a preferences database we can trust: move it aside
     };
-    Kind kind = Kind::Damaged;
+    Inspection(Kind k, std::string why) : kind(k), reason(std::move(why)) {}
+    Kind kind;
     std::string reason;
+    std::string skipped;  // for a usable store: what of it was not read, or ""
 };
 
 // Only what SQLite proves about the file itself counts as damage; anything
@@ -139,6 +144,9 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
         if (file.gcount() != static_cast<std::streamsize>(header.size()) || header != kSqliteMagic)
             return {Inspection::Kind::Damaged, "not a database"};
     }
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec && size > kLargestStore)
+        return {Inspection::Kind::Foreign, std::to_string(size >> 20) + " MB, far larger than a preferences store"};
 
     Connection connection;
     int rc = openToInspect(path, mode, &connection.db);
@@ -174,47 +182,46 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
             ++objects;
             if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs" ||
                 columnText(schema.stmt, 2) != kCreateTable)
-                return {Inspection::Kind::Damaged, "unexpected schema"};
+                return {Inspection::Kind::Foreign, "its tables are not those of a preferences store"};
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
         // A first start killed before its table was committed leaves a bare database.
         if (objects == 0 && version == 0) return {Inspection::Kind::Empty, {}};
-        if (objects != 1) return {Inspection::Kind::Damaged, "unexpected schema"};
+        if (objects != 1) return {Inspection::Kind::Foreign, "its tables are not those of a preferences store"};
         if (version != kSchemaVersion)
-            return {Inspection::Kind::Damaged, "unknown schema version " + std::to_string(version)};
+            return {Inspection::Kind::Foreign, "schema version " + std::to_string(version) + ", this game reads " +
+                                                   std::to_string(kSchemaVersion)};
     }
+    // The table's own checks keep every value a text or a 32-bit number; a
+    // file written past them keeps its other values, which are read as
+    // absent and stay on disk until the game writes those keys.
+    Inspection usable{Inspection::Kind::Usable, {}};
     {
         Statement rows;
         if ((rc = query("SELECT key, value FROM prefs", rows)) != SQLITE_OK) return failure(db, rc);
+        int unreadable = 0;
         while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
             std::string key = columnText(rows.stmt, 0);
-            switch (sqlite3_column_type(rows.stmt, 1)) {
-                case SQLITE_INTEGER: {
-                    sqlite3_int64 value = sqlite3_column_int64(rows.stmt, 1);
-                    if (value < INT_MIN || value > INT_MAX)
-                        return {Inspection::Kind::Damaged, "value of \"" + key + "\" is out of range"};
-                    out.setInt(key, static_cast<int>(value));
-                    break;
-                }
-                case SQLITE_TEXT:
-                    out.setString(key, columnText(rows.stmt, 1));
-                    break;
-                default:
-                    return {Inspection::Kind::Damaged, "value of \"" + key + "\" has an unexpected type"};
+            const int type = sqlite3_column_type(rows.stmt, 1);
+            const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(rows.stmt, 1) : 0;
+            if (type == SQLITE_TEXT) {
+                out.setString(key, columnText(rows.stmt, 1));
+            } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+                out.setInt(key, static_cast<int>(number));
+            } else if (unreadable++ == 0) {
+                usable.skipped = "\"" + printable(key, 60) + "\"";
             }
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
+        if (unreadable > 1) usable.skipped += " and " + std::to_string(unreadable - 1) + " more";
     }
-    return {Inspection::Kind::Usable, {}};
+    return usable;
 }
 
 fs::path withSuffix(fs::path path, std::string_view suffix) {
     path += std::string(suffix);
     return path;
 }
-
-// A preferences store is a few pages; anything far larger is not copied.
-constexpr std::uintmax_t kLargestCopy = 64u << 20;
 
 // A private folder of our own under the temporary folder, removed with it.
 class PrivateFolder {
@@ -249,7 +256,7 @@ Inspection inspectThroughCopy(const fs::path& path, MemoryPrefs& out) {
     for (std::string_view suffix : {std::string_view(), std::string_view("-wal")}) {
         std::error_code ec;
         const fs::path from = withSuffix(path, suffix);
-        if (fs::file_size(from, ec) > kLargestCopy && !ec)
+        if (fs::file_size(from, ec) > kLargestStore && !ec)
             return {Inspection::Kind::Unreadable, shown(from) + " is too large to copy"};
         if (!fs::copy_file(from, withSuffix(copy, suffix), ec) || ec)
             return {Inspection::Kind::Unreadable, "a copy of " + shown(from) + " cannot be made: " + ec.message()};
@@ -392,6 +399,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
                 ec || waitingLog == 0 ? inspect(path, ReadMode::Unchanged, again) : inspectThroughCopy(path, again);
             if (second.kind == Inspection::Kind::Usable) {
                 found.kind = second.kind;
+                found.skipped = second.skipped;
                 values = std::move(again);
                 noWriter = found.reason;
             }
@@ -399,10 +407,17 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
         switch (found.kind) {
             case Inspection::Kind::Usable:
                 createSchema = false;
+                if (!found.skipped.empty())
+                    Log::write("prefs: " + shown(path) + " holds values that are neither a text nor a 32-bit number (" +
+                               found.skipped + "); reading them as absent and leaving them as stored");
                 break;
             case Inspection::Kind::Empty:
                 startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
                 break;
+            case Inspection::Kind::Foreign:
+                Log::write("prefs: " + shown(path) + " is not a preferences store this game can use (" +
+                           printable(found.reason) + "); leaving it untouched and not saving preferences this run");
+                return nullptr;
             case Inspection::Kind::Busy:
             case Inspection::Kind::Unreadable:
                 Log::write("prefs: cannot read " + shown(path) + " now (" + printable(found.reason) +

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "platform/log.h"
 #include "state/stored_keys.h"
@@ -24,13 +26,31 @@ bool refuseNegative(int amount, Currency currency, std::string_view what) {
     return true;
 }
 
+// The stored total as a balance. A total the file holds as a text, or below
+// zero, is no balance: it counts as 0 (said once a run) until the next
+// credit or reward stores a real one.
+int balanceOf(const engine::Prefs& prefs, Currency currency) {
+    const engine::PrefValue stored = prefs.lookup(Wallet::keyOf(currency));
+    const int* number = std::get_if<int>(&stored);
+    if (number && *number >= 0) return *number;
+    static bool said[2] = {false, false};
+    bool& once = said[currency == Currency::Coins ? 0 : 1];
+    if (!std::holds_alternative<std::monostate>(stored) && !std::exchange(once, true)) {
+        const std::string what = number ? std::to_string(*number) + ", below zero"
+                                        : "the text \"" + engine::printable(std::get<std::string>(stored), 40) + "\"";
+        engine::Log::write("wallet: the stored " + std::string(nameOf(currency)) + " total is " + what +
+                           ", not a balance; counting it as 0");
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string_view Wallet::keyOf(Currency currency) {
     return currency == Currency::Coins ? StoredKeys::CoinsTotal : StoredKeys::DiamondsTotal;
 }
 
-int Wallet::total(Currency currency) const { return prefs_.getInt(keyOf(currency)); }
+int Wallet::total(Currency currency) const { return balanceOf(prefs_, currency); }
 
 bool Wallet::credit(Currency currency, int n) {
     if (refuseNegative(n, currency, "credit")) return false;
@@ -86,6 +106,6 @@ bool Wallet::isVideoUnlocked(std::string_view buttonName) const {
 
 engine::Prefs::Watch Wallet::watch(Currency currency, std::function<void(int)> onChange) const {
     engine::Prefs& prefs = prefs_;
-    const std::string_view key = keyOf(currency);
-    return prefs.watch(key, [&prefs, key, onChange = std::move(onChange)] { onChange(prefs.getInt(key)); });
+    return prefs.watch(keyOf(currency),
+                       [&prefs, currency, onChange = std::move(onChange)] { onChange(balanceOf(prefs, currency)); });
 }

@@ -15,21 +15,6 @@ namespace {
 using namespace prefs_test;
 using engine::SqlitePrefs;
 
-// Every name under a folder with the size and a hash of its regular files' bytes.
-std::map<std::string, std::string> listing(const fs::path& folder) {
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).string();
-        if (!entry.is_regular_file() || entry.is_symlink()) {
-            found[name] = "";
-            continue;
-        }
-        const std::string bytes = readFile(entry.path());
-        found[name] = std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
-    }
-    return found;
-}
-
 std::size_t occurrences(const std::string& text, const std::string& fragment) {
     std::size_t count = 0;
     for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++count;
@@ -139,14 +124,7 @@ TEST_P(PrefsThatCannotBeWritten, OnAFullDiskAreReadAndPlayedOnWhileTheFilesStayA
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;
     EXPECT_EQ(run.output.find(".corrupt-"), std::string::npos) << run.output;
-    // What was there is there, byte for byte; the reader may only have left
-    // the start of its index or an empty log it could not fill.
-    auto after = listing(folder);
-    for (const auto& [name, was] : before) EXPECT_EQ(after[name], was) << name;
-    for (const auto& [name, is] : after) {
-        if (!before.contains(name))
-            EXPECT_TRUE(name == "prefs.db-shm" || (name == "prefs.db-wal" && is.starts_with("0 bytes"))) << name;
-    }
+    expectLeftAsItWas(before, listing(folder), "prefs.db");
 }
 
 // Permission bits do not hold back root, so as root the game runs as nobody.

@@ -2,6 +2,7 @@
 // once, and the game goes on with a fresh store that keeps what it writes.
 #include "platform/prefs.h"
 #include "prefs_fixtures.h"
+#include "support/run_game.h"
 
 #include <sqlite3.h>
 
@@ -78,16 +79,6 @@ const BadFile kBadFiles[] = {
          writeRealStore(f);
          fs::resize_file(f, fs::file_size(f) / 2);
      }},
-    {"ForeignDatabase",
-     [](const fs::path& f) {
-         runSql(f, "CREATE TABLE settings (name TEXT, val TEXT); INSERT INTO settings VALUES ('a', 'b');");
-     }},
-    {"PrefsTableOfAnotherShape",
-     [](const fs::path& f) {
-         runSql(f,
-                "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;"
-                "INSERT INTO prefs VALUES ('CoinsTotal', 'lots');");
-     }},
 };
 
 class BadPrefsFile : public ::testing::TestWithParam<BadFile> {
@@ -140,6 +131,76 @@ TEST(PrefsFileRecovery, TwoBadFilesInARowAreBothKept) {
     std::set<std::string> kept;
     for (const fs::path& aside : movedAside(file)) kept.insert(readFile(aside));
     EXPECT_EQ(kept, (std::set<std::string>{randomBytes(4096, 10), randomBytes(4096, 11)}));
+}
+
+// A sound database that is no store of this game (another program's, a
+// later version's) is never renamed or written: the run keeps its
+// preferences in memory and says why.
+const BadFile kForeignFiles[] = {
+    {"ForeignDatabase",
+     [](const fs::path& f) {
+         runSql(f, "CREATE TABLE settings (name TEXT, val TEXT); INSERT INTO settings VALUES ('a', 'b');");
+     }},
+    {"PrefsTableOfAnotherShape",
+     [](const fs::path& f) {
+         runSql(f,
+                "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); PRAGMA user_version = 1;"
+                "INSERT INTO prefs VALUES ('CoinsTotal', 'lots');");
+     }},
+    {"LaterVersion",
+     [](const fs::path& f) {
+         SqlitePrefs::open(f)->setInt("CoinsTotal", 777);
+         runSql(f, "PRAGMA user_version = 2;");
+     }},
+    {"ExtraTable",
+     [](const fs::path& f) {
+         SqlitePrefs::open(f)->setInt("CoinsTotal", 777);
+         runSql(f, "CREATE TABLE more (a);");
+     }},
+};
+
+class ForeignPrefsFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ForeignPrefsFile, IsLeftUntouchedAndTheRunKeepsPreferencesInMemory) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    GetParam().make(file);
+    const auto before = listing(dir.path());
+
+    const auto run = testing_support::runGameScript(dir.path(), "wait 1\nset pref CoinsTotal = 5\n", file);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("is not a preferences store this game can use"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("keeping preferences in memory only"), std::string::npos) << run.output;
+    expectLeftAsItWas(before, listing(dir.path()), "prefs.db", {"script", "output"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ForeignPrefsFile, ::testing::ValuesIn(kForeignFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Values the table's own checks would refuse (written past them) are read as
+// absent with one line; every other value is read, and they stay as stored.
+TEST(PrefsFileRecovery, ValuesNeitherTextNorANumberAreSkippedAndKept) {
+    TempDir dir;
+    LogCapture log;
+    const fs::path file = dir / "prefs.db";
+    SqlitePrefs::open(file)->setInt("CoinsTotal", 777);
+    runSql(file,
+           "PRAGMA ignore_check_constraints = 1;"
+           "INSERT INTO prefs VALUES ('Blob', zeroblob(1000000)), ('Real', 1.5), ('Huge', 99999999999);");
+    log.take();
+    {
+        auto prefs = SqlitePrefs::open(file);
+        ASSERT_TRUE(prefs);
+        EXPECT_EQ(prefs->getInt("CoinsTotal"), 777);
+        for (const char* key : {"Blob", "Real", "Huge"}) EXPECT_EQ(prefs->lookup(key), PrefValue()) << key;
+        prefs->setInt("CoinsTotal", 778);
+    }
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("neither a text nor a 32-bit number (\"Blob\" and 2 more)"), std::string::npos) << lines[0];
+    EXPECT_TRUE(movedAside(file).empty());
+    EXPECT_EQ(SqlitePrefs::open(file)->getInt("CoinsTotal"), 778);
+    EXPECT_EQ(log.count("neither a text nor a 32-bit number"), 1u) << "still stored as they were";
 }
 
 struct StartCase {

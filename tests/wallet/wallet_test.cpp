@@ -179,6 +179,34 @@ TEST(Wallet, ListenersHearEveryChangeOfTheirTotalWhoeverMadeIt) {
     EXPECT_EQ(diamonds, (std::vector<int>{4}));
 }
 
+// A stored file may hold a total that is no balance: a text, or below zero.
+// It counts as 0, said once, and the next credit stores a real balance; the
+// watchers see 0 too, never the raw value.
+TEST(Wallet, AStoredTotalThatIsNoBalanceCountsAsZeroUntilTheNextCredit) {
+    testing_support::LogCapture log;
+    MemoryPrefs prefs;
+    prefs.setString("CoinsTotal", "lots");
+    prefs.setInt("DiamondsTotal", -500);
+    Wallet wallet(prefs);
+    std::vector<int> seen;
+    const auto coinWatch = wallet.watch(::Currency::Coins, [&](int total) { seen.push_back(total); });
+    EXPECT_EQ(wallet.coins(), 0);
+    EXPECT_EQ(wallet.diamonds(), 0);
+    EXPECT_FALSE(wallet.trySpendDiamonds(1));
+    EXPECT_EQ(wallet.coins(), 0);
+    EXPECT_EQ(log.count("wallet: the stored coin total is the text \"lots\", not a balance; counting it as 0"), 1u);
+    EXPECT_EQ(log.count("wallet: the stored diamond total is -500, below zero, not a balance; counting it as 0"), 1u);
+    prefs.setString("CoinsTotal", "more");  // a script's "set pref"
+    EXPECT_EQ(seen, (std::vector<int>{0}));
+
+    EXPECT_TRUE(wallet.creditCoins(40));
+    EXPECT_TRUE(wallet.creditDiamonds(3));
+    EXPECT_EQ(prefs.getInt("CoinsTotal"), 40);
+    EXPECT_EQ(prefs.getInt("DiamondsTotal"), 3);
+    EXPECT_EQ(seen, (std::vector<int>{0, 40}));
+    EXPECT_EQ(log.take().size(), 2u) << "each said once";
+}
+
 TEST(Wallet, AVideoUnlockSetsTheItemsOwnFlagOnly) {
     MemoryPrefs prefs;
     Wallet wallet(prefs);
