@@ -108,8 +108,9 @@ public:
     // is left where it is and read: the store then plays on with the stored
     // values and keeps changes in memory (one log line says so). Returns
     // nullptr when nothing at path can be read or made (the path is not a
-    // regular file, another process holds it, no database can be created);
-    // then nothing was changed on disk.
+    // regular file, another process holds it, no database can be created)
+    // or what is there is a sound database but no store of this game
+    // (another program's, a later version's); then nothing was changed on disk.
     static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path,
                                              Durability durability = Durability::PowerLoss);
 
