@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "platform/log.h"
 
@@ -29,9 +31,12 @@ bool safeResourcePath(std::string_view path) {
 }  // namespace
 
 bool readPngSize(const std::filesystem::path& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
+    // Unbuffered: the 24 bytes of the header are all that is read of the file
+    // (a scene names hundreds of sprites).
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in || std::setvbuf(in.get(), nullptr, _IONBF, 0) != 0) return false;
     std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (std::fread(head.data(), 1, head.size(), in.get()) != head.size()) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head.data(), sig, 8) != 0 || std::memcmp(head.data() + 12, "IHDR", 4) != 0) return false;
     width = static_cast<int>(be32(head.data() + 16));
