@@ -28,7 +28,7 @@ std::string usageText() {
            "                 [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]\n"
            "\n"
            "  --exit-after-first-frame  open the window, present its first frame, print\n"
-           "                            \"first frame presented\" and exit (not with --headless)\n";
+           "                            \"first frame presented\" and exit (a plain windowed run only)\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
