@@ -498,20 +498,22 @@ private:
         stagedComponents_.push_back(&c);
         for (const auto& f : type->fields)
             if (f.bindByName && !j.contains(f.name)) f.bindByName(c, *this);
+        // Each field's place is these and its key, made once for all of them.
+        const std::string fields = place + " " + typeName + ".";
+        const std::string fieldsInFile = file_ + ": " + fields;
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
                 bool enabled = true;
-                FieldCodec<bool>::read(value, enabled, *this, file_ + ": " + place + " " + typeName + ".enabled");
+                FieldCodec<bool>::read(value, enabled, *this, fieldsInFile + key);
                 c.setEnabled(enabled);
                 continue;
             }
             const ComponentType::Field* field = type->field(key);
             if (!field) failAt(place + " " + typeName, "unknown key '" + key + "'");
-            const std::string at = place + " " + typeName + "." + key;
             if (value.is_object() && value.size() == 1 && value.contains("from"))
-                field->read(c, fromSource(value["from"], at + ".from"), *this, file_ + ": " + at);
-            else field->read(c, value, *this, file_ + ": " + at);
+                field->read(c, fromSource(value["from"], fields + key + ".from"), *this, fieldsInFile + key);
+            else field->read(c, value, *this, fieldsInFile + key);
         }
     }
 
