@@ -88,7 +88,6 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         session->rumble_ = HapticRumble::openFirst();
         if (HapticRumble* rumble = session->rumble_.get()) e.app().setMotor([rumble] { rumble->pulse(); });
     }
-    session->screenshots_ = makeScreenshotRenderer();
     e.app().setUrlOpener([headless = options.headless](const std::string& url) {
         if (headless) return false;  // logged only
         return SDL_OpenURL(url.c_str()) == 0;
@@ -149,6 +148,9 @@ bool GameSession::screenshot(const std::filesystem::path& file) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
+    // Made at the first screenshot: a plain run never takes one and keeps
+    // the memory of a canvas-sized picture and its textures.
+    if (!screenshots_) screenshots_ = makeScreenshotRenderer();
     screenshots_->draw(buildDrawList(*engine_));
     return screenshots_->screenshot(file);
 }
