@@ -106,7 +106,9 @@ public:
     // with one log line, and a fresh store is created in its place. A file
     // the disk or folder will not let us write (full, read-only, no access)
     // is left where it is and read: the store then plays on with the stored
-    // values and keeps changes in memory (one log line says so). Returns
+    // values and keeps changes in memory (one log line says so). So is a
+    // file whose log or index beside it is no plain file (a pipe, a folder,
+    // a link): then only the file itself is read, and nothing beside it. Returns
     // nullptr when nothing at path can be read or made (the path is not a
     // regular file, another process holds it, no database can be created)
     // or what is there is a sound database but no store of this game

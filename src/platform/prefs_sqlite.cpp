@@ -346,10 +346,10 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability dura
 
 }  // namespace
 
-std::string nonFileAt(const fs::path& path) {
-    std::error_code ec;
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};
-    switch (fs::status(path, ec).type()) {
+namespace {
+
+std::string whatIs(fs::file_type type) {
+    switch (type) {
         case fs::file_type::regular:
             return {};
         case fs::file_type::directory:
@@ -361,11 +361,36 @@ std::string nonFileAt(const fs::path& path) {
             return "a named pipe";
         case fs::file_type::socket:
             return "a socket";
+        case fs::file_type::symlink:
+            return "a symbolic link";
         case fs::file_type::not_found:
             return "a link to nothing";
         default:
             return "not a regular file";
     }
+}
+
+// A companion SQLite keeps beside the store (its log, the log's index, a
+// rollback journal) that is there but is no plain file of its own: SQLite
+// would block on a pipe, or delete or write through what is there. Returns
+// the first such companion and what it is, or "".
+std::string oddCompanionOf(const fs::path& path) {
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code ec;
+        const fs::path companion = withSuffix(path, suffix);
+        const fs::file_type type = fs::symlink_status(companion, ec).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular)
+            return shown(companion) + " is " + whatIs(type);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string nonFileAt(const fs::path& path) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};
+    return whatIs(fs::status(path, ec).type());
 }
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durability durability) {
@@ -378,17 +403,31 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
         Log::write("prefs: " + shown(path) + " is " + what + ", not a preferences file; leaving it alone");
         return nullptr;
     }
+    // Beside an odd companion only the main file itself is read, as it stands,
+    // and nothing is written.
+    const std::string odd = oddCompanionOf(path);
+    const auto oddCompanion = [&] {
+        Log::write("prefs: " + odd + ", not a file beside a preferences store; leaving " + shown(path) +
+                   " and it untouched and not saving preferences this run");
+        return nullptr;
+    };
     MemoryPrefs values;
     bool createSchema = true;
     std::string noWriter;   // why no writer is opened: one that could not put its index beside the file
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        if (!odd.empty()) return oddCompanion();
         startLine = "prefs: no stored preferences yet at " + shown(path) + "; starting fresh";
         if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     } else if (fs::file_size(path, ec) == 0 && !ec) {
+        if (!odd.empty()) return oddCompanion();
         startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
     } else {
-        Inspection found = inspect(path, ReadMode::Shared, values);
+        Inspection found = inspect(path, odd.empty() ? ReadMode::Shared : ReadMode::Unchanged, values);
+        if (!odd.empty()) {
+            if (found.kind != Inspection::Kind::Usable) return oddCompanion();
+            noWriter = odd;
+        }
         // A reader needs room beside the file for its index; where the disk or
         // folder refuses that, the main file alone holds everything, or, when
         // a write-ahead log is waiting beside it, a private copy of both does.

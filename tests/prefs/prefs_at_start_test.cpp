@@ -106,6 +106,46 @@ expect pref CoinsTotal == 5
 
 constexpr const char* kCannotSave = "can be read but not written";
 
+// A companion of a sound store that is no plain file: SQLite would block on
+// a pipe it may only read (as a player, not root) or delete it on close.
+const NotAFile kOddCompanions[] = {
+    {"LogIsAReadOnlyPipe", "-wal is a named pipe",
+     [](const fs::path& p) { ASSERT_EQ(mkfifo((p.string() + "-wal").c_str(), 0444), 0); }},
+    {"IndexIsAFolder", "-shm is a folder", [](const fs::path& p) { fs::create_directory(p.string() + "-shm"); }},
+    {"LogIsALinkToAnotherFile", "-wal is a symbolic link",
+     [](const fs::path& p) {
+         writeFile(p.parent_path().parent_path() / "other.txt", "someone else's");
+         fs::create_symlink(p.parent_path().parent_path() / "other.txt", p.string() + "-wal");
+     }},
+};
+
+class OddCompanion : public ::testing::TestWithParam<NotAFile> {};
+
+// Permission bits do not hold back root, so as root the game runs as nobody.
+TEST_P(OddCompanion, LeavesTheStoreAndItUntouchedAndTheRunPlaysOnWithTheStoredValues) {
+    TempDir dir;
+    const fs::path folder = dir / "place";
+    fs::create_directory(folder);
+    storeCoins(folder / "prefs.db", 777);
+    GetParam().make(folder / "prefs.db");
+    const auto before = listing(folder);
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder / "prefs.db", fs::perms::all);
+    std::vector<std::string> launcher;
+    if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+    const auto run = testing_support::runGameScript(dir.path(), kPlayOn, folder / "prefs.db", {}, launcher);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(
+        occurrences(run.output, kCannotSave + std::string(" (") + (folder / "prefs.db").string() + GetParam().says), 1u)
+        << run.output;
+    EXPECT_EQ(listing(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddCompanion, ::testing::ValuesIn(kOddCompanions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class PrefsThatCannotBeWritten : public ::testing::TestWithParam<Stored> {};
 
 TEST_P(PrefsThatCannotBeWritten, OnAFullDiskAreReadAndPlayedOnWhileTheFilesStayAsTheyWere) {
