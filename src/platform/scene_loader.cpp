@@ -534,8 +534,11 @@ private:
 }  // namespace
 
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
-    json doc = readDataJsonFile(file);
-    Loader loader(engine, file.generic_string());
+    return buildScene(engine, file.generic_string(), readDataJsonFile(file));
+}
+
+LoadedScene buildScene(Engine& engine, const std::string& label, const json& doc) {
+    Loader loader(engine, label);
     return loader.run(doc);
 }
 

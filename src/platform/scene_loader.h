@@ -46,5 +46,7 @@ struct LoadedScene {
 // Parses and builds the file's objects without touching the current scene.
 // Throws DataError.
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file);
+// Builds the objects of a scene file already parsed; `label` names it in errors.
+LoadedScene buildScene(Engine& engine, const std::string& label, const nlohmann::json& doc);
 
 }  // namespace engine

@@ -69,13 +69,28 @@ void SceneManager::performPending() {
     else engine_.requestQuit(2);
 }
 
+std::shared_ptr<const nlohmann::json> SceneManager::parsed(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    const std::string key = file.generic_string();
+    if (!ec)
+        if (auto it = parsed_.find(key);
+            it != parsed_.end() && it->second.written == written && it->second.size == size)
+            return it->second.doc;
+    auto doc = std::make_shared<const nlohmann::json>(readDataJsonFile(file));
+    if (!ec) parsed_[key] = {written, size, doc};
+    return doc;
+}
+
 bool SceneManager::loadNow(const std::string& name) {
     LoadedScene scene;
     engine_.beginLoading();
     try {
         if (name.empty() || name.find('/') != std::string::npos || name.find('.') != std::string::npos)
             throw DataError("scenes: '" + name + "' is not a scene name");
-        scene = buildScene(engine_, fileFor(name));
+        const std::filesystem::path file = fileFor(name);
+        scene = buildScene(engine_, file.generic_string(), *parsed(file));
     } catch (const DataError& e) {
         // The half-built objects were freed unwoken; the current scene stays.
         engine_.discardLoading();

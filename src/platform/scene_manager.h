@@ -1,11 +1,16 @@
 #pragma once
 // Scenes by name or build index. A load replaces every object except those
 // marked to survive loads; it happens at the end of the frame that asked.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -39,6 +44,14 @@ public:
     }
 
 private:
+    // A scene file is read and checked once; one written since is read again.
+    struct ParsedFile {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const nlohmann::json> doc;
+    };
+    std::shared_ptr<const nlohmann::json> parsed(const std::filesystem::path& file);
+
     Engine& engine_;
     std::vector<std::string> buildOrder_;
     std::string current_;
@@ -46,6 +59,7 @@ private:
     int asyncDelayFrames_ = 0;
     int loads_ = 0;
     std::vector<std::function<void(const std::string&)>> listeners_;
+    std::map<std::string, ParsedFile> parsed_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "platform/binding.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -144,6 +147,33 @@ TEST_F(SceneLoaderTest, ALoadReplacesAllButTheSurvivors) {
     EXPECT_FALSE(oldPanel);
     EXPECT_NE((*t)->find("Keeper"), nullptr);
     EXPECT_NE((*t)->findAny("Panel"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneFiles, AFileWrittenSinceItsLastLoadIsReadAgain) {
+    TempDir dir;
+    writeScene(dir, "Probe", R"({ "objects": [ { "name": "First" } ] })");
+    TestEngine t(dir.path());
+    ASSERT_TRUE(t->scenes().loadNow("Probe"));
+    ASSERT_TRUE(t->scenes().loadNow("Probe")) << "the same file twice";
+    EXPECT_NE(t->find("First"), nullptr);
+
+    // The same length, so only the time it was written tells the change.
+    const auto file = dir.path() / "scenes" / "Probe.json";
+    const auto before = std::filesystem::last_write_time(file);
+    writeScene(dir, "Probe", R"({ "objects": [ { "name": "Other" } ] })");
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+    ASSERT_TRUE(t->scenes().loadNow("Probe"));
+    EXPECT_EQ(t->find("First"), nullptr);
+    EXPECT_NE(t->find("Other"), nullptr);
+
+    writeScene(dir, "Probe", R"({ "objects": [ { "name": "Broken" )");
+    LogCapture log;
+    EXPECT_FALSE(t->scenes().loadNow("Probe")) << "a broken rewrite is refused, not served from before";
+    EXPECT_NE(t->find("Other"), nullptr);
 }
 
 }  // namespace
