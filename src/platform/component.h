@@ -27,7 +27,8 @@ public:
     virtual void wake() {}
     virtual void start() {}
     // This base update does nothing and notes that it ran: the engine then
-    // stops calling update on a component whose type has none of its own.
+    // stops calling update on a component whose type has none of its own
+    // (so an update of a type's own never calls it).
     virtual void update(float /*dt*/) { updatesNothing = true; }
     virtual void onDestroy() {}
     // Pointer events over this object's collider (world) or rect (UI).
