@@ -413,7 +413,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     };
     MemoryPrefs values;
     bool createSchema = true;
-    std::string noWriter;   // why no writer is opened: one that could not put its index beside the file
+    std::string noWriter;   // why no writer is opened: one would open what lies beside the file
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
         if (!odd.empty()) return oddCompanion();
@@ -440,7 +440,6 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
                 found.kind = second.kind;
                 found.skipped = second.skipped;
                 values = std::move(again);
-                noWriter = found.reason;
             }
         }
         switch (found.kind) {

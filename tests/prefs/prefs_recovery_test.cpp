@@ -203,6 +203,22 @@ TEST(PrefsFileRecovery, ValuesNeitherTextNorANumberAreSkippedAndKept) {
     EXPECT_EQ(log.count("neither a text nor a 32-bit number"), 1u) << "still stored as they were";
 }
 
+// Bytes beside the store that are no journal SQLite wrote: the game still
+// reads the store and saves to it, and no value is lost.
+TEST(PrefsFileRecovery, NoiseWhereAJournalWouldBeDoesNotStopSaving) {
+    TempDir dir;
+    const fs::path file = dir / "prefs.db";
+    SqlitePrefs::open(file)->setInt("CoinsTotal", 777);
+    writeFile(fs::path(file) += "-journal", "not a journal " + randomBytes(3000, 3));
+
+    const auto run = testing_support::runGameScript(
+        dir.path(), "wait 1\nexpect pref CoinsTotal == 777\nset pref CoinsTotal = 778\n", file);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("not be saved"), std::string::npos) << run.output;
+    EXPECT_EQ(SqlitePrefs::open(file)->getInt("CoinsTotal"), 778);
+    EXPECT_TRUE(movedAside(file).empty());
+}
+
 struct StartCase {
     const char* name;
     std::function<void(const fs::path&)> prepare;
