@@ -14,7 +14,23 @@
 #include "app/script_runner.h"
 #include "platform/log.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Pictures of a few hundred kilobytes to several megabytes are decoded,
+// shrunk and freed all the time. Served from the heap (where glibc puts
+// them once a large block has been freed), the pages they leave stay with
+// the process; at this size and above each is a mapping of its own, given
+// back to the system when freed.
+void giveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    constexpr int kOwnMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
+}
 
 constexpr double kDefaultHeadlessSeconds = 60;
 constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) is not a time jump
@@ -59,6 +75,7 @@ int runScript(GameSession& session, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    giveLargeBlocksBack();
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseCommandLine(args);
     if (!parsed.error.empty()) {

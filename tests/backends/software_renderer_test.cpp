@@ -349,6 +349,30 @@ TEST(RasterizerLabels, TheLabelCacheStaysBounded) {
     SDL_FreeSurface(surface);
 }
 
+TEST(RasterizerSprites, WhatItsClipHidesWhollyIsNeverDecoded) {
+    TempDir dir;
+    Sprite s = makeSprite(dir.path(), "Item", 64, 64, {{{0, 0, 64, 64}, kWhite}});
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        sdl::Rasterizer raster(renderer);
+        DrawItem scrolledAway;  // a list item scrolled out of its view
+        scrolledAway.sprite = &s;
+        scrolledAway.center = {300, 0};
+        scrolledAway.size = {64, 64};
+        scrolledAway.clip = Rect{{0, 0}, {200, 200}};
+        DrawList l;
+        l.items = {scrolledAway};
+        raster.draw(l, {0, 0, 1080, 1920});
+        EXPECT_EQ(raster.spriteTextureBytes(), 0u);
+        l.items[0].center = {90, 0};  // scrolled into view, partly
+        raster.draw(l, {0, 0, 1080, 1920});
+        EXPECT_EQ(raster.spriteTextureBytes(), 64u * 64 * 4);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 TEST(ScreenshotRendererFactory, WorksWithNoDisplay) {
     auto r = makeScreenshotRenderer();
     EXPECT_NE(dynamic_cast<sdl::SoftwareRenderer*>(r.get()), nullptr);

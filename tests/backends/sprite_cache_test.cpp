@@ -112,7 +112,7 @@ TEST_F(SpriteCache, AnAnimatedSpriteIsNotDecodedEachFrameAndShrinksOnceItSettles
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         EXPECT_GE(w, std::min(64, int(std::lround(size)))) << "never drawn from a texture too small, frame " << frame;
     }
-    EXPECT_LE(cache.decodes(), 2u);
+    EXPECT_LE(cache.decodes(), 6u) << "each remake doubles the size: a handful, not one a frame";
     for (int frame = 0; frame < sdl::SpriteTextures::kSettleDraws + 1; ++frame) cache.get(sprites[0], 20, 20);
     EXPECT_EQ(cache.bytes(), 20u * 20 * 4) << "settled at a smaller size";
     const std::size_t settled = cache.decodes();

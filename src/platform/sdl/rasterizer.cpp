@@ -131,17 +131,21 @@ Rasterizer::Frame Rasterizer::frameOf(const DrawItem& item) const {
             item.flipY};
 }
 
-bool Rasterizer::offViewport(const Frame& f) const {
+// Outside the viewport, or outside the clip rect (the hidden part of a
+// scrolled list): nothing of it would show, so its texture is not made.
+bool Rasterizer::outOfSight(const Frame& f) const {
     // A turned item stays within the circle through its corners.
     float rx = f.w * 0.5f, ry = f.h * 0.5f;
     if (std::fmod(f.rotation, 360.0f) != 0) rx = ry = std::hypot(rx, ry);
-    return f.center.x + rx < 0 || f.center.x - rx > viewport_.w || f.center.y + ry < 0 || f.center.y - ry > viewport_.h;
+    const PixelRect seen = clip_.value_or(PixelRect{0, 0, viewport_.w, viewport_.h});
+    return f.center.x + rx < float(seen.x) || f.center.x - rx > float(seen.x + seen.w) ||
+           f.center.y + ry < float(seen.y) || f.center.y - ry > float(seen.y + seen.h);
 }
 
 void Rasterizer::drawSprite(const DrawItem& item) {
     if (!item.sprite) return;
     Frame f = frameOf(item);
-    if (f.w <= 0 || f.h <= 0 || offViewport(f)) return;
+    if (f.w <= 0 || f.h <= 0 || outOfSight(f)) return;
     SDL_Texture* texture = sprites_.get(*item.sprite, f.w, f.h);
     if (!texture) return;
     SDL_Color c = toSdl(item.color);
@@ -215,7 +219,7 @@ bool Rasterizer::cropToViewport(const Frame& f, int tw, int th, SDL_Rect& src) {
 
 void Rasterizer::drawRect(const DrawItem& item) {
     Frame f = frameOf(item);
-    if (f.w <= 0 || f.h <= 0 || offViewport(f)) return;
+    if (f.w <= 0 || f.h <= 0 || outOfSight(f)) return;
     SDL_Color c = toSdl(item.color);
     if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
         drawFan(nullptr, radialFillFan(item.fillAmount, item.fillFromEnd), f, c);

@@ -25,6 +25,7 @@ public:
     void draw(const DrawList& list, PixelRect viewport);
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedLabels() const { return texts_.size(); }
+    size_t spriteTextureBytes() const { return sprites_.bytes(); }
 
 private:
     // An item's rectangle on the output: centre and size in viewport pixels.
@@ -40,7 +41,7 @@ private:
     void drawText(const DrawItem& item);
     void drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, const Frame& frame, SDL_Color color);
     Frame frameOf(const DrawItem& item) const;
-    bool offViewport(const Frame& frame) const;
+    bool outOfSight(const Frame& frame) const;
     bool cropToViewport(const Frame& frame, int textureW, int textureH, SDL_Rect& src);
 
     SDL_Renderer* renderer_;

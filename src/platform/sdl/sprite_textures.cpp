@@ -63,8 +63,10 @@ SpriteTextures::Size SpriteTextures::resizeFor(Entry& e, Size want, Size full) {
     }
     if (!e.made.fits(want)) {
         // Drawn larger: a texture that was steady is remade at the new size;
-        // one still changing goes to full size, out of the animation's way.
-        return e.drawsSinceMade > kSettleDraws ? want : full;
+        // one still changing at twice it (at most the art's own), so a
+        // growing sprite is decoded a handful of times, not every frame.
+        if (e.drawsSinceMade > kSettleDraws) return want;
+        return {std::min(full.w, 2 * want.w), std::min(full.h, 2 * want.h)};
     }
     if (want == e.settling) {
         if (++e.settlingDraws >= kSettleDraws) return want;

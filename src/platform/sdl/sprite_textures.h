@@ -8,8 +8,9 @@
 // art: large art shown small (most of the studio, and everything in a
 // window smaller than the canvas) costs only the pixels on screen, and the
 // software renderer copies it without scaling. A sprite whose drawn size
-// keeps changing (a pop-in, a pulse, particles) is held at full size until
-// it settles at one size again, so an animation never decodes it each frame.
+// keeps changing (a pop-in, a pulse, particles) is held larger than drawn
+// until it settles at one size again, so an animation never decodes it
+// each frame.
 //
 // The whole art pack decodes to far more than a phone (or a long soak) can
 // hold, so the cache keeps a byte budget, set by the size of the output:
