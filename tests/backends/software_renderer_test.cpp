@@ -125,6 +125,39 @@ TEST_F(SoftwareRendererTest, FlipsAndRotatesAboutTheItemCentre) {
     }
 }
 
+// A picture mostly transparent is drawn from its shown part alone: it must
+// land exactly where the whole picture would, however it is turned.
+TEST_F(SoftwareRendererTest, APictureTrimmedToItsShownPartDrawsWhereTheWholeOneWould) {
+    Sprite trimmed = makeSprite(dir.path(), "Corner", 64, 64, {{{6, 4, 20, 12}, kRed}});
+    // The same, but one barely visible pixel in the far corner keeps it whole.
+    Sprite whole =
+        makeSprite(dir.path(), "CornerWhole", 64, 64, {{{6, 4, 20, 12}, kRed}, {{63, 63, 1, 1}, {0, 0, 0, 1}}});
+    struct Turn {
+        bool flipX, flipY;
+        float rotation;
+    };
+    for (Turn t : {Turn{false, false, 0}, Turn{true, false, 0}, Turn{false, true, 0}, Turn{false, false, 90},
+                   Turn{true, false, 30}}) {
+        std::vector<SDL_Color> pixels[2];
+        for (int i = 0; i < 2; ++i) {
+            auto l = list();
+            DrawItem d = sprite(i ? whole : trimmed, {30, -20}, {640, 640});
+            d.flipX = t.flipX, d.flipY = t.flipY, d.rotation = t.rotation;
+            l.items = {d};
+            renderer->draw(l);
+            for (int y = 560; y < 1360; y += 2)
+                for (int x = 140; x < 940; x += 2) pixels[i].push_back(pixelAt(renderer->surface(), x, y));
+        }
+        int differ = 0, red = 0;
+        for (std::size_t k = 0; k < pixels[0].size(); ++k) {
+            red += pixels[1][k].r > 150;
+            differ += !near(pixels[0][k], pixels[1][k], 40);
+        }
+        EXPECT_GT(red, 1000);
+        EXPECT_LT(differ, red / 50) << "flip " << t.flipX << t.flipY << " turned " << t.rotation;
+    }
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;

@@ -89,7 +89,7 @@ TEST_F(SpriteCache, AFileThatWillNotDecodeIsLoggedOnceWhateverIsFreedAroundIt) {
 
 TEST_F(SpriteCache, ASpriteDrawnSmallIsMadeAtTheSizeItIsDrawn) {
     sdl::SpriteTextures cache(renderer);
-    SDL_Texture* t = cache.get(sprites[0], 31.6f, 16.2f);
+    SDL_Texture* t = cache.get(sprites[0], 31.6f, 16.2f).texture;
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 32);
@@ -98,7 +98,7 @@ TEST_F(SpriteCache, ASpriteDrawnSmallIsMadeAtTheSizeItIsDrawn) {
     for (int i = 0; i < 100; ++i) cache.get(sprites[0], 31.6f, 16.2f);
     EXPECT_EQ(cache.decodes(), 1u);
     cache.get(sprites[0], 640, 640);  // drawn larger than its art: the art's own size
-    SDL_QueryTexture(cache.get(sprites[0], 640, 640), nullptr, nullptr, &w, &h);
+    SDL_QueryTexture(cache.get(sprites[0], 640, 640).texture, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 64);
     EXPECT_EQ(cache.bytes(), kSpriteBytes);
 }
@@ -107,7 +107,7 @@ TEST_F(SpriteCache, AnAnimatedSpriteIsNotDecodedEachFrameAndShrinksOnceItSettles
     sdl::SpriteTextures cache(renderer);
     for (int frame = 1; frame <= 40; ++frame) {  // a pop-in from nothing to full size
         float size = 64.0f * frame / 40;
-        SDL_Texture* t = cache.get(sprites[0], size, size);
+        SDL_Texture* t = cache.get(sprites[0], size, size).texture;
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         EXPECT_GE(w, std::min(64, int(std::lround(size)))) << "never drawn from a texture too small, frame " << frame;
@@ -121,12 +121,24 @@ TEST_F(SpriteCache, AnAnimatedSpriteIsNotDecodedEachFrameAndShrinksOnceItSettles
     EXPECT_LE(cache.decodes(), settled + 1) << "drawn at two sizes at once: held at full size, not remade each time";
 }
 
+TEST_F(SpriteCache, APictureDrawnWholeMayHoldOnlyItsShownPart) {
+    sdl::SpriteTextures cache(renderer);
+    auto trimmed = cache.get(sprites[0], 64, 64, true);  // shown: the 8 x 8 top left corner and a margin of 2
+    EXPECT_EQ(trimmed.part.x1, 10.0f / 64);
+    EXPECT_EQ(trimmed.part.y1, 10.0f / 64);
+    EXPECT_EQ(cache.bytes(), 10u * 10 * 4);
+    auto whole = cache.get(sprites[0], 64, 64, false);  // drawn partly filled: the whole picture
+    EXPECT_TRUE(whole.part.whole());
+    EXPECT_EQ(cache.bytes(), kSpriteBytes);
+    EXPECT_TRUE(cache.get(sprites[0], 64, 64, true).part.whole()) << "once needed whole, kept whole";
+}
+
 TEST_F(SpriteCache, ArtLargerThanAnyScreenIsRefusedWithOneLineWithoutDecoding) {
     Sprite huge = sprites[0];
     huge.width = sdl::SpriteTextures::kLargestSide + 1;
     sdl::SpriteTextures cache(renderer);
     testing_support::LogCapture log;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.get(huge, 100, 100), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache.get(huge, 100, 100).texture, nullptr);
     EXPECT_EQ(log.count("more than 8192 a side"), 1u);
     EXPECT_EQ(cache.bytes(), 0u);
 }

@@ -146,17 +146,22 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     if (!item.sprite) return;
     Frame f = frameOf(item);
     if (f.w <= 0 || f.h <= 0 || outOfSight(f)) return;
-    SDL_Texture* texture = sprites_.get(*item.sprite, f.w, f.h);
+    const bool radial = item.fillMethod == FillMethod::Radial && item.fillAmount < 1;
+    auto span =
+        radial ? std::optional<FillSpan>(FillSpan{}) : linearFill(item.fillMethod, item.fillAmount, item.fillFromEnd);
+    if (!span) return;
+    // Only a sprite drawn whole may come as its shown part alone.
+    const bool whole = !radial && span->x0 == 0 && span->x1 == 1 && span->y0 == 0 && span->y1 == 1;
+    const auto [texture, part] = sprites_.get(*item.sprite, f.w, f.h, whole);
     if (!texture) return;
     SDL_Color c = toSdl(item.color);
-    if (item.fillMethod == FillMethod::Radial && item.fillAmount < 1) {
+    if (radial) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         drawFan(texture, radialFillFan(item.fillAmount, item.fillFromEnd), f, c);
         return;
     }
-    auto span = linearFill(item.fillMethod, item.fillAmount, item.fillFromEnd);
-    if (!span) return;
+    if (!part.whole()) f = partOf(f, part);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     // The source rect in texture pixels (y down); a flipped image shows its
@@ -184,6 +189,23 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, -item.rotation, &pivot, flipOf(item.flipX, item.flipY));
+}
+
+// The frame of the part of the picture a trimmed texture holds: the same
+// turn and flips, moved within the item to where that part lies.
+Rasterizer::Frame Rasterizer::partOf(const Frame& f, const SpriteTextures::Part& part) {
+    // The part's centre across the item (0 left, 1 right) and up it (0 at
+    // the bottom); a flipped picture shows its far side first.
+    const float across = f.flipX ? 1 - (part.x0 + part.x1) / 2 : (part.x0 + part.x1) / 2;
+    const float up = f.flipY ? (part.y0 + part.y1) / 2 : 1 - (part.y0 + part.y1) / 2;
+    const float ox = (across - 0.5f) * f.w, oy = (up - 0.5f) * f.h;
+    const double rad = f.rotation * std::numbers::pi / 180.0;
+    const float cs = float(std::cos(rad)), sn = float(std::sin(rad));
+    Frame p = f;
+    p.center = {f.center.x + ox * cs - oy * sn, f.center.y - (ox * sn + oy * cs)};
+    p.w = (part.x1 - part.x0) * f.w;
+    p.h = (part.y1 - part.y0) * f.h;
+    return p;
 }
 
 // Narrows src to the texels whose pixels can land in the viewport, one

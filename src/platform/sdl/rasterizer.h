@@ -41,6 +41,7 @@ private:
     void drawText(const DrawItem& item);
     void drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, const Frame& frame, SDL_Color color);
     Frame frameOf(const DrawItem& item) const;
+    static Frame partOf(const Frame& frame, const SpriteTextures::Part& part);
     bool outOfSight(const Frame& frame) const;
     bool cropToViewport(const Frame& frame, int textureW, int textureH, SDL_Rect& src);
 

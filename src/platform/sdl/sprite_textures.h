@@ -12,6 +12,11 @@
 // until it settles at one size again, so an animation never decodes it
 // each frame.
 //
+// A picture drawn whole may also be trimmed to the part that is not fully
+// transparent (a character's layers are full-body canvases, most of them a
+// few percent covered): the texture then holds only that part, and says
+// where it lies in the picture.
+//
 // The whole art pack decodes to far more than a phone (or a long soak) can
 // hold, so the cache keeps a byte budget, set by the size of the output:
 // at the end of each frame, the textures drawn least recently are freed
@@ -52,12 +57,24 @@ public:
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+    // The part of the picture a texture holds, as fractions of its width
+    // and height from the top left.
+    struct Part {
+        float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+        bool whole() const { return x0 == 0 && y0 == 0 && x1 == 1 && y1 == 1; }
+    };
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        Part part;
+    };
+
     // The sprite's texture for drawing it `drawnW` × `drawnH` output pixels
-    // large; nullptr when its file cannot be decoded. The texture may be
+    // large; no texture when its file cannot be decoded. The texture may be
     // larger than the drawn size (never smaller, unless the art is) and
-    // stays valid until the next call.
-    SDL_Texture* get(const Sprite& sprite, float drawnW, float drawnH);
-    // At the art's own size.
+    // stays valid until the next call. With `mayTrim`, it may hold only the
+    // part of the picture that shows; without, it is always the whole.
+    Texture get(const Sprite& sprite, float drawnW, float drawnH, bool mayTrim = false);
+    // At the art's own size, whole.
     SDL_Texture* get(const Sprite& sprite);
 
     void setBudget(std::size_t bytes) { budget_ = bytes; }
@@ -78,7 +95,9 @@ private:
     struct Entry {
         std::string file;  // guards against a new sprite at a freed sprite's address
         SDL_Texture* texture = nullptr;
-        Size made;  // the texture's size
+        Size made;  // the size of the whole picture the texture stands for
+        Part part;
+        bool keepWhole = false;  // drawn partly filled once: never trimmed
         std::size_t bytes = 0;
         int drawsSinceMade = 0;
         Size settling;          // a smaller size it has been drawn at
@@ -91,6 +110,7 @@ private:
     Size wanted(const Sprite& sprite, float drawnW, float drawnH) const;
     Size resizeFor(Entry& e, Size want, Size full);
     void make(const Sprite& sprite, Entry& e, Size size);
+    SDL_Surface* decode(const Sprite& sprite, Entry& e, Size size);
     void forget(Entries::iterator it);
 
     SDL_Renderer* renderer_;
