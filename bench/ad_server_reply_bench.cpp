@@ -7,7 +7,7 @@
 #include "ads/bounded_json.h"
 #include "ads/server_communicator.h"
 #include "ads/server_reply.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 using namespace VelmoraStudio;
 

@@ -9,7 +9,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_session.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 

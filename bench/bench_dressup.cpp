@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/backends.h"
-#include "platform/engine.h"
-#include "platform/renderer.h"
+#include "engine/backends.h"
+#include "engine/engine.h"
+#include "engine/renderer.h"
 #include "studio_bench_setup.h"
 
 using namespace engine;

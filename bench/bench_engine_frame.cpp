@@ -3,10 +3,10 @@
 // null renderer.
 #include <benchmark/benchmark.h>
 
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
-#include "platform/renderer.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
 
 using namespace engine;
 

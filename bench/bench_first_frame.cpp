@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/data_json.h"
-#include "platform/errors.h"
-#include "platform/resources.h"
-#include "platform/sdl/font_locator.h"
+#include "engine/data_json.h"
+#include "engine/errors.h"
+#include "engine/resources.h"
+#include "engine/sdl/font_locator.h"
 
 extern char** environ;
 

@@ -1,7 +1,7 @@
 // Committed writes per second of the stored preferences: every write is its
 // own durable transaction, so this is the rate the game can save at.
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
 
 #include <benchmark/benchmark.h>
 

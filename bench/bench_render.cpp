@@ -18,12 +18,12 @@
 #include "bare_sdl_scene.h"
 #include "frame_difference.h"
 #include "frame_times_reporter.h"
-#include "platform/backends.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/sdl/software_renderer.h"
+#include "engine/backends.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/software_renderer.h"
 #include "render_bench_scene.h"
 
 using namespace engine;

@@ -25,10 +25,10 @@
 #include "bare_sdl_frame.h"
 #include "frame_difference.h"
 #include "frame_times_reporter.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/resources.h"
-#include "platform/sdl/software_renderer.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/resources.h"
+#include "engine/sdl/software_renderer.h"
 #include "studio_bench_setup.h"
 
 using namespace engine;

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
 #include "state/game_manager.h"
 
 namespace studio_bench {

@@ -1,6 +1,6 @@
 #include "ads/ad_network_base.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

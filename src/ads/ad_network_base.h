@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ads/ad_types.h"
-#include "platform/adsdk/ad_sdk_hub.h"
+#include "ads/networks/ad_sdk_hub.h"
 
 namespace VelmoraStudio {
 

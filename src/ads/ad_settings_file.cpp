@@ -5,9 +5,9 @@
 
 #include "ads/bounded_json.h"
 #include "ads/strict_json_reader.h"
-#include "platform/data_json.h"
-#include "platform/errors.h"
-#include "platform/log.h"
+#include "engine/data_json.h"
+#include "engine/errors.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 namespace {

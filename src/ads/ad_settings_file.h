@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ads/ads_configuration.h"
-#include "platform/adsdk/behaviour_profile.h"
+#include "ads/networks/behaviour_profile.h"
 
 namespace VelmoraStudio {
 

@@ -1,7 +1,7 @@
 #include "ads/admob_ads_controller.h"
 
 #include "ads/banner_mapping.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

@@ -7,7 +7,7 @@
 
 #include "ads/ad_network_base.h"
 #include "ads/ads_configuration.h"
-#include "platform/adsdk/mobile_ads.h"
+#include "ads/networks/mobile_ads.h"
 
 namespace VelmoraStudio {
 

@@ -1,7 +1,7 @@
 #include "ads/app_open_ad_manager.h"
 
 #include "ads/velmora_ads.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

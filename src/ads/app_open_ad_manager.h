@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ads/ad_types.h"
-#include "platform/adsdk/mobile_ads.h"
-#include "platform/app_services.h"
-#include "platform/persistent_singleton.h"
+#include "ads/networks/mobile_ads.h"
+#include "engine/app_services.h"
+#include "engine/persistent_singleton.h"
 
 namespace VelmoraStudio {
 

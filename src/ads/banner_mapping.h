@@ -2,7 +2,7 @@
 // The ad layer's banner sizes and positions in the network's terms, shared by
 // the scene banners and the medium rectangle.
 #include "ads/ad_types.h"
-#include "platform/adsdk/ad_sdk_hub.h"
+#include "ads/networks/ad_sdk_hub.h"
 
 namespace VelmoraStudio {
 

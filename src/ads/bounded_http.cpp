@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "ads/ad_types.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 namespace {

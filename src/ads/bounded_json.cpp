@@ -1,6 +1,6 @@
 #include "ads/bounded_json.h"
 
-#include "platform/data_json.h"
+#include "engine/data_json.h"
 
 namespace VelmoraStudio {
 

@@ -1,7 +1,7 @@
 #include "ads/cross_promotion_ad_handler.h"
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 namespace engine {
 void FieldCodec<VelmoraStudio::CrossPromotionAd>::read(const nlohmann::json& j, VelmoraStudio::CrossPromotionAd& out,

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/binding.h"
-#include "platform/graphics.h"
-#include "platform/routine.h"
-#include "platform/widgets.h"
+#include "engine/binding.h"
+#include "engine/graphics.h"
+#include "engine/routine.h"
+#include "engine/widgets.h"
 
 namespace VelmoraStudio {
 

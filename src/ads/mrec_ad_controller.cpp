@@ -2,7 +2,7 @@
 
 #include "ads/banner_mapping.h"
 #include "ads/velmora_ads.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

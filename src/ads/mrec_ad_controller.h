@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ads/ad_types.h"
-#include "platform/adsdk/mobile_ads.h"
-#include "platform/persistent_singleton.h"
+#include "ads/networks/mobile_ads.h"
+#include "engine/persistent_singleton.h"
 
 namespace VelmoraStudio {
 

@@ -1,7 +1,7 @@
 #include "ads/server_communicator.h"
 
 #include "ads/bounded_http.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

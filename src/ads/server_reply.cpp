@@ -1,13 +1,13 @@
 #include "ads/server_reply.h"
 
-#include "platform/parse_number.h"
+#include "engine/parse_number.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "ads/bounded_json.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "ads/server_communicator.h"
 #include "ads/server_reply.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

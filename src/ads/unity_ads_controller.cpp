@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

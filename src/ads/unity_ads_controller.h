@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/ad_network_base.h"
-#include "platform/adsdk/unity_ads.h"
+#include "ads/networks/unity_ads.h"
 
 namespace VelmoraStudio {
 

@@ -7,8 +7,8 @@
 #include "ads/server_communicator.h"
 #include "ads/server_sync.h"
 #include "ads/unity_ads_controller.h"
-#include "platform/adsdk/ad_sdk_host.h"
-#include "platform/log.h"
+#include "ads/networks/ad_sdk_host.h"
+#include "engine/log.h"
 
 namespace VelmoraStudio {
 

@@ -12,8 +12,8 @@
 #include "ads/ad_network_base.h"
 #include "ads/ads_configuration.h"
 #include "ads/multicast_event.h"
-#include "platform/adsdk/ad_sdk_hub.h"
-#include "platform/persistent_singleton.h"
+#include "ads/networks/ad_sdk_hub.h"
+#include "engine/persistent_singleton.h"
 
 namespace VelmoraStudio {
 

@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class GameSession;
 struct Wardrobe;

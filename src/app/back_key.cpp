@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/layout_math.h"
-#include "platform/log.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/layout_math.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
 
 namespace {
 

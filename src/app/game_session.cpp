@@ -6,11 +6,11 @@
 #include <iostream>
 
 #include "app/back_key.h"
-#include "platform/errors.h"
-#include "platform/layout_math.h"
-#include "platform/log.h"
-#include "platform/renderer.h"
-#include "platform/sdl/haptic_rumble.h"
+#include "engine/errors.h"
+#include "engine/layout_math.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/sdl/haptic_rumble.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;

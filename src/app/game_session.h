@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "app/command_line.h"
-#include "platform/backends.h"
-#include "platform/engine.h"
-#include "platform/sdl/haptic_rumble.h"
+#include "engine/backends.h"
+#include "engine/engine.h"
+#include "engine/sdl/haptic_rumble.h"
 
 class GameSession {
 public:

@@ -12,7 +12,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/script_runner.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,8 +1,8 @@
 #include "app/pointer_taps.h"
 
-#include "platform/engine.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 // autoplay bot share it.
 #include <string>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace engine {
 class Engine;

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/clock.h"
-#include "platform/log.h"
+#include "engine/clock.h"
+#include "engine/log.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/game_session.h"
 #include "app/pointer_taps.h"
-#include "platform/graphics.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 #include "state/game_manager.h"
 
 using namespace engine;

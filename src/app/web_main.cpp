@@ -10,8 +10,8 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "platform/browser_storage.h"
-#include "platform/log.h"
+#include "engine/browser_storage.h"
+#include "engine/log.h"
 #include "state/game_manager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // progress bars fill to the final scores and the verdict brings the winner
 // forward. One chain of timed routines, each starting the next.
 #include "dressup/contest_controllers.h"
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 class DressUp_Script;
 

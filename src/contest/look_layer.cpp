@@ -4,10 +4,10 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
 #include "state/game_manager.h"
 #include "state/wardrobe_catalogue.h"
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/math.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/math.h"
 
 class GameManager;
 class WardrobeCatalogue;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dressup/dress_themes.h"
-#include "platform/errors.h"
+#include "engine/errors.h"
 #include "state/game_manager.h"
 #include "state/wardrobe_catalogue.h"
 

@@ -5,10 +5,10 @@
 
 #include "contest/opponent_wardrobe.h"
 #include "dressup/dressup_script.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
 #include "state/no_repeat_draw.h"
 #include "uikit/blink_animation.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "dressup/contest_controllers.h"
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 namespace opponent {
 enum class Category;

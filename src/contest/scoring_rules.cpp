@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "platform/prefs.h"
-#include "platform/random.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 
 namespace scoring {
 

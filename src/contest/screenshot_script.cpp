@@ -3,12 +3,12 @@
 #include <string>
 
 #include "contest/look_layer.h"
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/layout_math.h"
-#include "platform/particles.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
+#include "engine/particles.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
 #include "state/contest_reward.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/collect_items.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "engine/binder_fwd.h"
+#include "engine/collect_items.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
 
 namespace engine {
 class SceneObject;

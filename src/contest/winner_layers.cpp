@@ -1,7 +1,7 @@
 #include "contest/winner_layers.h"
 
-#include "platform/graphics.h"
-#include "platform/scene_object.h"
+#include "engine/graphics.h"
+#include "engine/scene_object.h"
 
 namespace judging {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dressup/dressup_script.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "state/no_repeat_draw.h"
 #include "state/wardrobe_catalogue.h"
 

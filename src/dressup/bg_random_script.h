@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/resources.h"
 
 class BGRandom_Script : public engine::Component {
 public:

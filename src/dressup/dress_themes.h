@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "dressup/dressup_script.h"
-#include "platform/ease.h"
+#include "engine/ease.h"
 #include "state/wardrobe_catalogue.h"
 
 struct DressTheme {

@@ -9,11 +9,11 @@
 #include "dressup/bg_random_script.h"
 #include "dressup/dressup_script.h"
 #include "dressup/dressup_wardrobe.h"
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/particles.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/particles.h"
 #include "state/game_manager.h"
 
 using namespace engine;

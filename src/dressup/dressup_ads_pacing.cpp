@@ -3,9 +3,9 @@
 #include <string>
 
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/random.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/random.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 
 #include "dressup/dress_themes.h"
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/particles.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/particles.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 

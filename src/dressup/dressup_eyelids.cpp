@@ -3,8 +3,8 @@
 // above the lid; an open eye does the reverse.
 #include "dressup/contest_controllers.h"
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dressup/dressup_script.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 
 using namespace engine;
 

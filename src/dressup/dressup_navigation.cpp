@@ -4,9 +4,9 @@
 // Every transition slides control groups to the world x or y of fixed
 // anchor objects.
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 
 using namespace engine;
 

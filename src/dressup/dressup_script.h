@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/ease.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/resources.h"
-#include "platform/tween.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/ease.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/resources.h"
+#include "engine/tween.h"
 
 namespace engine {
 class Camera;

@@ -1,8 +1,8 @@
 // The studio's copy of the settings panel: the same switches as the menus,
 // acting on the studio's own music "BG_Sound1".
 #include "dressup/dressup_script.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
 #include "scenes/settings_panel.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dressup/dressup_script.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "state/game_manager.h"
 #include "uikit/blink_animation.h"
 

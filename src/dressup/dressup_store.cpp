@@ -1,9 +1,9 @@
 // The studio's store panel: opened behind the loading overlay, closed by its
 // back button. Its packs are the store panel's own component.
 #include "dressup/dressup_script.h"
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 
 #include "dressup/contest_controllers.h"
 #include "dressup/dressup_script.h"
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "scenes/store_link.h"
 #include "state/game_manager.h"
 

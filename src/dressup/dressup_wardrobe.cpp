@@ -1,7 +1,7 @@
 #include "dressup/dressup_wardrobe.h"
 
 #include "dressup/dressup_script.h"
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "state/stored_keys.h"
 
 namespace dressup {

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "frontend/flash_deal_offer.h"
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class WardrobeCatalogue;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main menu: the entrance (title, links, play button, settings box),
 // the play button, the three links, the settings panel and the flash deal.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class SceneObject;

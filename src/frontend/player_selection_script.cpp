@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "state/no_repeat_draw.h"

@@ -4,11 +4,11 @@
 // through GameManager, and the start button appears.
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
-#include "platform/resources.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+#include "engine/resources.h"
 
 namespace engine {
 class SceneObject;

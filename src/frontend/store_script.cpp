@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/binding.h"
-#include "platform/engine.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
 #include "state/wallet.h"
 
 using namespace engine;

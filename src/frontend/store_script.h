@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 class StoreScript : public engine::Component {
 public:

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
-#include "platform/particles.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/particles.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/contest_reward.h"
 #include "state/game_manager.h"

@@ -5,10 +5,10 @@
 // layout carried along, for the studio to fly apart.
 #include <string_view>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
+#include "engine/math.h"
 
 namespace engine {
 class SceneObject;

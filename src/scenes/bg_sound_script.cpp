@@ -1,7 +1,7 @@
 #include "scenes/bg_sound_script.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
 #include "state/stored_keys.h"
 
 using namespace engine;

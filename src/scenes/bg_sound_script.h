@@ -1,8 +1,8 @@
 #pragma once
 // The menu music object "BG_Sound": survives scene loads and follows the
 // stored music switch when a scene with it starts.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 class BgSoundScript : public engine::Component {
 public:

@@ -1,7 +1,7 @@
 #include "scenes/dont_destroy.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
 
 void DontDestroy::wake() { engine().markSurvivesLoads(object()); }
 

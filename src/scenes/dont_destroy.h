@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 // Marks its object to survive scene loads.
 class DontDestroy : public engine::Component {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
 #include "state/stored_keys.h"
 
 using namespace engine;

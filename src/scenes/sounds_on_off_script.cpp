@@ -1,8 +1,8 @@
 #include "scenes/sounds_on_off_script.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "state/stored_keys.h"
 
 using engine::AudioSource;

@@ -1,8 +1,8 @@
 #pragma once
 // Applies the stored music, sound and vibration switches to the screen that
 // is opening. Every screen holds exactly one and calls Call_fun as it opens.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 namespace engine {
 class AudioSource;

@@ -1,9 +1,9 @@
 #include "scenes/splash_loading_script.h"
 
 #include "ads/ad_requests.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/stored_keys.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The splash loading scene: writes the first-run defaults, applies the
 // switches, fills its bar, preloads a rewarded video and opens the menu.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class Image;

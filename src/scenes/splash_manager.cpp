@@ -1,8 +1,8 @@
 #include "scenes/splash_manager.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "scenes/store_link.h"
 #include "state/stored_keys.h"
 

@@ -4,9 +4,9 @@
 // loading scene.
 #include <string>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class SplashManager : public engine::Component {
 public:

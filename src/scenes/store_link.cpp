@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/data_json.h"
-#include "platform/engine.h"
-#include "platform/errors.h"
-#include "platform/log.h"
+#include "engine/data_json.h"
+#include "engine/engine.h"
+#include "engine/errors.h"
+#include "engine/log.h"
 
 namespace {
 

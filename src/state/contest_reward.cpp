@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/random.h"
+#include "engine/log.h"
+#include "engine/random.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 

@@ -4,7 +4,7 @@
 // marks it paid, so a second visit of the results screen pays nothing, and a
 // kill at any moment leaves the wallet either before or after the whole
 // payment.
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 
 namespace engine {
 class Random;

@@ -1,7 +1,7 @@
 #include "state/no_repeat_draw.h"
 
-#include "platform/prefs.h"
-#include "platform/random.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 
 int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, std::string_view key, int first, int last) {
     const int previous = prefs.getInt(key);

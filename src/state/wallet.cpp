@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "state/stored_keys.h"
 
 namespace {

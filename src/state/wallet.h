@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 
 enum class Currency { Coins, Diamonds };
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <set>
 
-#include "platform/data_file.h"
-#include "platform/data_json.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/data_file.h"
+#include "engine/data_json.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "state/game_manager.h"
 
 using engine::DataObject;

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/errors.h"
-#include "platform/log.h"
-#include "platform/scene_sources.h"
+#include "engine/errors.h"
+#include "engine/log.h"
+#include "engine/scene_sources.h"
 #include "state/wardrobe_catalogue.h"
 
 using nlohmann::json;

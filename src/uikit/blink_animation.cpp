@@ -1,8 +1,8 @@
 #include "uikit/blink_animation.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 
 using engine::Routine;
 using engine::SpriteRenderer;

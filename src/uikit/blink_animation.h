@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/resources.h"
+#include "engine/component.h"
+#include "engine/resources.h"
 
 namespace engine {
 template <class C> class Binder;

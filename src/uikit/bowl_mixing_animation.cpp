@@ -1,8 +1,8 @@
 #include "uikit/bowl_mixing_animation.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "uikit/drag.h"
 
 using engine::Routine;

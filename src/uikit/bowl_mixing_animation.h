@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/repeating_timer.h"
-#include "platform/resources.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/repeating_timer.h"
+#include "engine/resources.h"
 
 class BowlMixingAnimation : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "uikit/button_script.h"
 
-#include "platform/binding.h"
+#include "engine/binding.h"
 #include "uikit/script_rect_scroll.h"
 
 void ButtonScript::describe(engine::Binder<ButtonScript>& b) {

@@ -1,9 +1,9 @@
 #pragma once
 // A hold-to-scroll button: pressing it starts its `ScriptRectScroll`
 // scrolling down or up until the pointer is released.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class ScriptRectScroll;
 

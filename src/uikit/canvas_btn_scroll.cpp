@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/widgets.h"
 
 using engine::clamp01;
 using engine::Routine;

@@ -2,9 +2,9 @@
 // Steps a vertical scroll view up or down by `step` with a glide, from two
 // buttons. While it glides the view is switched off, so the list cannot be
 // dragged meanwhile and further taps only play the click.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class Button;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/binding.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/binding.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 
 namespace {
 // Two decimals, without a "-0.00" for a value that rounds to zero.

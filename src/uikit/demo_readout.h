@@ -5,9 +5,9 @@
 // ("scroll 0.90").
 #include <string>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class ScrollView;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/layout_math.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
 
 using engine::Vec3;
 

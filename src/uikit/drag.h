@@ -2,10 +2,10 @@
 // Dragging a world sprite with the finger over its collider. `Drag` springs
 // back to where the drag began; `DragSelection` stays where it is dropped
 // and holds the background "bg" to its horizontal track.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/event.h"
-#include "platform/math.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/event.h"
+#include "engine/math.h"
 
 // What both share: the fields, the press, the move and the release.
 class DragBase : public engine::Component {

@@ -1,9 +1,9 @@
 #include "uikit/final_scene.h"
 
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 void FinalScene::describe(engine::Binder<FinalScene>& b) { b.handler("AddMask", &FinalScene::AddMask); }
 REGISTER_COMPONENT(FinalScene)

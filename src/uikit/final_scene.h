@@ -1,8 +1,8 @@
 #pragma once
 // The last step of the bowl scene: stamps a copy of "DepthMask" where the
 // player touched, with the eating sound.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 class FinalScene : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 #include "uikit/marker_components.h"
 
-#include "platform/binding.h"
+#include "engine/binding.h"
 
 REGISTER_COMPONENT(RightArrow)
 REGISTER_COMPONENT(LeftArrowEffect)

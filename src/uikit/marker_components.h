@@ -1,9 +1,9 @@
 #pragma once
 // Components that only mark an object for the scene's own use: they carry
 // no behaviour, and exist so that scenes naming them load.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 class RightArrow : public engine::Component {
 public:

@@ -1,8 +1,8 @@
 #include "uikit/script_rect_scroll.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/widgets.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/widgets.h"
 
 void ScriptRectScroll::describe(engine::Binder<ScriptRectScroll>& b) {
     b.field("mouseDown", &ScriptRectScroll::mouseDown)

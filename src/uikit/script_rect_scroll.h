@@ -2,9 +2,9 @@
 // Scrolls a vertical scroll view continuously while one of its hold
 // buttons (`ButtonScript`) is pressed, 0.003 of the list per frame, until
 // the pointer is released.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/handle.h"
 
 namespace engine {
 class ScrollView;

@@ -1,6 +1,6 @@
 #include "uikit/tilt_effects.h"
 
-#include "platform/binding.h"
+#include "engine/binding.h"
 
 void tiltOnce(engine::Component& c, float degrees) {
     engine::Vec3 euler = c.object().localEuler();

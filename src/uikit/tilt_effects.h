@@ -1,8 +1,8 @@
 #pragma once
 // One-shot tilts: when their object starts they turn it about the z axis
 // once and do nothing afterwards.
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
 
 // Turns its object by `degrees` about z, once, at start.
 void tiltOnce(engine::Component& c, float degrees);

@@ -1,8 +1,8 @@
 #include "uikit/tween_animation.h"
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 
 using namespace engine;
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/binder_fwd.h"
-#include "platform/component.h"
-#include "platform/ease.h"
-#include "platform/math.h"
-#include "platform/tween.h"
+#include "engine/binder_fwd.h"
+#include "engine/component.h"
+#include "engine/ease.h"
+#include "engine/math.h"
+#include "engine/tween.h"
 
 namespace engine {
 class Engine;

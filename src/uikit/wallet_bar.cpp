@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/binding.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/log.h"
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
 
 const std::vector<std::pair<std::string_view, Currency>>& enumEntries(Currency*) {
     static const std::vector<std::pair<std::string_view, Currency>> entries{{"Coins", Currency::Coins},

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/prefs.h"
+#include "engine/component.h"
+#include "engine/prefs.h"
 #include "state/wallet.h"
 
 namespace engine {

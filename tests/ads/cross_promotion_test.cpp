@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/cross_promotion_ad_handler.h"
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "support/test_engine.h"
 
 using namespace VelmoraStudio;

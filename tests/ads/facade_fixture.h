@@ -7,7 +7,7 @@
 #include "ads/ad_config_fixture.h"
 #include "ads/server_communicator.h"
 #include "ads/velmora_ads.h"
-#include "platform/adsdk/ad_sdk_hub.h"
+#include "ads/networks/ad_sdk_hub.h"
 #include "support/log_capture.h"
 
 namespace adtest {

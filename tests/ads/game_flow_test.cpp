@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/loopback_server.h"
-#include "platform/graphics.h"
+#include "engine/graphics.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "support/run_game.h"

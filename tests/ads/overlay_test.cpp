@@ -7,9 +7,9 @@
 #include "ads/facade_fixture.h"
 #include "ads/server_communicator.h"
 #include "ads/velmora_ads.h"
-#include "platform/adsdk/ad_sdk_host.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "ads/networks/ad_sdk_host.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "support/test_engine.h"
 
 using namespace VelmoraStudio;

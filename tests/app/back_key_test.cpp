@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/back_key.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "support/test_engine.h"
 
 using namespace engine;

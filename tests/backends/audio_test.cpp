@@ -6,8 +6,8 @@
 
 #include "../../tools/artgen/resource_table.h"
 #include "backend_fixtures.h"
-#include "platform/backends.h"
-#include "platform/sdl/mixer_audio.h"
+#include "engine/backends.h"
+#include "engine/sdl/mixer_audio.h"
 #include "support/test_engine.h"
 
 using namespace engine;

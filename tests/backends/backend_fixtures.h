@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources.h"
+#include "engine/resources.h"
 
 namespace backend_fixtures {
 

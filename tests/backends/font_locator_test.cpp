@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/sdl/font_locator.h"
+#include "engine/sdl/font_locator.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

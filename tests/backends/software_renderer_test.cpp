@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include "backend_fixtures.h"
-#include "platform/backends.h"
-#include "platform/graphics.h"
-#include "platform/sdl/software_renderer.h"
+#include "engine/backends.h"
+#include "engine/graphics.h"
+#include "engine/sdl/software_renderer.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "backend_fixtures.h"
-#include "platform/sdl/shrink_surface.h"
-#include "platform/sdl/sprite_textures.h"
+#include "engine/sdl/shrink_surface.h"
+#include "engine/sdl/sprite_textures.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

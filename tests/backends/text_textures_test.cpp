@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/sdl/text_textures.h"
+#include "engine/sdl/text_textures.h"
 #include "support/log_capture.h"
 
 using engine::sdl::TextTextures;

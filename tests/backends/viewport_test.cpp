@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "backend_fixtures.h"
-#include "platform/sdl/rasterizer.h"
-#include "platform/sdl/software_renderer.h"
-#include "platform/sdl/viewport.h"
+#include "engine/sdl/rasterizer.h"
+#include "engine/sdl/software_renderer.h"
+#include "engine/sdl/viewport.h"
 
 using namespace engine;
 using namespace engine::sdl;

@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "backend_fixtures.h"
-#include "platform/backends.h"
-#include "platform/graphics.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/sdl/software_renderer.h"
-#include "platform/widgets.h"
+#include "engine/backends.h"
+#include "engine/graphics.h"
+#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/software_renderer.h"
+#include "engine/widgets.h"
 #include "support/test_engine.h"
 
 using namespace engine;

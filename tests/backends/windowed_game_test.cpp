@@ -15,7 +15,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/sdl/software_renderer.h"
+#include "engine/sdl/software_renderer.h"
 #include "support/test_engine.h"
 
 extern char** environ;

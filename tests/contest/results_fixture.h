@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "state/contest_reward.h"
 #include "state/game_manager.h"
 #include "support/fresh_record.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "contest/screenshot_script.h"
-#include "platform/collect_items.h"
+#include "engine/collect_items.h"
 #include "state/stored_keys.h"
 #include "support/taps.h"
 

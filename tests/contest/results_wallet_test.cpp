@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/clock.h"
-#include "platform/prefs.h"
+#include "engine/clock.h"
+#include "engine/prefs.h"
 #include "state/stored_keys.h"
 #include "support/run_game.h"
 #include "support/taps.h"

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "contest/scoring_rules.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 
 using scoring::finalScores;
 

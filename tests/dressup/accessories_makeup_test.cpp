@@ -3,8 +3,8 @@
 #include "wardrobe_cases.h"
 
 #include "dressup/bg_random_script.h"
-#include "platform/particles.h"
-#include "platform/widgets.h"
+#include "engine/particles.h"
+#include "engine/widgets.h"
 
 using namespace engine;
 using namespace studio_test;

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "state/wardrobe_catalogue.h"
 #include "support/temp_dir.h"
 

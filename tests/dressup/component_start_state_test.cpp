@@ -2,7 +2,7 @@
 // back piece, the wings, the closed-eye layer): the loader's "enabled" key.
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "engine/graphics.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 // Prom back piece and Halloween wings.
 #include "studio_fixture.h"
 
-#include "platform/particles.h"
-#include "platform/widgets.h"
+#include "engine/particles.h"
+#include "engine/widgets.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;

@@ -5,10 +5,10 @@
 
 #include "ads/ad_layer.h"
 #include "ads/velmora_ads.h"
-#include "platform/adsdk/ad_sdk_hub.h"
-#include "platform/audio.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "ads/networks/ad_sdk_hub.h"
+#include "engine/audio.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "support/log_capture.h"
 

@@ -1,7 +1,7 @@
 // Moving between strips, dress mode, makeup mode and preview.
 #include "studio_fixture.h"
 
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 
 using namespace engine;
 using namespace studio_test;

@@ -2,8 +2,8 @@
 // what they do, on the simulated clock.
 #include "studio_fixture.h"
 
-#include "platform/audio.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/widgets.h"
 #include "support/log_capture.h"
 
 using namespace engine;

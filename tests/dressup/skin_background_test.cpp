@@ -2,8 +2,8 @@
 #include "studio_fixture.h"
 
 #include "dressup/bg_random_script.h"
-#include "platform/prefs.h"
-#include "platform/widgets.h"
+#include "engine/prefs.h"
+#include "engine/widgets.h"
 #include "uikit/blink_animation.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include "studio_fixture.h"
 #include "support/fresh_record.h"
 
-#include "platform/input.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "engine/input.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 
 using namespace engine;
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "dressup/dressup_script.h"
-#include "platform/clock.h"
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "state/game_manager.h"
 #include "support/test_engine.h"
 

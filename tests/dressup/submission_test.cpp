@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "platform/particles.h"
-#include "platform/widgets.h"
+#include "engine/particles.h"
+#include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
 

@@ -4,8 +4,8 @@
 
 #include "frontend/flash_deal_offer.h"
 #include "frontend_fixture.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/layout_math.h"
-#include "platform/prefs.h"
+#include "engine/audio.h"
+#include "engine/layout_math.h"
+#include "engine/prefs.h"
 #include "state/game_manager.h"
 
 using namespace engine;

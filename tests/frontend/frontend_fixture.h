@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "support/test_engine.h"
 
 namespace frontend_testing {

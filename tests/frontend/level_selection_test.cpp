@@ -4,9 +4,9 @@
 
 #include "frontend/level_selection_script.h"
 #include "frontend_fixture.h"
-#include "platform/graphics.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 #include "state/game_manager.h"
 #include "state/wardrobe_catalogue.h"
 

@@ -6,8 +6,8 @@
 
 #include "frontend/player_selection_script.h"
 #include "frontend_fixture.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "uikit/blink_animation.h"

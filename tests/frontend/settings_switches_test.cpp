@@ -5,9 +5,9 @@
 
 #include "frontend/main_menu_script.h"
 #include "frontend_fixture.h"
-#include "platform/audio.h"
-#include "platform/graphics.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/graphics.h"
+#include "engine/widgets.h"
 #include "scenes/settings_panel.h"
 #include "state/stored_keys.h"
 

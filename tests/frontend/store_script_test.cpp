@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/scene_manager.h"
-#include "platform/widgets.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/scene_manager.h"
+#include "engine/widgets.h"
 #include "state/wallet.h"
 #include "support/test_engine.h"
 

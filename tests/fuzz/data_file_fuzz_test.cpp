@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/ad_settings_file.h"
-#include "platform/engine.h"
-#include "platform/scene_object.h"
+#include "engine/engine.h"
+#include "engine/scene_object.h"
 #include "support/test_engine.h"
 
 using namespace engine;

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/server_reply.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 using namespace VelmoraStudio;
 

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "prefs_fixtures.h"
 #include "support/run_game.h"
 

@@ -1,7 +1,7 @@
 // A writer process is killed at arbitrary moments; every value it had been
 // told was written must be there afterwards, whole, and nothing newer than
 // the write in flight.
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "prefs_fixtures.h"
 #include "support/kill_rounds.h"
 

@@ -1,6 +1,6 @@
 // A preferences file that cannot be trusted is moved aside untouched, logged
 // once, and the game goes on with a fresh store that keeps what it writes.
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "prefs_fixtures.h"
 #include "support/run_game.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "prefs_fixtures.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What every store must do, run against the in-memory store and against the
 // database (there also after closing and reopening it).
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "prefs_fixtures.h"
 
 #include <sqlite3.h>

@@ -3,8 +3,8 @@
 // or a store holding every default.
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
-#include "platform/prefs.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
 #include "scenes/splash_loading_script.h"
 #include "state/stored_keys.h"
 #include "support/temp_dir.h"

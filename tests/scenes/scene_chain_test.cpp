@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/audio.h"
-#include "platform/binding.h"
-#include "platform/graphics.h"
-#include "platform/persistent_singleton.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/binding.h"
+#include "engine/graphics.h"
+#include "engine/persistent_singleton.h"
+#include "engine/widgets.h"
 #include "scenes/bg_sound_script.h"
 #include "scenes/loading_script.h"
 #include "state/game_manager.h"

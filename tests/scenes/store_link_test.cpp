@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/engine.h"
+#include "engine/engine.h"
 #include "scenes/store_link.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "platform/prefs.h"
-#include "platform/random.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
 #include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
 #include "support/fresh_record.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/errors.h"
+#include "engine/errors.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 

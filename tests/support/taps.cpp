@@ -1,10 +1,10 @@
 #include "support/taps.h"
 
-#include "platform/clock.h"
-#include "platform/engine.h"
-#include "platform/input.h"
-#include "platform/layout_math.h"
-#include "platform/widgets.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
 
 namespace testing_support {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 

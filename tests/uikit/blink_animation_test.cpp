@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/graphics.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
 #include "support/test_engine.h"
 #include "uikit/blink_animation.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "uikit/bowl_mixing_animation.h"
 #include "uikit/drag.h"
 #include "uikit_fixtures.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/audio.h"
+#include "engine/audio.h"
 #include "uikit/final_scene.h"
 #include "uikit/tilt_effects.h"
 #include "uikit_fixtures.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets.h"
+#include "engine/widgets.h"
 #include "uikit/drag.h"
 #include "uikit_fixtures.h"
 

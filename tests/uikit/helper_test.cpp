@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/mesh_renderer.h"
-#include "platform/particles.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/mesh_renderer.h"
+#include "engine/particles.h"
+#include "engine/widgets.h"
 #include "uikit/drag.h"
 #include "uikit/helper.h"
 #include "uikit/marker_components.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/binding.h"
-#include "platform/mesh_renderer.h"
-#include "platform/renderer.h"
-#include "platform/repeating_timer.h"
-#include "platform/widgets.h"
+#include "engine/binding.h"
+#include "engine/mesh_renderer.h"
+#include "engine/renderer.h"
+#include "engine/repeating_timer.h"
+#include "engine/widgets.h"
 #include "uikit_fixtures.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/widgets.h"
+#include "engine/audio.h"
+#include "engine/widgets.h"
 #include "uikit/button_script.h"
 #include "uikit/canvas_btn_scroll.h"
 #include "uikit/script_rect_scroll.h"

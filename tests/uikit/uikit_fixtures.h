@@ -3,9 +3,9 @@
 // world camera, and the pointer driven through the real input path.
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/graphics.h"
-#include "platform/layout_math.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
 #include "support/test_engine.h"
 
 namespace uikit_test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "engine/graphics.h"
 #include "state/wallet.h"
 #include "support/test_engine.h"
 

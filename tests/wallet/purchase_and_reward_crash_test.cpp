@@ -3,7 +3,7 @@
 // exactly those of the steps whose mark (a bought flag, a reward's paid mark)
 // is set, the marks run without a gap, and the step in flight at the kill
 // happened whole or not at all.
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "support/kill_rounds.h"

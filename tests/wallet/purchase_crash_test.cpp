@@ -1,7 +1,7 @@
 // A process buying items one after another is killed at arbitrary moments;
 // after every reopen each purchase is whole: the balance paid for exactly the
 // items whose bought flag is set, and the flags run without a gap.
-#include "platform/prefs.h"
+#include "engine/prefs.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "support/kill_rounds.h"

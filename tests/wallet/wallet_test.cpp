@@ -1,8 +1,8 @@
 // The wallet over the stored totals: credits, debits, the limits of a 32-bit
 // total, and refusals that leave the balance as it was.
 #include "state/wallet.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>

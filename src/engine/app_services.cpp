@@ -1,0 +1,42 @@
+#include "engine/app_services.h"
+
+#include "engine/log.h"
+
+namespace engine {
+
+void AppServices::openUrl(const std::string& url) {
+    opened_.push_back(url);
+    if (opener_ && opener_(url)) return;
+    Log::write("open url: " + url);
+}
+
+void AppServices::vibrate() {
+    ++vibrations_;
+    Log::write("vibrate");
+    if (motor_) motor_();
+}
+
+std::time_t AppServices::now() const { return timeSource_ ? timeSource_() : std::time(nullptr); }
+
+std::tm AppServices::localTime() const {
+    std::time_t t = now();
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+int AppServices::addFocusListener(FocusListener listener) {
+    focusListeners_.emplace_back(nextListener_, std::move(listener));
+    return nextListener_++;
+}
+
+void AppServices::removeFocusListener(int id) {
+    std::erase_if(focusListeners_, [id](auto& p) { return p.first == id; });
+}
+
+void AppServices::notifyFocus(bool focused) {
+    auto listeners = focusListeners_;
+    for (auto& [id, l] : listeners) l(focused);
+}
+
+}  // namespace engine

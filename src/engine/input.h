@@ -1,0 +1,81 @@
+#pragma once
+// Mouse and touch as one pointer. A tap goes to the topmost active, enabled
+// button under the pointer: UI first (canvases in order, later drawn on
+// top, scroll views clipping their content), then world colliders through
+// the camera. A click fires on release over the same button; dragging a
+// scroll view's content scrolls it instead.
+#include <deque>
+#include <string>
+
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+class Component;
+class Button;
+class ScrollView;
+
+struct Hit {
+    SceneObject* target = nullptr;  // the raycast target or collider object hit
+    Button* button = nullptr;       // the button that would get the tap, if any
+    ScrollView* scroll = nullptr;   // the scroll view whose content was hit
+    bool world = false;
+};
+
+class Input {
+public:
+    explicit Input(Engine& engine) : engine_(engine) {}
+
+    // Pointer events in screen pixels (origin bottom left), handled at the
+    // start of the next frame.
+    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
+    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+    void process(float dt);
+
+    Hit hitTest(Vec2 screen) const;
+    Vec2 pointerPosition() const { return position_; }
+    bool pointerHeld() const { return held_; }
+    // Whether the pointer was released in the current frame's input.
+    bool releasedThisFrame() const { return released_; }
+    SceneObject* lastTapped() const { return lastTapped_.get(); }
+    void setLastTapped(SceneObject* o);
+    void setMultiTouch(bool on) { multiTouch_ = on; }
+    bool multiTouch() const { return multiTouch_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    void setCursorVisible(bool v) { cursorVisible_ = v; }
+    int clicks() const { return clicks_; }
+
+private:
+    enum class Kind { Down, Move, Up };
+    struct Event {
+        Kind kind;
+        Vec2 screen;
+    };
+    void down(Vec2 screen);
+    void move(Vec2 screen, float dt);
+    void up(Vec2 screen);
+    Hit hitUi(Vec2 canvas) const;
+    Hit hitWorld(Vec2 screen) const;
+    void sendToTarget(void (*send)(Component&));
+
+    Engine& engine_;
+    std::deque<Event> queue_;
+    Vec2 position_;
+    Vec2 pressPosition_;
+    bool held_ = false;
+    bool released_ = false;
+    bool scrolling_ = false;
+    Handle<SceneObject> pressedTarget_;
+    Handle<SceneObject> pressedButton_;
+    Handle<SceneObject> pressedScroll_;
+    Handle<SceneObject> lastTapped_;
+    bool multiTouch_ = true;
+    bool cursorVisible_ = true;
+    int clicks_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/prefs.h"
+
+namespace engine {
+
+Prefs::Watch Prefs::watch(std::string_view key, std::function<void()> onWrite) {
+    auto token = std::make_shared<char>();
+    watchers_.push_back({std::string(key), token, std::move(onWrite)});
+    return token;
+}
+
+// A watcher may start or drop watches while it runs, so the list is copied
+// before the calls, and dead watches are swept first.
+void Prefs::notifyWritten(std::string_view key) const {
+    std::erase_if(watchers_, [](const Watcher& w) { return w.alive.expired(); });
+    std::vector<Watcher> due;
+    for (const Watcher& w : watchers_)
+        if (w.key == key) due.push_back(w);
+    for (const Watcher& w : due)
+        if (!w.alive.expired()) w.call();
+}
+
+int MemoryPrefs::getInt(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return 0;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : 0;
+}
+
+void MemoryPrefs::setInt(std::string_view key, int value) {
+    store(key, value);
+    notifyWritten(key);
+}
+
+std::string MemoryPrefs::getString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return {};
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string();
+}
+
+void MemoryPrefs::setString(std::string_view key, std::string_view value) {
+    store(key, std::string(value));
+    notifyWritten(key);
+}
+
+PrefValue MemoryPrefs::lookup(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? PrefValue() : it->second;
+}
+
+void MemoryPrefs::setMany(const std::vector<PrefWrite>& writes) {
+    for (const PrefWrite& w : writes) {
+        if (const int* number = std::get_if<int>(&w.value)) store(w.key, *number);
+        else store(w.key, std::string(std::get<std::string_view>(w.value)));
+    }
+    for (const PrefWrite& w : writes) notifyWritten(w.key);
+}
+
+void MemoryPrefs::store(std::string_view key, PrefValue value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+}
+
+}  // namespace engine

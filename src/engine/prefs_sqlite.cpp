@@ -1,0 +1,608 @@
+#include "engine/prefs.h"
+
+#include "engine/browser_storage.h"
+#include "engine/log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// A preferences store is a few pages; anything far larger is not ours to load.
+constexpr std::uintmax_t kLargestStore = 64u << 20;
+constexpr int kBusyTimeoutMs = 2000;
+
+// STRICT with ANY keeps each value's own type; the check keeps the file to
+// what the store can hold: a text or a 32-bit integer.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL, "
+    "CHECK (typeof(value) = 'text' OR (typeof(value) = 'integer' "
+    "AND value BETWEEN -2147483648 AND 2147483647))) STRICT, WITHOUT ROWID";
+
+constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
+constexpr std::array<const char*, 3> kCompanionSuffixes{"-wal", "-shm", "-journal"};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close(db); }
+    sqlite3* release() { return std::exchange(db, nullptr); }
+};
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// What reading an existing file found.
+struct Inspection {
+    enum class Kind {
+        Usable,      // our schema, intact: its values were loaded
+        Empty,       // a database with nothing in it yet
+        Busy,        // locked by another process or out of memory: leave it alone
+        Unreadable,  // the medium refused (I/O, full, read-only, no access): leave it alone
+        Foreign,     // a sound file that is no store of ours (another kind, a later version): leave it alone
+        Damaged,     // proven not to be a preferences database we can trust: move it aside
+    };
+    Inspection(Kind k, std::string why) : kind(k), reason(std::move(why)) {}
+    Kind kind;
+    std::string reason;
+    std::string skipped;  // for a usable store: what of it was not read, or ""
+};
+
+// Only what SQLite proves about the file itself counts as damage; anything
+// the disk, the folder or another process causes says nothing about the file.
+Inspection::Kind kindOfError(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return Inspection::Kind::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+            return Inspection::Kind::Busy;
+        default:
+            return Inspection::Kind::Unreadable;
+    }
+}
+
+Inspection failure(sqlite3* db, int rc) { return {kindOfError(rc), db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)}; }
+
+// A "file:" URI for path: every byte but the unreserved ones and '/' is
+// percent-encoded, so no part of a path can read as a URI parameter.
+std::string fileUri(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return uri;
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+std::string shown(const fs::path& path) { return printable(path.string()); }
+
+enum class ReadMode {
+    Shared,       // an ordinary reader: sees a write-ahead log, needs its index beside the file
+    Unchanged,    // the main file alone, assumed unchanging: needs nothing beside it
+    PrivateCopy,  // a copy of ours with its log: the index stays in memory, nothing is shared
+};
+
+// Opens the connection an inspection reads through.
+int openToInspect(const fs::path& path, ReadMode mode, sqlite3** db) {
+    switch (mode) {
+        case ReadMode::Shared:
+            return sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READONLY, nullptr);
+        case ReadMode::Unchanged:
+            return sqlite3_open_v2((fileUri(path) + "?immutable=1").c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                   nullptr);
+        case ReadMode::PrivateCopy:
+            break;
+    }
+    // Exclusive locking keeps the log's index in memory, so the copy needs no
+    // room beside it; the copy is thrown away, so it is never checkpointed.
+    int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(*db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(*db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+// Checks an existing file through a read-only connection, so that nothing is
+// written into it (no journal rollback, no checkpoint on close) before it is
+// known to be ours and intact. Loads its values into `out` when it is.
+Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return {Inspection::Kind::Unreadable, std::string("cannot be read: ") + std::strerror(errno)};
+        std::string header(kSqliteMagic.size(), '\0');
+        file.read(header.data(), static_cast<std::streamsize>(header.size()));
+        if (file.gcount() != static_cast<std::streamsize>(header.size()) || header != kSqliteMagic)
+            return {Inspection::Kind::Damaged, "not a database"};
+    }
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec && size > kLargestStore)
+        return {Inspection::Kind::Foreign, std::to_string(size >> 20) + " MB, far larger than a preferences store"};
+
+    Connection connection;
+    int rc = openToInspect(path, mode, &connection.db);
+    if (rc != SQLITE_OK) return failure(connection.db, rc);
+    sqlite3* db = connection.db;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    auto query = [&](const char* sql, Statement& statement) {
+        return sqlite3_prepare_v2(db, sql, -1, &statement.stmt, nullptr);
+    };
+
+    {
+        Statement check;
+        if ((rc = query("PRAGMA quick_check", check)) != SQLITE_OK) return failure(db, rc);
+        rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) return failure(db, rc);
+        std::string verdict = columnText(check.stmt, 0);
+        if (verdict != "ok") return {Inspection::Kind::Damaged, "damaged: " + verdict};
+    }
+    int version = 0;
+    {
+        Statement statement;
+        if ((rc = query("PRAGMA user_version", statement)) != SQLITE_OK) return failure(db, rc);
+        if ((rc = sqlite3_step(statement.stmt)) != SQLITE_ROW) return failure(db, rc);
+        version = sqlite3_column_int(statement.stmt, 0);
+    }
+    {
+        Statement schema;
+        if ((rc = query("SELECT type, name, sql FROM sqlite_schema", schema)) != SQLITE_OK) return failure(db, rc);
+        int objects = 0;
+        while ((rc = sqlite3_step(schema.stmt)) == SQLITE_ROW) {
+            ++objects;
+            if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs" ||
+                columnText(schema.stmt, 2) != kCreateTable)
+                return {Inspection::Kind::Foreign, "its tables are not those of a preferences store"};
+        }
+        if (rc != SQLITE_DONE) return failure(db, rc);
+        // A first start killed before its table was committed leaves a bare database.
+        if (objects == 0 && version == 0) return {Inspection::Kind::Empty, {}};
+        if (objects != 1) return {Inspection::Kind::Foreign, "its tables are not those of a preferences store"};
+        if (version != kSchemaVersion)
+            return {Inspection::Kind::Foreign, "schema version " + std::to_string(version) + ", this game reads " +
+                                                   std::to_string(kSchemaVersion)};
+    }
+    // The table's own checks keep every value a text or a 32-bit number; a
+    // file written past them keeps its other values, which are read as
+    // absent and stay on disk until the game writes those keys.
+    Inspection usable{Inspection::Kind::Usable, {}};
+    {
+        Statement rows;
+        if ((rc = query("SELECT key, value FROM prefs", rows)) != SQLITE_OK) return failure(db, rc);
+        int unreadable = 0;
+        while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+            std::string key = columnText(rows.stmt, 0);
+            const int type = sqlite3_column_type(rows.stmt, 1);
+            const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(rows.stmt, 1) : 0;
+            if (type == SQLITE_TEXT) {
+                out.setString(key, columnText(rows.stmt, 1));
+            } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+                out.setInt(key, static_cast<int>(number));
+            } else if (unreadable++ == 0) {
+                usable.skipped = "\"" + printable(key, 60) + "\"";
+            }
+        }
+        if (rc != SQLITE_DONE) return failure(db, rc);
+        if (unreadable > 1) usable.skipped += " and " + std::to_string(unreadable - 1) + " more";
+    }
+    return usable;
+}
+
+fs::path withSuffix(fs::path path, std::string_view suffix) {
+    path += std::string(suffix);
+    return path;
+}
+
+// A private folder of our own under the temporary folder, removed with it.
+class PrivateFolder {
+public:
+    PrivateFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "styleduel-prefs-XXXXXX").string();
+        if (!ec && mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Reads a store whose write-ahead log still holds committed changes where no
+// reader may put the log's index beside it (a read-only folder, a full disk):
+// the file and its log are copied into a private folder and the copy is read,
+// so what was committed is seen and the originals are never touched.
+Inspection inspectThroughCopy(const fs::path& path, MemoryPrefs& out) {
+    PrivateFolder folder;
+    if (folder.path().empty())
+        return {Inspection::Kind::Unreadable,
+                "no private folder to read a copy in: " + std::string(std::strerror(errno))};
+    const fs::path copy = folder.path() / "prefs.db";
+    for (std::string_view suffix : {std::string_view(), std::string_view("-wal")}) {
+        std::error_code ec;
+        const fs::path from = withSuffix(path, suffix);
+        if (fs::file_size(from, ec) > kLargestStore && !ec)
+            return {Inspection::Kind::Unreadable, shown(from) + " is too large to copy"};
+        if (!fs::copy_file(from, withSuffix(copy, suffix), ec) || ec)
+            return {Inspection::Kind::Unreadable, "a copy of " + shown(from) + " cannot be made: " + ec.message()};
+    }
+    return inspect(copy, ReadMode::PrivateCopy, out);
+}
+
+std::string timestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Moves the file and its companions aside under one free name. Companions go
+// first: a stale -wal left beside the fresh database would be read into it.
+bool moveAside(const fs::path& path, const std::string& reason) {
+    std::error_code ec;
+    fs::path aside = withSuffix(path, ".corrupt-" + timestamp());
+    for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
+        aside = withSuffix(path, ".corrupt-" + timestamp() + "-" + std::to_string(n));
+
+    std::string companions;
+    for (const char* suffix : kCompanionSuffixes) {
+        fs::path companion = withSuffix(path, suffix);
+        if (fs::symlink_status(companion, ec).type() == fs::file_type::not_found) continue;
+        fs::rename(companion, withSuffix(aside, suffix), ec);
+        if (ec) {
+            Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason + ") and " +
+                       shown(companion) + " could not be moved aside (" + ec.message() +
+                       "); preferences will not be saved this run");
+            return false;
+        }
+        companions += companions.empty() ? " (and its " : ", ";
+        companions += suffix;
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason +
+                   ") and could not be moved aside (" + ec.message() + "); preferences will not be saved this run");
+        return false;
+    }
+    if (!companions.empty()) companions += " files)";
+    Log::write("prefs: " + shown(path) + " is not a usable preferences database (" + reason + "); moved it to " +
+               shown(aside) + companions + "; starting fresh");
+    return true;
+}
+
+bool exec(sqlite3* db, const char* sql, std::string& error) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) error = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Opens the writing connection and proves it can write (a fresh store gets
+// its table, an existing one an empty write transaction), so a full disk or
+// a read-only folder shows now rather than at the first save. On failure,
+// returns nullptr and the reason in `error`.
+sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability durability, std::string& error) {
+    Connection connection;
+    int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        error = connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(connection.db, 1);
+    sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
+    if (sqlite3_db_readonly(connection.db, "main") == 1) {
+        error = "the file is read-only";
+        return nullptr;
+    }
+    const std::string write = createSchema
+                                  ? std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                                        "; PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;"
+                                  : std::string("BEGIN IMMEDIATE; COMMIT;");
+    const char* sync =
+        durability == Durability::PowerLoss ? " PRAGMA synchronous = FULL;" : " PRAGMA synchronous = NORMAL;";
+    if (!exec(connection.db, (std::string(kJournalModePragma) + sync).c_str(), error) ||
+        !exec(connection.db, write.c_str(), error))
+        return nullptr;
+    return connection.release();
+}
+
+}  // namespace
+
+namespace {
+
+std::string whatIs(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::regular:
+            return {};
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device node";
+        case fs::file_type::fifo:
+            return "a named pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::symlink:
+            return "a symbolic link";
+        case fs::file_type::not_found:
+            return "a link to nothing";
+        default:
+            return "not a regular file";
+    }
+}
+
+// A companion SQLite keeps beside the store (its log, the log's index, a
+// rollback journal) that is there but is no plain file of its own: SQLite
+// would block on a pipe, or delete or write through what is there. Returns
+// the first such companion and what it is, or "".
+std::string oddCompanionOf(const fs::path& path) {
+    for (const char* suffix : kCompanionSuffixes) {
+        std::error_code ec;
+        const fs::path companion = withSuffix(path, suffix);
+        const fs::file_type type = fs::symlink_status(companion, ec).type();
+        if (type != fs::file_type::not_found && type != fs::file_type::regular)
+            return shown(companion) + " is " + whatIs(type);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string nonFileAt(const fs::path& path) {
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return {};
+    return whatIs(fs::status(path, ec).type());
+}
+
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durability durability) {
+    std::error_code ec;
+    // An absolute path never reads as a "file:" URI, whatever SQLite was built with.
+    fs::path path = fs::absolute(requested, ec);
+    if (ec) path = requested;
+
+    if (const std::string what = nonFileAt(path); !what.empty()) {
+        Log::write("prefs: " + shown(path) + " is " + what + ", not a preferences file; leaving it alone");
+        return nullptr;
+    }
+    // Beside an odd companion only the main file itself is read, as it stands,
+    // and nothing is written.
+    const std::string odd = oddCompanionOf(path);
+    const auto oddCompanion = [&] {
+        Log::write("prefs: " + odd + ", not a file beside a preferences store; leaving " + shown(path) +
+                   " and it untouched and not saving preferences this run");
+        return nullptr;
+    };
+    MemoryPrefs values;
+    bool createSchema = true;
+    std::string noWriter;   // why no writer is opened: one would open what lies beside the file
+    std::string startLine;  // said once the new store exists, so a failure is not preceded by it
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
+        if (!odd.empty()) return oddCompanion();
+        startLine = "prefs: no stored preferences yet at " + shown(path) + "; starting fresh";
+        if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    } else if (fs::file_size(path, ec) == 0 && !ec) {
+        if (!odd.empty()) return oddCompanion();
+        startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
+    } else {
+        Inspection found = inspect(path, odd.empty() ? ReadMode::Shared : ReadMode::Unchanged, values);
+        if (!odd.empty()) {
+            if (found.kind != Inspection::Kind::Usable) return oddCompanion();
+            noWriter = odd;
+        }
+        // A reader needs room beside the file for its index; where the disk or
+        // folder refuses that, the main file alone holds everything, or, when
+        // a write-ahead log is waiting beside it, a private copy of both does.
+        if (found.kind == Inspection::Kind::Unreadable) {
+            const auto waitingLog = fs::file_size(withSuffix(path, "-wal"), ec);
+            MemoryPrefs again;
+            Inspection second =
+                ec || waitingLog == 0 ? inspect(path, ReadMode::Unchanged, again) : inspectThroughCopy(path, again);
+            if (second.kind == Inspection::Kind::Usable) {
+                found.kind = second.kind;
+                found.skipped = second.skipped;
+                values = std::move(again);
+            }
+        }
+        switch (found.kind) {
+            case Inspection::Kind::Usable:
+                createSchema = false;
+                if (!found.skipped.empty())
+                    Log::write("prefs: " + shown(path) + " holds values that are neither a text nor a 32-bit number (" +
+                               found.skipped + "); reading them as absent and leaving them as stored");
+                break;
+            case Inspection::Kind::Empty:
+                startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
+                break;
+            case Inspection::Kind::Foreign:
+                Log::write("prefs: " + shown(path) + " is not a preferences store this game can use (" +
+                           printable(found.reason) + "); leaving it untouched and not saving preferences this run");
+                return nullptr;
+            case Inspection::Kind::Busy:
+            case Inspection::Kind::Unreadable:
+                Log::write("prefs: cannot read " + shown(path) + " now (" + printable(found.reason) +
+                           "); leaving it untouched and not saving preferences this run");
+                return nullptr;
+            case Inspection::Kind::Damaged:
+                if (!moveAside(path, printable(found.reason))) return nullptr;
+                values = MemoryPrefs();
+                break;
+        }
+    }
+
+    std::string error = noWriter;
+    sqlite3* db = noWriter.empty() ? openForWriting(path, createSchema, durability, error) : nullptr;
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
+    if (db && !prefs->prepareWrites()) {
+        error = sqlite3_errmsg(db);
+        sqlite3_close(std::exchange(prefs->db_, nullptr));
+    }
+    if (!prefs->db_) {
+        if (createSchema) {
+            Log::write("prefs: cannot create a preferences database at " + shown(path) + " (" + printable(error) +
+                       "); preferences will not be saved this run");
+            return nullptr;
+        }
+        Log::write("prefs: " + shown(path) + " can be read but not written (" + printable(error) +
+                   "); playing on with the stored values, changes will not be saved this run");
+        return prefs;
+    }
+    if (!startLine.empty()) Log::write(startLine);
+    return prefs;
+}
+
+bool SqlitePrefs::prepareWrites() {
+    auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
+    };
+    const bool prepared = prepare("BEGIN IMMEDIATE", begin_) &&
+                          prepare(
+                              "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                              "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                              upsert_) &&
+                          prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_);
+    if (!prepared)
+        for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_})
+            sqlite3_finalize(std::exchange(*statement, nullptr));
+    return prepared;
+}
+
+SqlitePrefs::SqlitePrefs(fs::path path, sqlite3* db, MemoryPrefs values)
+    : path_(std::move(path)), db_(db), values_(std::move(values)) {}
+
+SqlitePrefs::~SqlitePrefs() {
+    if (!unsaved_.empty() && upsert_ && !writeUnsaved())
+        Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + shown(path_) +
+                   " (" + lastError_ + ") and are lost");
+    for (sqlite3_stmt* statement : {begin_, upsert_, commit_, rollback_}) sqlite3_finalize(statement);
+    sqlite3_close(db_);
+}
+
+int SqlitePrefs::getInt(std::string_view key) const { return values_.getInt(key); }
+std::string SqlitePrefs::getString(std::string_view key) const { return values_.getString(key); }
+PrefValue SqlitePrefs::lookup(std::string_view key) const { return values_.lookup(key); }
+
+void SqlitePrefs::setInt(std::string_view key, int value) {
+    values_.setInt(key, value);
+    unsaved_.emplace(key);
+    save(key);
+    notifyWritten(key);
+}
+
+void SqlitePrefs::setString(std::string_view key, std::string_view value) {
+    values_.setString(key, value);
+    unsaved_.emplace(key);
+    save(key);
+    notifyWritten(key);
+}
+
+// The values join the unsaved ones, and writeUnsaved() commits all of those
+// in one transaction, so either every value of the call is on disk or none.
+void SqlitePrefs::setMany(const std::vector<PrefWrite>& writes) {
+    if (writes.empty()) return;
+    values_.setMany(writes);
+    for (const PrefWrite& w : writes) unsaved_.emplace(w.key);
+    save(writes.front().key, writes.size());
+    for (const PrefWrite& w : writes) notifyWritten(w.key);
+}
+
+void SqlitePrefs::save(std::string_view key, std::size_t written) {
+    if (!db_) return;  // a read-only store: said once when it was opened
+    const std::size_t pending = unsaved_.size();
+    const std::string what =
+        written > 1 ? "\"" + std::string(key) + "\" and " + std::to_string(written - 1) + " values written with it"
+                    : "\"" + std::string(key) + "\"";
+    if (!writeUnsaved()) {
+        Log::write("prefs: could not save " + what + " to " + shown(path_) + " (" + lastError_ +
+                   "); keeping it in memory for this run and retrying with the next write");
+    } else if (pending > written) {
+        Log::write("prefs: saved " + std::to_string(pending - written) + " values that earlier writes could not store");
+    }
+}
+
+// One transaction holding every value not yet on disk (normally just the one
+// being written), committed before the caller goes on.
+bool SqlitePrefs::writeUnsaved() {
+    if (!step(begin_)) return false;
+    for (const std::string& key : unsaved_) {
+        const PrefValue value = values_.lookup(key);
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 2, *number);
+        else if (const std::string* text = std::get_if<std::string>(&value))
+            sqlite3_bind_text(upsert_, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        if (!step(upsert_)) {
+            if (!sqlite3_get_autocommit(db_)) step(rollback_);
+            return false;
+        }
+    }
+    if (!step(commit_)) {
+        if (!sqlite3_get_autocommit(db_)) step(rollback_);
+        return false;
+    }
+    unsaved_.clear();
+    persistBrowserStorage();
+    return true;
+}
+
+std::string SqlitePrefs::pragma(std::string_view name) const {
+    for (char c : name)
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_') return {};
+    Statement statement;
+    const std::string sql = "PRAGMA " + std::string(name);
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement.stmt, nullptr) != SQLITE_OK) return {};
+    return sqlite3_step(statement.stmt) == SQLITE_ROW ? columnText(statement.stmt, 0) : std::string();
+}
+
+bool SqlitePrefs::step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && statement != rollback_) lastError_ = sqlite3_errmsg(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+std::unique_ptr<Prefs> openPrefs(const fs::path& path, Durability durability) {
+    if (auto prefs = SqlitePrefs::open(path, durability)) return prefs;
+    Log::write("prefs: keeping preferences in memory only; nothing will be kept after this run");
+    return std::make_unique<MemoryPrefs>();
+}
+
+}  // namespace engine

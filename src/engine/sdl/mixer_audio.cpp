@@ -1,0 +1,197 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backends.h"
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kFirstChannels = 32;
+constexpr int kMostChannels = 256;
+bool gOpen = false;
+
+// Empty on success, else what went wrong.
+std::string startMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return why;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+    if (gOpen) {
+        Log::write("audio: SDL_mixer is already in use by another engine; this one is silent");
+        return nullptr;
+    }
+    std::string why = startMixer();
+    if (!why.empty()) {
+        const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (driver && std::string(driver) == "dummy") {
+            Log::write("audio: SDL_mixer cannot open the dummy driver (" + why + "); sound is silent");
+            return nullptr;
+        }
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        std::string again = startMixer();
+        if (!again.empty()) {
+            Log::write("audio: no sound device (" + why + ") and no dummy driver (" + again + "); sound is silent");
+            return nullptr;
+        }
+        Log::write("audio: no sound device (" + why + "); playing on SDL's dummy driver");
+    }
+    const char* name = SDL_GetCurrentAudioDriver();
+    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(name ? name : "?"));
+}
+
+MixerAudioDevice::MixerAudioDevice(std::string driver) : driver_(std::move(driver)) {
+    gOpen = true;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency_, &format, &channels);
+    bytesPerFrame_ = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    channelVoice_.assign(size_t(Mix_AllocateChannels(kFirstChannels)), 0);
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    Mix_HaltChannel(-1);
+    for (auto& [clip, c] : chunks_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gOpen = false;
+}
+
+Mix_Chunk* MixerAudioDevice::chunk(const AudioClip& clip) {
+    auto it = chunks_.find(&clip);
+    if (it != chunks_.end()) {
+        if (it->second.file == clip.file.native()) return it->second.chunk;
+        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        chunks_.erase(it);
+    }
+    Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+    if (!c)
+        Log::write("audio: cannot decode " + clip.path + " (" + clip.file.generic_string() + "): " + Mix_GetError());
+    chunks_.emplace(&clip, Chunk{clip.file.native(), c});
+    return c;
+}
+
+double MixerAudioDevice::decodedSeconds(const AudioClip& clip) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c || frequency_ <= 0 || bytesPerFrame_ <= 0) return 0;
+    return double(c->alen) / bytesPerFrame_ / frequency_;
+}
+
+int MixerAudioDevice::freeChannel() {
+    for (size_t i = 0; i < channelVoice_.size(); ++i)
+        if (!Mix_Playing(int(i))) return int(i);
+    if (channelVoice_.size() >= size_t(kMostChannels)) return -1;
+    int first = int(channelVoice_.size());
+    channelVoice_.resize(size_t(Mix_AllocateChannels(std::min(kMostChannels, first * 2))), 0);
+    return first < int(channelVoice_.size()) ? first : -1;
+}
+
+int MixerAudioDevice::play(const AudioClip& clip, bool loop, float volume, bool ignoresPause) {
+    Mix_Chunk* c = chunk(clip);
+    if (!c) return -1;
+    int ch = freeChannel();
+    if (ch < 0) {
+        Log::write("audio: every channel is busy; " + clip.path + " not played");
+        return -1;
+    }
+    if (int old = channelVoice_[size_t(ch)]) voices_.erase(old);
+    // Silent until the pause is applied, so a paused start makes no blip.
+    Mix_Volume(ch, 0);
+    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+        Log::write("audio: cannot play " + clip.path + ": " + Mix_GetError());
+        channelVoice_[size_t(ch)] = 0;
+        return -1;
+    }
+    Voice v{ch, c, ignoresPause};
+    if (heldByPause(v)) Mix_Pause(ch);
+    Mix_Volume(ch, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+    int id = next_++;
+    voices_[id] = v;
+    channelVoice_[size_t(ch)] = id;
+    return id;
+}
+
+const MixerAudioDevice::Voice* MixerAudioDevice::live(int voice) const {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return nullptr;
+    const Voice& v = it->second;
+    if (channelVoice_[size_t(v.channel)] != voice || !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.chunk)
+        return nullptr;
+    return &v;
+}
+
+void MixerAudioDevice::stop(int voice) {
+    if (live(voice)) {
+        int ch = voices_[voice].channel;
+        Mix_HaltChannel(ch);
+        channelVoice_[size_t(ch)] = 0;
+    }
+    voices_.erase(voice);
+}
+
+bool MixerAudioDevice::playing(int voice) const { return live(voice) != nullptr; }
+
+bool MixerAudioDevice::paused(int voice) const {
+    const Voice* v = live(voice);
+    return v && Mix_Paused(v->channel);
+}
+
+void MixerAudioDevice::setIgnoresPause(int voice, bool ignores) {
+    auto it = voices_.find(voice);
+    if (it == voices_.end()) return;
+    it->second.ignoresPause = ignores;
+    if (!live(voice)) return;
+    if (heldByPause(it->second)) Mix_Pause(it->second.channel);
+    else Mix_Resume(it->second.channel);
+}
+
+void MixerAudioDevice::setVolume(int voice, float volume) {
+    if (const Voice* v = live(voice)) Mix_Volume(v->channel, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+}
+
+void MixerAudioDevice::setListenerPaused(bool paused) {
+    paused_ = paused;
+    for (auto& [id, v] : voices_) {
+        if (v.ignoresPause || !live(id)) continue;
+        if (paused) Mix_Pause(v.channel);
+        else Mix_Resume(v.channel);
+    }
+}
+
+// Forgets voices whose sound has ended, so the table stays small.
+void MixerAudioDevice::update(double) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        if (live(it->first)) {
+            ++it;
+            continue;
+        }
+        int& owner = channelVoice_[size_t(it->second.channel)];
+        if (owner == it->first) owner = 0;
+        it = voices_.erase(it);
+    }
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+std::unique_ptr<AudioDevice> makeAudioDevice() {
+    if (auto d = sdl::MixerAudioDevice::open()) return d;
+    return std::make_unique<SilentAudioDevice>();
+}
+
+}  // namespace engine

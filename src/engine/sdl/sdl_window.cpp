@@ -1,0 +1,255 @@
+#include "engine/sdl/sdl_window.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+bool driverHasNoDisplay(const char* driver) {
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+constexpr int kSmallestSide = 90, kLargestSide = 16384;
+
+}  // namespace
+
+std::optional<std::pair<int, int>> SdlWindow::rememberedSize(const std::filesystem::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file);
+    int w = 0, h = 0;
+    if (!(in >> w >> h) || w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide)
+        return std::nullopt;
+    return std::pair{w, h};
+}
+
+namespace {
+
+void writeSize(const std::filesystem::path& file, int w, int h) {
+    if (file.empty()) return;
+    std::ofstream out(file, std::ios::trunc);
+    out << w << " " << h << "\n";
+    if (!out) Log::write("window: cannot remember the window size in " + file.string());
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title,
+                                           std::filesystem::path sizeFile) {
+    if (auto remembered = rememberedSize(sizeFile)) std::tie(width, height) = *remembered;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::write(std::string("window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (driverHasNoDisplay(SDL_GetCurrentVideoDriver())) {
+        Log::write(std::string("window: no display (video driver ") + SDL_GetCurrentVideoDriver() + ")");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
+                         std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::write(std::string("window: cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, 90, 160);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::write(std::string("window: no hardware renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        Log::write(std::string("window: cannot make a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::write(std::string("window: ") + std::to_string(width) + "x" + std::to_string(height) + " on " +
+               SDL_GetCurrentVideoDriver() + ", renderer " + (info.name ? info.name : "?") +
+               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
+    opened->sizeFile_ = std::move(sizeFile);
+    return opened;
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window), sdlRenderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {}
+
+SdlWindow::~SdlWindow() {
+    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        writeSize(sizeFile_, w, h);
+    }
+    rasterizer_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelRect SdlWindow::viewport() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return letterbox(w, h);
+}
+
+Vec2 SdlWindow::toViewport(float pointX, float pointY) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    return pointToViewport({pointX, pointY}, float(pw) / std::max(1, ww), float(ph) / std::max(1, wh), viewport());
+}
+
+Vec2 SdlWindow::windowPointOf(Vec2 viewportPixel) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer_, &pw, &ph);
+    return viewportToPoint(viewportPixel, float(pw) / std::max(1, ww), float(ph) / std::max(1, wh), viewport());
+}
+
+bool SdlWindow::pumpEvents(Engine& engine) {
+    int surfaceW = 0, surfaceH = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &surfaceW, &surfaceH);
+    if (surfaceW > 0 && surfaceH > 0) {
+        engine.screen().surfaceWidth = float(surfaceW);
+        engine.screen().surfaceHeight = float(surfaceH);
+    }
+    PixelRect vp = viewport();
+    if (vp.w > 0 && vp.h > 0) {
+        engine.screen().width = float(vp.w);
+        engine.screen().height = float(vp.h);
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e, engine);
+    bool wantCursor = engine.input().cursorVisible();
+    if (wantCursor != cursorShown_) {
+        SDL_ShowCursor(wantCursor ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown_ = wantCursor;
+    }
+    return !closed_;
+}
+
+// Touch drives the pointer through finger events; SDL's mouse events made
+// from touches are skipped so one touch is not seen twice. Only the first
+// finger down moves the pointer until it lifts. In a browser the finger
+// positions SDL reports are off away from the canvas centre, while the mouse
+// events it makes from the same touches are right, so there those are used.
+#ifdef __EMSCRIPTEN__
+constexpr bool kFingersDrive = false;
+#else
+constexpr bool kFingersDrive = true;
+#endif
+void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
+    Input& input = engine.input();
+    switch (e.type) {
+        case SDL_QUIT:
+            closed_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.app().notifyFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.app().notifyFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            break;
+        case SDL_KEYDOWN:
+            handleKey(e.key, engine);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if ((kFingersDrive && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT || finger_)
+                break;
+            mouseHeld_ = true;
+            input.pointerDown(toViewport(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((kFingersDrive && e.motion.which == SDL_TOUCH_MOUSEID) || finger_) break;
+            input.pointerMove(toViewport(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if ((kFingersDrive && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT ||
+                !mouseHeld_)
+                break;
+            mouseHeld_ = false;
+            input.pointerUp(toViewport(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!kFingersDrive || mouseHeld_) break;
+            if (e.type == SDL_FINGERDOWN && !finger_) finger_ = e.tfinger.fingerId;
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Vec2 p = toViewport(e.tfinger.x * ww, e.tfinger.y * wh);
+            if (e.type == SDL_FINGERDOWN) input.pointerDown(p);
+            else if (e.type == SDL_FINGERMOTION) input.pointerMove(p);
+            else {
+                input.pointerUp(p);
+                finger_.reset();
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+// Desktop habits: F11 and Alt+Enter switch full screen; Escape is the
+// phone's back button.
+void SdlWindow::handleKey(const SDL_KeyboardEvent& key, Engine& engine) {
+    if (key.repeat) return;
+    const SDL_Keycode k = key.keysym.sym;
+    if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) toggleFullscreen();
+    else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) engine.app().back();
+}
+
+void SdlWindow::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::write(std::string("window: cannot switch full screen: ") + SDL_GetError());
+}
+
+void SdlWindow::WindowRenderer::draw(const DrawList& list) {
+    last_ = list;
+    drawn_ = true;
+    PixelRect vp = window_.viewport();
+    if (vp.w <= 0 || vp.h <= 0) return;  // minimised
+    window_.rasterizer_->draw(list, vp);
+    SDL_RenderPresent(window_.sdlRenderer_);
+    presented_ = true;
+}
+
+bool SdlWindow::WindowRenderer::screenshot(const std::filesystem::path& file) {
+    if (!drawn_) {
+        Log::write("screenshot: nothing drawn yet; " + file.generic_string() + " not written");
+        return false;
+    }
+    if (!offscreen_) offscreen_ = SoftwareRenderer::create();
+    if (!offscreen_) {
+        Log::write("screenshot: no offscreen renderer; " + file.generic_string() + " not written");
+        return false;
+    }
+    offscreen_->draw(last_);
+    return offscreen_->screenshot(file);
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+std::unique_ptr<Window> openWindow(int width, int height, const std::string& title,
+                                   const std::filesystem::path& sizeFile) {
+    return sdl::SdlWindow::open(width, height, title, sizeFile);
+}
+
+}  // namespace engine

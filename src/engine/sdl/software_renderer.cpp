@@ -1,0 +1,72 @@
+#include "engine/sdl/software_renderer.h"
+
+#include <SDL_image.h>
+
+#include "engine/backends.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<SoftwareRenderer> SoftwareRenderer::create() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(kCanvasWidth), int(kCanvasHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::write(std::string("render: cannot make the screenshot surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::write(std::string("render: cannot start the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SoftwareRenderer>(new SoftwareRenderer(surface, renderer));
+}
+
+SoftwareRenderer::SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
+    : surface_(surface), renderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {}
+
+SoftwareRenderer::~SoftwareRenderer() {
+    rasterizer_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void SoftwareRenderer::draw(const DrawList& list) {
+    rasterizer_->draw(list, {0, 0, surface_->w, surface_->h});
+    SDL_RenderFlush(renderer_);
+    drawn_ = true;
+}
+
+bool SoftwareRenderer::screenshot(const std::filesystem::path& file) {
+    if (!drawn_) {
+        Log::write("screenshot: nothing drawn yet; " + file.generic_string() + " not written");
+        return false;
+    }
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        Log::write("screenshot: cannot write " + file.generic_string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_Color pixelAt(const SDL_Surface& s, int x, int y) {
+    auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+    Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s.format, &r, &g, &b, &a);
+    return {r, g, b, a};
+}
+
+}  // namespace engine::sdl
+
+namespace engine {
+
+// The null renderer keeps a run going when SDL cannot draw offscreen at all.
+std::unique_ptr<Renderer> makeScreenshotRenderer() {
+    if (auto r = sdl::SoftwareRenderer::create()) return r;
+    return std::make_unique<NullRenderer>();
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// What the draw list promises: clip rects on images, canvases of order 0 over
+// the world, mirrored sprites flipped, the world by sorting order then tree
+// order with particles at their system's order.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/particles.h"
+#include "engine/renderer.h"
+#include "engine/widgets.h"
+#include "support/test_engine.h"
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct DrawListRules : ::testing::Test {
+    TestEngine t;
+    Sprite sprite{.name = "Square", .path = "Test/Square", .file = {}, .width = 64, .height = 64};
+    SceneObject& canvas = t->createObject("Canvas");
+    void SetUp() override {
+        canvas.addComponent<Canvas>();
+        t->createObject("MainCamera").addComponent<Camera>();
+    }
+    SceneObject& worldSprite(const char* name) {
+        auto& o = t->createObject(name);
+        o.addComponent<SpriteRenderer>().sprite = &sprite;
+        return o;
+    }
+    SceneObject& uiImage(const char* name, SceneObject& parent) {
+        auto& o = t->createObject(name, &parent);
+        o.setSize({100, 100});
+        o.addComponent<Image>().sprite = &sprite;
+        return o;
+    }
+};
+
+TEST_F(DrawListRules, EachItemCarriesWhatItsObjectAsksFor) {
+    auto& mirrored = worldSprite("Mirrored");
+    mirrored.component<SpriteRenderer>().flipX = true;
+    auto& view = t->createObject("View", &canvas);
+    view.setSize({300, 200});
+    view.addComponent<ScrollView>();
+    uiImage("InView", view);
+    uiImage("Free", canvas);
+
+    DrawList list = buildDrawList(*t);
+    ASSERT_EQ(list.items.size(), 3u);
+    struct Row {
+        const char* what;
+        size_t index;  // back to front: the world first, then the order-0 canvas in tree order
+        bool flipX;
+        bool clipped;
+    } rows[] = {
+        {"the mirrored world sprite, under the canvas", 0, true, false},
+        {"the image inside the scroll view, clipped to it", 1, false, true},
+        {"the free image, not clipped", 2, false, false},
+    };
+    for (auto& row : rows) {
+        const DrawItem& item = list.items[row.index];
+        EXPECT_EQ(item.flipX, row.flipX) << row.what;
+        EXPECT_EQ(item.clip.has_value(), row.clipped) << row.what;
+    }
+    ASSERT_TRUE(list.items[1].clip);
+    EXPECT_FLOAT_EQ(list.items[1].clip->size.x, 300);
+    EXPECT_FLOAT_EQ(list.items[1].clip->size.y, 200);
+    // The world sprite is the one that is not canvas-sized.
+    EXPECT_NE(list.items[0].size.x, 100);
+}
+
+TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {
+    // Each object draws a sprite of its own name, so the list reads as names.
+    std::array<Sprite, 4> sprites{{{.name = "Front"}, {.name = "Back"}, {.name = "BacksChild"}, {.name = "Spark"}}};
+    auto place = [&](SceneObject& o, Sprite& s, int order) {
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = &s;
+        r.sortingOrder = order;
+    };
+    place(t->createObject("Front"), sprites[0], 5);
+    auto& back = t->createObject("Back");
+    place(back, sprites[1], 0);
+    place(t->createObject("BacksChild", &back), sprites[2], 5);
+    auto& sparks = t->createObject("Sparks").addComponent<ParticleSystem>();
+    sparks.sprite = &sprites[3];
+    sparks.burst = 2;
+    sparks.sortingOrder = 3;
+    sparks.play();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const DrawItem& d : buildDrawList(*t).items) out.push_back(d.sprite->name);
+        return out;
+    };
+
+    // Order 0, then the sparks at 3, then order 5 in tree order; the same on the next frame.
+    const std::vector<std::string> all{"Back", "Spark", "Spark", "Front", "BacksChild"};
+    EXPECT_EQ(names(), all);
+    EXPECT_EQ(names(), all);
+    // A frame with fewer items shows nothing of the one before.
+    back.setActive(false);
+    const std::vector<std::string> withoutBack{"Spark", "Spark", "Front"};
+    EXPECT_EQ(names(), withoutBack);
+}
+
+}  // namespace
