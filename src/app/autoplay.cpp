@@ -7,9 +7,9 @@
 #include "app/game_session.h"
 #include "app/pointer_taps.h"
 #include "frontend/flash_deal_offer.h"
-#include "frontend/store_script.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "state/economy.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
@@ -109,7 +109,8 @@ bool Autoplay::flashDeal() {
     if (!offer || !offer->showing()) return false;
     frames(0.6);  // let it arrive
     if (chance(60) && tap("FlashDeal")) {
-        expect(kFlashDealCoins, kFlashDealDiamonds);
+        const ContestReward::Reward deal = Economy::of(session_.engine()).flashDeal;
+        expect(deal.coins, deal.diamonds);
     } else {
         tap("CrossBtn");
     }
@@ -121,9 +122,9 @@ bool Autoplay::flashDeal() {
 void Autoplay::visitStore(const char* openButton, const char* backButton) {
     if (!tap(openButton)) return;
     frames(0.5);
-    const auto& packs = StoreScript::packs();
-    const auto& pack = packs[static_cast<size_t>(pick(static_cast<int>(packs.size())))];
-    if (tap(std::string(pack.name))) expect(pack.coins, pack.diamonds);
+    const auto& packs = Economy::of(session_.engine()).packs;
+    const Economy::Pack& pack = packs[static_cast<size_t>(pick(static_cast<int>(packs.size())))];
+    if (tap(pack.name)) expect(pack.coins, pack.diamonds);
     frames(0.3);
     tap(backButton);
     frames(0.3);

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/sdl/haptic_rumble.h"
+#include "state/economy.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
@@ -100,9 +101,11 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         e.app().setTimeSource([&e] { return kHeadlessStartTime + static_cast<std::time_t>(e.clock().now); });
     }
 
-    // The catalogue is read once, before any screen needs it: a refused one stops the start.
+    // The catalogue and the economy are read once, before any screen needs
+    // them: a refused one stops the start.
     try {
         WardrobeCatalogue::of(e);
+        Economy::of(e);
     } catch (const DataError& refused) {
         error = refused.what();
         return nullptr;

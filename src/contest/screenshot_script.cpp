@@ -12,6 +12,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
 #include "state/contest_reward.h"
+#include "state/economy.h"
 #include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
 #include "state/stored_keys.h"
@@ -117,19 +118,20 @@ void ScreenShot_Script::RebuildLook_fun() {
 
 void ScreenShot_Script::Coins_fun() {
     Random& random = engine().random();
-    if (won()) CoinsWin = ContestReward::draw(random, ContestReward::CoinsWin);
-    else CoinsLose = ContestReward::draw(random, ContestReward::CoinsLose);
+    const Economy::Rewards& rewards = Economy::of(engine()).reward;
+    if (won()) CoinsWin = ContestReward::draw(random, rewards.coinsWin);
+    else CoinsLose = ContestReward::draw(random, rewards.coinsLose);
 }
 
 void ScreenShot_Script::Diamonds_fun() {
-    if (won()) DiamondWin = ContestReward::draw(engine().random(), ContestReward::DiamondsWin);
+    if (won()) DiamondWin = ContestReward::draw(engine().random(), Economy::of(engine()).reward.diamondsWin);
 }
 
 // A second visit for the same contest credits nothing and shows what the
 // first one paid.
 void ScreenShot_Script::payReward() {
     const ContestReward::Reward drawn = won() ? ContestReward::Reward{CoinsWin, DiamondWin}
-                                              : ContestReward::Reward{CoinsLose, ContestReward::DiamondsLose};
+                                              : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
     const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn);
     setLabel(RewardCoin->child(0), payment.reward.coins);
     setLabel(RewardDiamond->child(0), payment.reward.diamonds);

@@ -2,7 +2,7 @@
 // Brings the flash-deal panel on screen: never before the player's first
 // finished contest, then at most once per calendar day on each screen. The
 // screen's controller takes the panel away again (claim or close); a
-// showing pays out at most once.
+// showing pays out at most once; what it pays is the economy's flashDeal.
 #include <string>
 
 #include "engine/binder_fwd.h"
@@ -13,9 +13,6 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
-
-inline constexpr int kFlashDealCoins = 120000;
-inline constexpr int kFlashDealDiamonds = 180;
 
 class FlashDealOffer : public engine::Component {
 public:

@@ -14,6 +14,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
 #include "state/game_manager.h"
+#include "state/economy.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "state/wardrobe_catalogue.h"
@@ -151,8 +152,8 @@ void LevelSelection_Script::FlashDeal() {
 }
 
 Routine LevelSelection_Script::FlashDeal_Wait() {
-    Wallet wallet(engine().prefs());
-    wallet.creditBoth(kFlashDealCoins, kFlashDealDiamonds);
+    const ContestReward::Reward deal = Economy::of(engine()).flashDeal;
+    Wallet(engine().prefs()).creditBoth(deal.coins, deal.diamonds);
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.42);
     DimScreen->setActive(false);

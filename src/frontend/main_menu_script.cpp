@@ -11,6 +11,7 @@
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
+#include "state/economy.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "uikit/tween_animation.h"
@@ -131,8 +132,8 @@ void MainMenu_Script::FlashDeal() {
 }
 
 Routine MainMenu_Script::FlashDeal_Wait() {
-    Wallet wallet(engine().prefs());
-    wallet.creditBoth(kFlashDealCoins, kFlashDealDiamonds);
+    const ContestReward::Reward deal = Economy::of(engine()).flashDeal;
+    Wallet(engine().prefs()).creditBoth(deal.coins, deal.diamonds);
     DimScreen->setActive(false);
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.385);

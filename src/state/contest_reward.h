@@ -18,12 +18,7 @@ struct Range {
     int last;
 };
 
-inline constexpr Range CoinsWin{550, 649};
-inline constexpr Range CoinsLose{300, 369};
-inline constexpr Range DiamondsWin{15, 19};
-// A lost contest pays 6 diamonds, the amount players' wallets have always
-// received for it (the results screen once showed 2 for it).
-inline constexpr int DiamondsLose = 6;
+// The amounts themselves are the economy's (state/economy.h).
 
 struct Reward {
     int coins = 0;

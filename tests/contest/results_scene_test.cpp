@@ -23,8 +23,8 @@ TEST_F(Results, AWinAndALossPayTheirRangesAndTheLabelsShowExactlyWhatWasCredited
         ContestReward::Range diamonds;
     };
     const Case cases[] = {
-        {8, 6, ContestReward::CoinsWin, ContestReward::DiamondsWin},
-        {5, 7, ContestReward::CoinsLose, {ContestReward::DiamondsLose, ContestReward::DiamondsLose}},
+        {8, 6, {550, 649}, {15, 19}},
+        {5, 7, {300, 369}, {6, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mine > c.theirs ? "win" : "loss");

@@ -74,8 +74,8 @@ TEST_F(Results, WholeContestsFromTheVersusIntroPayWhatTheirResultsScreensShow) {
         EXPECT_EQ(e().prefs().getInt(StoredKeys::ContestNo), contest);
         EXPECT_EQ(e().prefs().getInt(StoredKeys::rewardPaidKey(contest)), 1);
         const bool won = record().Char1_Score > record().Char2_Score;
-        EXPECT_GE(coinsShown(), won ? ContestReward::CoinsWin.first : ContestReward::CoinsLose.first);
-        EXPECT_LE(coinsShown(), won ? ContestReward::CoinsWin.last : ContestReward::CoinsLose.last);
+        EXPECT_GE(coinsShown(), won ? 550 : 300);
+        EXPECT_LE(coinsShown(), won ? 649 : 369);
         coinsShownInAll += coinsShown();
         diamondsShownInAll += diamondsShown();
     }
@@ -179,8 +179,7 @@ TEST(ResultsGame, AContestPlayedThroughPaysItsRewardOnceAndHomeLeadsToPlayerSele
     auto stored = SqlitePrefs::open(prefs);
     ASSERT_TRUE(stored);
     const int coinsPaid = stored->getInt(StoredKeys::LastRewardCoins);
-    EXPECT_TRUE((coinsPaid >= ContestReward::CoinsWin.first && coinsPaid <= ContestReward::CoinsWin.last) ||
-                (coinsPaid >= ContestReward::CoinsLose.first && coinsPaid <= ContestReward::CoinsLose.last))
+    EXPECT_TRUE((coinsPaid >= 550 && coinsPaid <= 649) || (coinsPaid >= 300 && coinsPaid <= 369))
         << coinsPaid;
     EXPECT_EQ(stored->getInt(StoredKeys::CoinsTotal), 100 + coinsPaid + 70000);
     EXPECT_EQ(stored->getInt(StoredKeys::DiamondsTotal), stored->getInt(StoredKeys::LastRewardDiamonds));

@@ -55,8 +55,8 @@ TEST_F(FlashDeal, AMenuClaimPaysOnceAndGivesThePlayButtonBack) {
     tap("FlashDeal");
     tap("CrossBtn");
     run(0.5);
-    EXPECT_EQ(Wallet(e().prefs()).coins(), 5 + kFlashDealCoins);
-    EXPECT_EQ(Wallet(e().prefs()).diamonds(), kFlashDealDiamonds);
+    EXPECT_EQ(Wallet(e().prefs()).coins(), 5 + 120000);
+    EXPECT_EQ(Wallet(e().prefs()).diamonds(), 180);
     EXPECT_FALSE(e().find("DimScreen"));
     SceneObject& play = require("PlayBtn");
     EXPECT_TRUE(play.component<Button>().enabled());
@@ -73,8 +73,8 @@ TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndTheListScrollsAgain) {
     contestFinished();
     ASSERT_TRUE(shows("LevelSelection"));
     tap("FlashDeal");
-    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, std::to_string(kFlashDealCoins));
-    EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, std::to_string(kFlashDealDiamonds));
+    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, "120000");
+    EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, "180");
     run(0.45);
     EXPECT_FALSE(e().find("DimScreen"));
     run(0.6);

@@ -3,6 +3,7 @@
 // screen that carries the store component.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
@@ -31,18 +32,6 @@ const PackCase kPacks[] = {
     {"Stealdeal", 3500, 100},  {"BestValue", 4300, 120},  {"MostPopular", 10000, 400},
 };
 
-std::string packButtons() {
-    std::string out;
-    for (const PackCase& p : kPacks) {
-        if (!out.empty()) out += ",";
-        out +=
-            R"({ "name": ")" + std::string(p.button) +
-            R"(", "size": [100, 100], "components": [ { "type": "Image" }, { "type": "Button", "onClick": "StoreScript.)" +
-            p.button + R"(" } ] })";
-    }
-    return out;
-}
-
 // A screen of its own with two wallet bars and a store panel, as any screen has them.
 std::string storeScreen() {
     auto bar = [](const char* name, const char* currency) {
@@ -52,17 +41,21 @@ std::string storeScreen() {
                  { "name": "Icon", "components": [ { "type": "Image" } ] },
                  { "name": "Label", "components": [ { "type": "Text", "text": "stale" } ] } ] })";
     };
-    return R"({ "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
+    // The pack buttons come from the economy, as on every screen's store panel.
+    return R"({ "templates": { "Pack": { "name": "${pack}", "size": [100, 100], "components": [ { "type": "Image" },
+                 { "type": "Button", "onClick": { "component": "StoreScript", "handler": "TakePack", "arg": "${pack}" } } ] } },
+               "objects": [ { "name": "Canvas", "components": [ { "type": "Canvas" } ], "children": [ )" +
            bar("CoinBar", "Coins") + "," + bar("DiamondBar", "Diamonds") +
            R"(, { "name": "Store", "components": [ { "type": "StoreScript" } ],
-               "children": [ )" +
-           packButtons() + " ] } ] } ] }";
+               "children": [ { "use": "Pack", "from": "economy:packs" } ] } ] } ] })";
 }
 
 struct StorePanel : ::testing::Test {
     TempDir dir;
     std::unique_ptr<TestEngine> t;
     void SetUp() override {
+        std::filesystem::create_directories(dir / "config");
+        std::filesystem::copy_file(sourceAssets() / "config/economy.json", dir / "config/economy.json");
         t = std::make_unique<TestEngine>(writeScene(dir, "StoreScreen", storeScreen()));
         ASSERT_TRUE((*t)->scenes().loadNow("StoreScreen"));
         t->frames(1);
@@ -74,6 +67,7 @@ struct StorePanel : ::testing::Test {
 
 TEST_F(StorePanel, EveryPackCreditsItsAmountsEachTimeAndTheBarsShowTheStoredTotals) {
     Wallet wallet(e().prefs());
+    ASSERT_EQ(e().require("Store").childCount(), std::size(kPacks)) << "the panel shows every pack and no other";
     for (const PackCase& pack : kPacks) {
         SCOPED_TRACE(pack.button);
         const int coins = wallet.coins(), diamonds = wallet.diamonds();
