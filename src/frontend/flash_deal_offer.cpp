@@ -17,11 +17,18 @@ void FlashDealOffer::describe(Binder<FlashDealOffer>& b) {
         .field("dim", &FlashDealOffer::dim)
         .field("onScreen", &FlashDealOffer::onScreen)
         .field("blockedButton", &FlashDealOffer::blockedButton)
+        .field("otherPanels", &FlashDealOffer::otherPanels)
         .field("delay", &FlashDealOffer::delay);
 }
 REGISTER_COMPONENT(FlashDealOffer)
 
 namespace {
+
+bool anyActive(const std::vector<Handle<SceneObject>>& objects) {
+    for (const auto& o : objects)
+        if (o && o->activeInHierarchy()) return true;
+    return false;
+}
 
 void setTappable(SceneObject& o, bool on) {
     if (auto* button = o.getComponent<Button>()) button->setEnabled(on);
@@ -53,7 +60,7 @@ Routine FlashDealOffer::showWhenDue() {
     co_await wait(delay);
     const std::string screen = engine().scenes().current();
     // Another panel is open (settings, store): the deal waits for another day's visit.
-    if (!due(engine(), screen) || dim->activeSelf()) co_return;
+    if (!due(engine(), screen) || dim->activeSelf() || anyActive(otherPanels)) co_return;
     engine().prefs().setInt(StoredKeys::flashDealDayKey(screen), today(engine()));
     Log::write("flash deal on " + screen);
     showing_ = true;

@@ -4,6 +4,7 @@
 // screen's controller takes the panel away again (claim or close); a
 // showing pays out at most once; what it pays is the economy's flashDeal.
 #include <string>
+#include <vector>
 
 #include "engine/binder_fwd.h"
 #include "engine/component.h"
@@ -20,6 +21,9 @@ public:
     engine::Handle<engine::SceneObject> dim;
     engine::Handle<engine::SceneObject> onScreen;       // the panel's resting place
     engine::Handle<engine::SceneObject> blockedButton;  // optional: off while the panel shows
+    // Panels of the screen that open without the dimmer (a store): while one
+    // is open when the delay ends, the deal stays away, as under the dimmer.
+    std::vector<engine::Handle<engine::SceneObject>> otherPanels;
     float delay = 1.5f;
 
     void start() override;

@@ -44,6 +44,34 @@ TEST_F(Results, AWinAndALossPayTheirRangesAndTheLabelsShowExactlyWhatWasCredited
     }
 }
 
+// Every amount of each reward range is drawn over enough seeded draws, both
+// ends included, and nothing outside it: a win 550 to 649 coins and 15 to 19
+// diamonds, a loss 300 to 369 coins.
+TEST_F(Results, EveryAmountOfEachRewardRangeIsDrawnAndNothingElse) {
+    const auto amounts = [](int first, int last) {
+        std::set<int> all;
+        for (int n = first; n <= last; ++n) all.insert(n);
+        return all;
+    };
+    open(9, 5);
+    auto& results = *e().findInstance<ScreenShot_Script>();
+    std::set<int> winCoins, winDiamonds, lossCoins;
+    for (int draw = 0; draw < 2000; ++draw) {
+        results.Coins_fun();
+        results.Diamonds_fun();
+        winCoins.insert(results.CoinsWin);
+        winDiamonds.insert(results.DiamondWin);
+    }
+    open(5, 9);
+    for (int draw = 0; draw < 2000; ++draw) {
+        e().findInstance<ScreenShot_Script>()->Coins_fun();
+        lossCoins.insert(e().findInstance<ScreenShot_Script>()->CoinsLose);
+    }
+    EXPECT_EQ(winCoins, amounts(550, 649));
+    EXPECT_EQ(winDiamonds, amounts(15, 19));
+    EXPECT_EQ(lossCoins, amounts(300, 369));
+}
+
 TEST_F(Results, TheSameContestsScreenOpenedAgainPaysNothingAndShowsWhatItPaid) {
     openAndSettle(9, 5);
     const int paidCoins = coinsShown(), paidDiamonds = diamondsShown();

@@ -86,6 +86,40 @@ TEST_F(Locks, BuyingWithExactlyThePriceLeavesNothingAndRecordsTheItem) {
     }
 }
 
+// The shipped prices, written out: what the badge and the offer say, and
+// what BUY takes from a wallet that holds both currencies.
+TEST_F(Locks, EachOfferNamesItsOwnCurrencyAndPriceAndBuyTakesExactlyThat) {
+    struct Offer {
+        Item item;
+        bool inCoins;
+        int price;
+    };
+    const Offer offers[] = {
+        {kSold[0], true, 500}, {kSold[1], false, 20}, {kSold[2], false, 20},
+        {kSold[3], true, 500}, {kSold[4], false, 10},
+    };
+    constexpr int kCoins = 100000, kDiamonds = 1000;
+    for (const Offer& offer : offers) {
+        SCOPED_TRACE(offer.item.button);
+        SetUp();
+        openItem(offer.item);
+        e().prefs().setInt("CoinsTotal", kCoins);
+        e().prefs().setInt("DiamondsTotal", kDiamonds);
+        EXPECT_EQ(badgeInCoins(offer.item.button), offer.inCoins);
+        EXPECT_EQ(badgePrice(offer.item.button), offer.price);
+        tapInStrip(offer.item.button);
+        t->run(0.7);
+        ASSERT_TRUE(offerOpen());
+        EXPECT_EQ(object("BuyPrice").component<Text>().text, std::to_string(offer.price));
+        EXPECT_TRUE(object(offer.inCoins ? "BuyCoinIcon" : "BuyDiamondIcon").activeSelf());
+        const SceneObject* otherIcon = e().findAny(offer.inCoins ? "BuyDiamondIcon" : "BuyCoinIcon");
+        EXPECT_TRUE(otherIcon && !otherIcon->activeSelf());
+        tap("BuyBtn");
+        EXPECT_EQ(e().prefs().getInt("CoinsTotal"), kCoins - (offer.inCoins ? offer.price : 0));
+        EXPECT_EQ(e().prefs().getInt("DiamondsTotal"), kDiamonds - (offer.inCoins ? 0 : offer.price));
+    }
+}
+
 TEST_F(Locks, TooLittleMoneyOnlyPlaysTheSoundAndTheOfferStaysOpen) {
     for (const Item& item : kSold) {
         SetUp();

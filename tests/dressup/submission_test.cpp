@@ -145,6 +145,54 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     EXPECT_EQ(e().scenes().current(), "Loading");
 }
 
+// After each stage the two cards show that stage's own scores, and each
+// star a character wins lands in its row's next free slot, first to third.
+TEST_F(Submission, TheCardsShowEachStagesScoresAndEachStarTakesTheNextSlot) {
+    openStudio("Wedding");
+    tap("WeddingDress_3");
+    t->run(0.5);
+    submit();
+    const char* const scoreSprites[] = {"Score/five", "Score/six", "Score/seven", "Score/eight", "Score/nine"};
+    const auto spritePathOf = [&](const char* name) {
+        const Sprite* sprite = renderer(name).sprite;
+        return sprite ? sprite->path : std::string("none");
+    };
+    const auto expectStars = [&](const DressUp_Script::Object& row, int won, const char* who) {
+        for (size_t slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(std::string(who) + ", slot " + std::to_string(slot + 1));
+            const bool filled = slot < static_cast<size_t>(won);
+            EXPECT_EQ(row->child(3 + slot).component<SpriteRenderer>().enabled(), filled);
+            if (filled) EXPECT_GT(row->child(3 + slot).localScale().x, 0.8f);
+            EXPECT_EQ(row->child(slot).component<SpriteRenderer>().enabled(), !filled) << "the empty slot's outline";
+        }
+    };
+    using S = DressUp_Script;
+    const std::pair<int S::*, int S::*> stages[] = {{&S::Char1_DressScore, &S::Char2_DressScore},
+                                                    {&S::Char1_MakeupScore, &S::Char2_MakeupScore},
+                                                    {&S::Char1_JewelleryScore, &S::Char2_JewelleryScore}};
+    int playerStars = 0, opponentStars = 0;
+    for (size_t stage = 0; stage <= std::size(stages); ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage + 1));
+        // The next stage's scores, or after the last stage the next button.
+        const bool reached = timeUntil(
+                                 [&] {
+                                     return stage < std::size(stages) ? studio().*(stages[stage].first) != 0
+                                                                      : studio().NextBtn->activeSelf();
+                                 },
+                                 40) >= 0;
+        ASSERT_TRUE(reached);
+        expectStars(studio().Char1_Star, playerStars, "player");
+        expectStars(studio().Char2_Star, opponentStars, "opponent");
+        if (stage == std::size(stages)) break;
+        const int mine = studio().*(stages[stage].first), theirs = studio().*(stages[stage].second);
+        ASSERT_TRUE(mine >= 5 && mine <= 9 && theirs >= 5 && theirs <= 9);
+        EXPECT_EQ(spritePathOf("ScoreChar1"), scoreSprites[mine - 5]);
+        EXPECT_EQ(spritePathOf("ScoreChar2"), scoreSprites[theirs - 5]);
+        ++(mine > theirs ? playerStars : opponentStars);
+    }
+    EXPECT_TRUE(playerStars >= 2 || opponentStars >= 2);
+}
+
 TEST_F(Submission, WithoutADressThePopUpFollowsTheLoadingOverlayAndOkReturnsToPreview) {
     openStudio("Beach");
     const auto before = storedDraws();

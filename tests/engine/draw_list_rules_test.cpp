@@ -3,6 +3,7 @@
 // order with particles at their system's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -71,6 +72,42 @@ TEST_F(DrawListRules, EachItemCarriesWhatItsObjectAsksFor) {
     EXPECT_FLOAT_EQ(list.items[1].clip->size.y, 200);
     // The world sprite is the one that is not canvas-sized.
     EXPECT_NE(list.items[0].size.x, 100);
+}
+
+TEST_F(DrawListRules, ASpriteUnderAMirroredParentFacesTheOtherWay) {
+    // A parent with a negative x scale turns its world sprites round; a sprite
+    // that is flipped itself turns back to face the original way.
+    auto& mirroredParent = t->createObject("MirroredParent");
+    mirroredParent.setLocalScale({-1, 1, 1});
+    struct Row {
+        const char* name;
+        bool ownFlip;
+        bool underMirror;
+        bool shownFlipped;
+    } rows[] = {
+        {"Plain", false, false, false},
+        {"Flipped", true, false, true},
+        {"PlainUnderMirror", false, true, true},
+        {"FlippedUnderMirror", true, true, false},
+    };
+    // Each row draws a sprite of its own name, so the list tells them apart.
+    std::array<Sprite, std::size(rows)> sprites;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        sprites[i] = sprite;
+        sprites[i].name = rows[i].name;
+        auto& o = t->createObject(rows[i].name, rows[i].underMirror ? &mirroredParent : nullptr);
+        auto& r = o.addComponent<SpriteRenderer>();
+        r.sprite = &sprites[i];
+        r.flipX = rows[i].ownFlip;
+    }
+    const DrawList list = buildDrawList(*t);
+    ASSERT_EQ(list.items.size(), std::size(rows));
+    for (const Row& row : rows) {
+        const auto item = std::find_if(list.items.begin(), list.items.end(),
+                                       [&](const DrawItem& d) { return d.sprite->name == row.name; });
+        ASSERT_NE(item, list.items.end()) << row.name;
+        EXPECT_EQ(item->flipX, row.shownFlipped) << row.name;
+    }
 }
 
 TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {

@@ -47,6 +47,10 @@ struct InputRules : ::testing::Test {
         t.frames(1);
     }
     Vec2 at(Vec2 canvasPoint) { return t->screen().canvasToScreen(canvasPoint); }
+    void tapAt(Vec2 canvasPoint) {
+        press(at(canvasPoint));
+        release(at(canvasPoint));
+    }
 };
 
 TEST_F(InputRules, ADisabledButtonNeverClicksThroughTheImageOfItsChild) {
@@ -68,6 +72,25 @@ TEST_F(InputRules, ADisabledButtonNeverClicksThroughTheImageOfItsChild) {
         release(at({0, 0}));
     }
     EXPECT_EQ(clicked, "");
+}
+
+TEST_F(InputRules, ATapOnADisabledButtonReachesWhatLiesUnderIt) {
+    // The upper button shows no tappable picture of its own: switched off,
+    // it holds nothing, so the tap belongs to the button under it.
+    uiButton("Under", {0, 0});
+    auto& upper = uiButton("Upper", {0, 0});
+    upper.component<Image>().raycastTarget = false;
+    tapAt({0, 0});
+    EXPECT_EQ(clicked, "Upper;") << "while on, the upper button takes the tap";
+    clicked.clear();
+    upper.component<Button>().setEnabled(false);
+    tapAt({0, 0});
+    EXPECT_EQ(clicked, "Under;");
+    clicked.clear();
+    upper.component<Button>().setEnabled(true);
+    upper.setActive(false);
+    tapAt({0, 0});
+    EXPECT_EQ(clicked, "Under;") << "an inactive button holds nothing either";
 }
 
 TEST_F(InputRules, PressOnOneButtonAndReleaseOverAnotherClicksNeither) {

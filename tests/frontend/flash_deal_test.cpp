@@ -4,6 +4,7 @@
 
 #include "frontend/flash_deal_offer.h"
 #include "frontend_fixture.h"
+#include "engine/clock.h"
 #include "engine/graphics.h"
 #include "engine/widgets.h"
 #include "state/stored_keys.h"
@@ -79,6 +80,98 @@ TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndTheListScrollsAgain) {
     EXPECT_FALSE(e().find("DimScreen"));
     run(0.6);
     EXPECT_LT(require("Panel").component<ScrollView>().verticalNormalizedPosition(), 0.5f) << "scrolling again";
+}
+
+// The deal's worth, written out: 120,000 coins and 180 diamonds, paid once
+// however often the claim is tapped while the panel slides out, on both
+// screens that offer it.
+TEST_F(FlashDeal, ADoubleClaimOnEitherScreenPaysTheDealOnce) {
+    contestFinished();
+    struct Screen {
+        const char* scene;
+        bool showsBars;
+    };
+    int coins = 5, diamonds = 3;
+    Wallet(e().prefs()).creditBoth(coins, diamonds);
+    for (const Screen screen : {Screen{"MainMenu", false}, Screen{"LevelSelection", true}}) {
+        SCOPED_TRACE(screen.scene);
+        ASSERT_TRUE(shows(screen.scene));
+        tap("FlashDeal");
+        run(0.1);
+        tap("FlashDeal");
+        run(0.6);
+        coins += 120000;
+        diamonds += 180;
+        EXPECT_EQ(e().prefs().getInt("CoinsTotal"), coins);
+        EXPECT_EQ(e().prefs().getInt("DiamondsTotal"), diamonds);
+        if (screen.showsBars) {
+            EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, std::to_string(coins));
+            EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, std::to_string(diamonds));
+        }
+    }
+}
+
+// A panel the player opened before the deal's delay keeps the deal away:
+// it never slides in over the panel, and the dimmer never leaves it bare.
+TEST_F(FlashDeal, APanelOpenBeforeTheDelayKeepsTheDealFromSlidingOverIt) {
+    struct Case {
+        const char* scene;
+        const char* openButton;
+        const char* closeButton;
+    };
+    const Case cases[] = {
+        {"MainMenu", "SettingBtn", "SettingClose"},
+        {"LevelSelection", "SettingBtn", "SettingClose"},
+        {"LevelSelection", "Store_Btn", "StoreBack"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " / " + c.openButton);
+        restart();
+        pinClock();
+        now += kDay * (&c - cases);  // a day of its own, so the deal is due
+        contestFinished();
+        open(c.scene, 0);
+        // The panel opens as soon as its button is there (the menu's comes
+        // 2.39 s in, just before the deal's delay of 2.6 s).
+        for (int frame = 0; frame < 60 * 3 && !e().find(c.openButton); ++frame) run(kFixedStep);
+        auto* offer = e().findInstance<FlashDealOffer>();
+        ASSERT_TRUE(offer);
+        ASSERT_FALSE(offer->showing()) << "the deal came before the panel's button";
+        tap(c.openButton);
+        for (int second = 0; second < 4; ++second) {
+            run(1);
+            EXPECT_FALSE(offer->showing()) << "the deal came over the open panel";
+        }
+        tap(c.closeButton);
+        run(1.5);
+        if (offer->showing()) EXPECT_TRUE(e().find("DimScreen")) << "the deal shows without its dimmer";
+    }
+}
+
+// Only a contest that reached its results counts: one left in the studio
+// by its home button is not finished and brings no deal.
+TEST_F(FlashDeal, AFirstContestAbandonedInTheStudioBringsNoDeal) {
+    const auto untilScene = [&](const char* scene) {
+        for (int frame = 0; frame < 60 * 30 && e().scenes().current() != scene; ++frame) run(kFixedStep);
+        return e().scenes().current() == scene;
+    };
+    open("MainMenu", 3);
+    tap("PlayBtn");
+    ASSERT_TRUE(untilScene("PlayerSelection"));
+    run(4);
+    tap("Start");
+    ASSERT_TRUE(untilScene("LevelSelection"));
+    run(2);
+    tap("WeddingTheme");
+    ASSERT_TRUE(untilScene("DressUpScene"));
+    run(5);
+    tap("HomeBtn");
+    ASSERT_TRUE(untilScene("MainMenu"));
+    run(4);
+    EXPECT_EQ(e().prefs().getInt("ContestsFinished"), 0);
+    auto* offer = e().findInstance<FlashDealOffer>();
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->showing());
 }
 
 TEST_F(FlashDeal, ClosingPaysNothing) {

@@ -48,6 +48,34 @@ TEST_F(PlayerSelection, NeverRepeatsThePreviousIconOrNameAlsoAcrossARestartAndNe
     }
 }
 
+// Over many draws every opponent of the 23 icons and every one of the 11
+// names comes up, and nothing else does.
+TEST_F(PlayerSelection, EveryIconAndEveryNameOfTheirRangesIsDrawn) {
+    std::set<std::string> expectedIcons, expectedNames;
+    for (int i = 1; i <= 23; ++i) expectedIcons.insert("Opponent_" + std::to_string(i));
+    for (int i = 1; i <= 11; ++i) expectedNames.insert("Name" + std::to_string(i));
+    std::set<int> expectedIconNumbers, expectedNameNumbers;
+    for (int i = 0; i <= 22; ++i) expectedIconNumbers.insert(i);
+    for (int i = 0; i <= 10; ++i) expectedNameNumbers.insert(i);
+
+    visit();
+    auto& script = *e().findInstance<PlayerSelection_Script>();
+    std::set<std::string> icons, names;
+    std::set<int> iconNumbers, nameNumbers;
+    for (int draw = 0; draw < 500; ++draw) {
+        script.RandomIcon_Fun();
+        iconNumbers.insert(script.Icon);
+        nameNumbers.insert(script.Name_No);
+        icons.insert(GameManager::Instance().RandomChar);
+        names.insert(GameManager::Instance().RandomName);
+        EXPECT_EQ(require("RandomChar").component<SpriteRenderer>().sprite->name, GameManager::Instance().RandomChar);
+    }
+    EXPECT_EQ(iconNumbers, expectedIconNumbers);
+    EXPECT_EQ(nameNumbers, expectedNameNumbers);
+    EXPECT_EQ(icons, expectedIcons);
+    EXPECT_EQ(names, expectedNames);
+}
+
 TEST_F(PlayerSelection, HandsTheDrawnSpritesOnAndPlacesTheName) {
     Draw d = visit();
     auto& script = *e().findInstance<PlayerSelection_Script>();

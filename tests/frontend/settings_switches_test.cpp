@@ -9,6 +9,7 @@
 #include "engine/graphics.h"
 #include "engine/widgets.h"
 #include "scenes/settings_panel.h"
+#include "scenes/splash_loading_script.h"
 #include "state/stored_keys.h"
 
 using namespace engine;
@@ -85,6 +86,43 @@ TEST_F(SettingsSwitches, FirstTapFlagsTogglesAndKnobs) {
         }
 }
 
+// Each switch has a first-tap flag of its own, so on a fresh install every
+// switch turns off at its first tap, whichever was tapped before it.
+TEST_F(SettingsSwitches, OnAFreshInstallAnyTwoSwitchesTurnOffWithOneTapEachInEitherOrder) {
+    struct Row {
+        const char* knob;
+        const char* stateKey;
+        const char* toggleKey;
+        const char* firstTapFlag;
+    };
+    const Row rows[] = {
+        {"VibrationRow_Knob", "VibrationState", "Vibartion", "CheckOnce1"},
+        {"SoundRow_Knob", "SoundState", "Sound", "CheckOnce"},
+        {"MusicRow_Knob", "MusicState", "Music", "CheckOnce3"},
+    };
+    for (const Row& first : rows)
+        for (const Row& second : rows) {
+            if (&first == &second) continue;
+            SCOPED_TRACE(std::string(first.knob) + " then " + second.knob);
+            std::filesystem::remove(dir / "prefs.db");
+            restart();
+            writeFirstRunDefaults(e());
+            openMenuSettings();
+            for (const Row* tapped : {&first, &second}) {
+                tap(tapped->knob);
+                run(0.4);
+            }
+            for (const Row& row : rows) {
+                const bool wasTapped = &row == &first || &row == &second;
+                SCOPED_TRACE(row.knob);
+                EXPECT_EQ(e().prefs().getString(row.stateKey), wasTapped ? "off" : "on");
+                EXPECT_EQ(e().prefs().getInt(row.toggleKey), 1);
+                EXPECT_EQ(e().prefs().getInt(row.firstTapFlag), wasTapped ? 1 : 0);
+                EXPECT_FLOAT_EQ(require(row.knob).localPosition().x, wasTapped ? -44.5f : 43.7f);
+            }
+        }
+}
+
 TEST_F(SettingsSwitches, MusicOffInTheMenuStaysOffOnEveryScreenAndAfterARestart) {
     allOn();
     openMenuSettings();
@@ -143,6 +181,22 @@ TEST_F(SettingsSwitches, TheVerdictVibratesOnlyWithVibrationOn) {
         vibrateForVerdict(e());
         EXPECT_EQ(e().app().vibrations() - before, std::string(state) == "on" ? 1 : 0) << state;
     }
+}
+
+// Only a switch that says "on" vibrates: a switch never written, or one
+// holding anything else, stays still.
+TEST_F(SettingsSwitches, AMissingOrDamagedVibrationSwitchNeverVibrates) {
+    EXPECT_EQ(e().prefs().getString("VibrationState"), "") << "a fresh store holds no switch";
+    vibrateForVerdict(e());
+    EXPECT_EQ(e().app().vibrations(), 0) << "never written";
+    for (const char* damaged : {"", "On", "of", "1", "on "}) {
+        e().prefs().setString("VibrationState", damaged);
+        vibrateForVerdict(e());
+        EXPECT_EQ(e().app().vibrations(), 0) << '"' << damaged << '"';
+    }
+    e().prefs().setInt("VibrationState", 1);
+    vibrateForVerdict(e());
+    EXPECT_EQ(e().app().vibrations(), 0) << "a number";
 }
 
 TEST_F(SettingsSwitches, ThePanelOpensOverADisabledPlayButtonAndClosesBehindIt) {

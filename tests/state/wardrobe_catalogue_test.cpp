@@ -57,6 +57,41 @@ TEST(WardrobeCatalogue, ShippedDrawsAndPricesFitTheirWardrobes) {
     }
 }
 
+// Each item of the shipped file sells for its own currency and price: a
+// diamond item read as a coin item would show a coin badge and sell for
+// 20 coins instead of 20 diamonds.
+TEST(WardrobeCatalogue, EveryShippedLockKeepsItsCurrencyAndPrice) {
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    std::vector<const json*> owners;
+    for (const json& t : shipped.at("themes")) owners.push_back(&t);
+    for (const json& c : shipped.at("categories")) owners.push_back(&c);
+    int diamondItems = 0;
+    for (const json* owner : owners) {
+        const std::string prefix = owner->at("prefix").get<std::string>();
+        SCOPED_TRACE(prefix);
+        const Wardrobe* w = catalogue.wardrobe(prefix);
+        ASSERT_TRUE(w);
+        size_t listed = 0;
+        for (auto [key, currency] : {std::pair{"coins", Currency::Coins}, std::pair{"diamonds", Currency::Diamonds}}) {
+            for (const auto& [number, price] : owner->at("locks").at(key).items()) {
+                ++listed;
+                if (currency == Currency::Diamonds) ++diamondItems;
+                const LockedItem* lock = w->lockOf(number);
+                ASSERT_TRUE(lock) << number;
+                EXPECT_EQ(lock->price.currency, currency) << number << " is sold for " << key;
+                EXPECT_EQ(lock->price.amount, price.get<int>()) << number;
+            }
+        }
+        EXPECT_EQ(w->locks.size(), listed);
+    }
+    EXPECT_EQ(diamondItems, 70);
+    const LockedItem* weddingDress4 = catalogue.theme("Wedding")->dresses.lockOf("4");
+    ASSERT_TRUE(weddingDress4);
+    EXPECT_EQ(weddingDress4->price.currency, Currency::Diamonds);
+    EXPECT_EQ(weddingDress4->price.amount, 20);
+}
+
 struct BadCatalogue {
     const char* name;
     std::function<void(json&)> change;  // applied to the shipped document
