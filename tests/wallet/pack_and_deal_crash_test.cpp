@@ -27,10 +27,11 @@ using namespace engine;
 
 // Each kill restarts a game with its scene, so the rounds are fewer than in
 // the wallet's own crash test; each comes right after an acknowledgement,
-// when the next credit is being written.
+// when the next credit is being written. A round's first acknowledgement
+// repeats the step its game found done.
 constexpr int kSeries = 2;
 constexpr int kKillsPerSeries = 40;
-constexpr int kMaxAcksBeforeKill = 4;
+constexpr int kMaxAcksBeforeKill = 6;
 
 // Odd steps take the "MostPopular" pack (10,000 coins and 400 diamonds),
 // even steps claim the flash deal (120,000 coins and 180 diamonds).
