@@ -272,6 +272,9 @@ private:
     void checkTapCountAd();
     void drawTapCountLimit();  // 8 to 11
 
+    bool submitting_ = false;    // from a submit tap until it is refused (no dress)
+    bool storeOpening_ = false;  // from a store tap until the panel is open
+
     float previewMarker() const;
     engine::TweenRef previewFade_;
     float previewFadeTarget_ = 1;

@@ -11,9 +11,15 @@ void DressUp_Script::describeStore(Binder<DressUp_Script>& b) {
     b.handler("Store_Wait", &DressUp_Script::openStore).handler("StoreBack_Btn", &DressUp_Script::StoreBack_Btn);
 }
 
-void DressUp_Script::openStore() { startRoutine(Store_Wait()); }
+// One opening at a time: the store button is free again a second before the
+// panel opens, and a tap then would run the loading overlay over the store.
+void DressUp_Script::openStore() {
+    if (storeOpening_ || Store_Panel->activeSelf()) return;
+    startRoutine(Store_Wait());
+}
 
 Routine DressUp_Script::Store_Wait() {
+    storeOpening_ = true;
     co_await wait(0.05);
 
     startRoutine(Loading_fun());
@@ -22,6 +28,7 @@ Routine DressUp_Script::Store_Wait() {
     co_await wait(0.1);
 
     Store_Panel->setActive(true);
+    storeOpening_ = false;
     startRoutine(AutoScrollStore(Scroll_Store, 0, 1, 0.7f));
 }
 

@@ -54,7 +54,14 @@ const double kCountdownWaits[] = {1.15, 1.15, 1.14, 1.14, 0.9};
 
 }  // namespace
 
-void DressUp_Script::Submit_Btn() { startRoutine(Submit_Wait()); }
+// A submission runs once: the loading overlay gives the button its taps back
+// a second before the button hides, and a tap then would dress the opponent
+// and judge a second time. Only the not-dressed refusal lets it start again.
+void DressUp_Script::Submit_Btn() {
+    if (submitting_) return;
+    submitting_ = true;
+    startRoutine(Submit_Wait());
+}
 
 Routine DressUp_Script::Submit_Wait() {
     engine().require("SubmitBtn").component<Button>().interactable = false;
@@ -70,6 +77,7 @@ Routine DressUp_Script::Submit_Wait() {
     co_await wait(0.35);
 
     if (GameManager::Instance().Dress_Save.empty()) {
+        submitting_ = false;
         DimScreen->setActive(true);
         DimScreen->component<Image>().setEnabled(true);
         engine().tweens().scale(*PU_NotDressed, {1, 1, 1}, 0.95, eased(Ease::OutBack));

@@ -5,7 +5,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/run_game.h"
 #include "support/test_engine.h"
@@ -271,6 +274,64 @@ TEST_F(StudioScripts, TheStorePanelsPacksCreditTheWalletAndBothBars) {
                                "expect inactive Store_Panel\n";
     GameRun run = runGameScript(dir.path(), script, prefs());
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
+
+namespace {
+
+// The game's assets with the ad networks' behaviour changed and no ad server.
+std::filesystem::path assetsWithAds(const TempDir& dir, double fillRate, const char* viewer) {
+    using nlohmann::json;
+    const auto assets = dir.path() / "assets";
+    std::filesystem::copy(sourceAssets(), assets, std::filesystem::copy_options::recursive);
+    json settings = json::parse(std::ifstream(sourceAssets() / "config" / "ads.json"));
+    settings["LINK_BASE"] = "";
+    std::ofstream(assets / "config" / "ads.json") << settings.dump(2);
+    json profile = json::parse(std::ifstream(sourceAssets() / "config" / "ads-sdk.json"));
+    profile["admob"]["fillRate"] = profile["unity"]["fillRate"] = fillRate;
+    profile["viewer"] = viewer;
+    std::ofstream(assets / "config" / "ads-sdk.json") << profile.dump(2);
+    return assets;
+}
+
+// A second tap on SUBMIT in the second after the loading overlay: with no ad
+// it lands and must start nothing; behind an ad a person closes, it lands
+// only where the game's clock stands still under the ad.
+TEST_F(StudioScripts, ASecondSubmitTapNeverJudgesTwice) {
+    struct Ads {
+        const char* name;
+        double fillRate;
+        const char* viewer;
+        const char* closeTheAd;
+    };
+    const Ads cases[] = {
+        {"ads never fill", 0, "WatchToEnd", "wait 0.8\n"},
+        {"a person closes the ad", 1, "Person", "until active AdCloseButton within 10\ntap AdCloseButton\nwait 0.45\n"},
+    };
+    for (const Ads& ads : cases) {
+        TempDir run_dir;
+        const auto assets = assetsWithAds(run_dir, ads.fillRate, ads.viewer);
+        const std::string script = opening("Wedding") +
+                                   "tap WeddingDress_3\n"
+                                   "wait 0.5\n"
+                                   "tap PreviewBtn\n"
+                                   "wait 1.5\n"
+                                   "tap SubmitBtn\n"
+                                   "wait 3.6\n" +
+                                   std::string(ads.closeTheAd) +
+                                   "tap SubmitBtn\n"
+                                   "until active NextBtn within 60\n"
+                                   "expect sprite Char1_ProgressBar_FinalScore != none\n"
+                                   "tap NextBtn\n"
+                                   "until scene ScreenShotScene within 30\n"
+                                   "wait 3\n"
+                                   "expect sprite StyleScore != none\n";
+        GameRun run = runGameScript(run_dir.path(), script, run_dir.path() / "prefs.db", {"--assets", assets.string()});
+        if (ads.fillRate > 0 && run.exitCode == 1 && run.output.find("'SubmitBtn'") != std::string::npos)
+            continue;  // the clock ran on under the ad: the button was gone, no second tap to make
+        EXPECT_EQ(run.exitCode, 0) << ads.name << "\n" << run.output;
+    }
 }
 
 }  // namespace

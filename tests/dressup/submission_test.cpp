@@ -8,6 +8,9 @@
 #include <map>
 #include <string>
 
+#include "ads/ad_layer.h"
+#include "ads/networks/ad_sdk_hub.h"
+#include "ads/velmora_ads.h"
 #include "engine/particles.h"
 #include "engine/widgets.h"
 #include "state/stored_keys.h"
@@ -217,6 +220,89 @@ TEST_F(Submission, WithoutADressThePopUpFollowsTheLoadingOverlayAndOkReturnsToPr
     EXPECT_FALSE(studio().Char2->activeSelf());
     EXPECT_FALSE(studio().Char1_ProgressBar->activeSelf());
     EXPECT_EQ(studio().MainCamera->orthographicSize, 9.6f);
+}
+
+// The loading overlay gives the buttons their taps back about a second
+// before the submit button hides or the store opens; a second tap then
+// starts nothing again, and a refused (undressed) submission can be retried.
+TEST_F(Submission, ASecondTapWhileASubmissionOrTheStoreOpensStartsNothingAgain) {
+    enum class What { DressedSubmit, UndressedSubmit, Store };
+    struct Case {
+        const char* name;
+        What what;
+    };
+    const Case cases[] = {{"dressed submit", What::DressedSubmit},
+                          {"undressed submit", What::UndressedSubmit},
+                          {"store", What::Store}};
+    for (const Case& c : cases) {
+        SetUp();
+        // Offline, or no network fills: no interstitial covers the second.
+        VelmoraStudio::ensureAdLayer(e());
+        adsdk::BehaviourProfile noFill;
+        noFill.admob.fillRate = noFill.unity.fillRate = 0;
+        VelmoraStudio::VelmoraAds::Instance(e())->hub()->setProfile(noFill);
+        openStudio("Wedding");
+        if (c.what == What::DressedSubmit) {
+            tap("WeddingDress_3");
+            t->run(0.5);
+        }
+        const char* button = c.what == What::Store ? "StoreOpenBtn" : "SubmitBtn";
+        if (c.what == What::Store) tap(button);
+        else submit();
+
+        // Every frame from here on: how often the overlay came up, and the countdown's digits.
+        int overlays = 1;
+        bool overlayWasUp = true;
+        std::vector<std::string> digits;
+        auto watch = [&] {
+            const bool up = studio().LoadingObj->activeSelf();
+            overlays += up && !overlayWasUp;
+            overlayWasUp = up;
+            const Sprite* digit = e().findAny("Digit")->component<SpriteRenderer>().sprite;
+            if (studio().CountDownPU->activeSelf() && digit && (digits.empty() || digits.back() != digit->name))
+                digits.push_back(digit->name);
+        };
+        auto runWatching = [&](double seconds) {
+            for (double end = e().clock().now + seconds; e().clock().now < end;) {
+                t->frames(1);
+                watch();
+            }
+        };
+        ASSERT_GT(timeUntil([&] { return studio().LoadingObj->activeSelf(); }, 1), 0) << c.name;
+        ASSERT_GT(timeUntil([&] { return !studio().LoadingObj->activeSelf(); }, 5), 0) << c.name;
+        t->frames(6);
+        overlayWasUp = false;
+        ASSERT_TRUE(e().find(button)) << c.name << ": the button is back before it hides";
+        tap(button);
+        watch();
+
+        if (c.what == What::Store) {
+            runWatching(8);
+            EXPECT_TRUE(studio().Store_Panel->activeSelf()) << c.name;
+            EXPECT_EQ(overlays, 1) << c.name << ": no second overlay over the open store";
+            continue;
+        }
+        if (c.what == What::UndressedSubmit) {
+            runWatching(8);
+            EXPECT_EQ(overlays, 1) << c.name;
+            EXPECT_EQ(studio().PU_NotDressed->localScale(), (Vec3{1, 1, 1})) << c.name;
+            tap("OkBtn");
+            t->run(0.9);
+            tap("SubmitBtn");
+            runWatching(1);
+            EXPECT_EQ(overlays, 2) << c.name << ": after the refusal a submission starts again";
+            continue;
+        }
+        ASSERT_GT(untilSinceTap([&] { watch(); return studio().NextBtn->activeSelf(); }, 60), 0) << c.name;
+        EXPECT_EQ(overlays, 1) << c.name;
+        EXPECT_EQ(digits, (std::vector<std::string>{"four", "three", "two", "one", "zero"})) << c.name;
+        EXPECT_EQ(stars(studio().Char1_Star) + stars(studio().Char2_Star), 3) << c.name;
+        for (int score : {record().Char1_Score, record().Char2_Score}) {
+            EXPECT_GE(score, 5) << c.name;
+            EXPECT_LE(score, 9) << c.name;
+        }
+        EXPECT_EQ(spriteName("Char1_ProgressBar_FinalScore"), std::to_string(record().Char1_Score)) << c.name;
+    }
 }
 
 TEST_F(Submission, HomeLeavesForTheMenuBehindTheLoadingOverlayAndTapsOnce) {
