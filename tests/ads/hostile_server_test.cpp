@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -47,22 +48,37 @@ long statusKb(const char* key) {
 // Starts a new peak: the kernel resets VmHWM to the current resident size.
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-// 50 MB of spaces, gzip-compressed to a few tens of kB.
+// 50 MB of spaces, gzip-compressed to a few tens of kB. One MiB is deflated
+// once and its block repeated: each block starts from an empty dictionary, so
+// the stream is valid, and building it costs a millisecond rather than
+// compressing 50 MB in the server's reply time.
 std::string gzipBomb() {
+    constexpr int kMegabytes = 50;
+    const std::string input(1 << 20, ' ');
+    std::string block(compressBound(input.size()) + 64, '\0'), tail(64, '\0');
     z_stream z{};
-    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY);
-    std::string input(1 << 20, ' '), out, buffer(1 << 16, '\0');
-    for (int i = 0; i < 50; ++i) {
-        z.next_in = reinterpret_cast<Bytef*>(input.data());
-        z.avail_in = static_cast<uInt>(input.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-            z.avail_out = static_cast<uInt>(buffer.size());
-            deflate(&z, i == 49 ? Z_FINISH : Z_NO_FLUSH);
-            out.append(buffer.data(), buffer.size() - z.avail_out);
-        } while (z.avail_out == 0);
-    }
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
+    z.avail_in = static_cast<uInt>(input.size());
+    z.next_out = reinterpret_cast<Bytef*>(block.data());
+    z.avail_out = static_cast<uInt>(block.size());
+    deflate(&z, Z_FULL_FLUSH);
+    block.resize(block.size() - z.avail_out);
+    z.next_out = reinterpret_cast<Bytef*>(tail.data());
+    z.avail_out = static_cast<uInt>(tail.size());
+    deflate(&z, Z_FINISH);
+    tail.resize(tail.size() - z.avail_out);
     deflateEnd(&z);
+
+    const uLong blockCrc = crc32(0, reinterpret_cast<const Bytef*>(input.data()), static_cast<uInt>(input.size()));
+    uLong crc = 0;
+    for (int i = 0; i < kMegabytes; ++i) crc = crc32_combine(crc, blockCrc, static_cast<z_off_t>(input.size()));
+    std::string out("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    for (int i = 0; i < kMegabytes; ++i) out += block;
+    out += tail;
+    const uint32_t size = static_cast<uint32_t>(input.size() * kMegabytes);
+    for (uint32_t v : {static_cast<uint32_t>(crc), size})
+        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
     return out;
 }
 

@@ -17,6 +17,12 @@ for f in bin/styleduel share/applications/$id.desktop share/metainfo/$id.metainf
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+# Phone software centres offer the game to touch screens of a phone's size
+# from these entries.
+metainfo=$(tr -d ' \n' < "$prefix/share/metainfo/$id.metainfo.xml")
+for entry in '<supports>[^/]*<control>touch</control>' '<recommends><display_lengthcompare="ge">360</display_length>'; do
+  grep -qE "$entry" <<<"$metainfo" || { echo "metainfo lacks the phone entry $entry"; exit 1; }
+done
 
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
