@@ -120,6 +120,23 @@ TEST_F(Locks, EachOfferNamesItsOwnCurrencyAndPriceAndBuyTakesExactlyThat) {
     }
 }
 
+// Only a bought flag of exactly 1 releases an item: any other number (a
+// damaged store) leaves the badge, the lock and the offer.
+TEST_F(Locks, ADamagedBoughtFlagLeavesTheItemLocked) {
+    for (const Item& item : kSold)
+        for (int damaged : {2, -1, 7}) {
+            SCOPED_TRACE(item.button + " holding " + std::to_string(damaged));
+            SetUp();
+            e().prefs().setInt(item.button + "_buy", damaged);
+            openItem(item);
+            EXPECT_TRUE(badge(item.button).activeSelf());
+            tapInStrip(item.button);
+            t->run(0.7);
+            EXPECT_TRUE(offerOpen());
+            EXPECT_EQ(record().*item.record, "") << "worn as if bought";
+        }
+}
+
 TEST_F(Locks, TooLittleMoneyOnlyPlaysTheSoundAndTheOfferStaysOpen) {
     for (const Item& item : kSold) {
         SetUp();
@@ -326,6 +343,31 @@ TEST_F(Rewarded, ASecondBadgeTappedWhileAVideoPlaysDoesNotTakeItsReward) {
     EXPECT_EQ(e().prefs().getInt("Hair_12"), 0);
     EXPECT_TRUE(tappable("Hair_4"));
     EXPECT_FALSE(tappable("Hair_12"));
+}
+
+// A request that comes while a video plays is turned away before it reaches
+// any network: the video another network holds ready is not used up by a
+// show that cannot happen, and serves the next badge at once.
+TEST_F(Rewarded, ARequestWhileAVideoPlaysLeavesTheOtherNetworksVideoForTheNextBadge) {
+    openItem({"Hair_Panel_Button", true, "Hair_4", "Hair_4", &G::Hair_Save});
+    readyVideos();
+    tapBadge("Hair_4");
+    ASSERT_TRUE(hub().fullScreen().has_value());
+    const std::string firstNetwork = hub().fullScreen()->network;
+    e().input().setLastTapped(&object("Hair_12_Video"));
+    studio().ShowRewardedVideo();
+    t->frames(2);
+    hub().choose(adsdk::ViewerChoice::WatchToEnd);
+    t->frames(2);
+    ASSERT_FALSE(hub().fullScreen().has_value());
+    EXPECT_EQ(e().prefs().getInt("Hair_4"), 1);
+
+    tapBadge("Hair_12");
+    ASSERT_TRUE(hub().fullScreen().has_value()) << "no video was left to serve";
+    EXPECT_NE(hub().fullScreen()->network, firstNetwork) << "served by the network that held one ready";
+    hub().choose(adsdk::ViewerChoice::WatchToEnd);
+    t->run(1);
+    EXPECT_EQ(e().prefs().getInt("Hair_12"), 1);
 }
 
 TEST_F(Locks, TheTapCountAdvertisementCountsDownShowsTheInterstitialAndStartsOver) {
