@@ -9,7 +9,9 @@
 #include "engine/errors.h"
 #include "engine/layout_math.h"
 #include "engine/log.h"
+#include "engine/prefs.h"
 #include "engine/renderer.h"
+#include "engine/screen_notice.h"
 #include "engine/sdl/haptic_rumble.h"
 #include "state/economy.h"
 #include "state/wardrobe_catalogue.h"
@@ -28,9 +30,13 @@ std::filesystem::path defaultDataDir() {
     return dir;
 }
 
+// Empty when the system names no data folder of the player's (neither
+// XDG_DATA_HOME nor HOME is set): the folder the game happened to start in is
+// no place for a wallet, so such a run keeps its preferences in memory.
 std::filesystem::path defaultPrefsPath() {
     char* pref = SDL_GetPrefPath("VelmoraStudio", "StyleDuel");
-    std::filesystem::path dir = pref ? pref : ".";
+    if (!pref) return {};
+    std::filesystem::path dir = pref;
     SDL_free(pref);
     return dir / "prefs.db";
 }
@@ -58,13 +64,30 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
 
     const std::filesystem::path prefsPath =
         options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath);
-    if (const std::string what = nonFileAt(prefsPath); !what.empty()) {
+    if (const std::string what = prefsPath.empty() ? "" : nonFileAt(prefsPath); !what.empty()) {
         error =
             "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";
         return nullptr;
     }
-    // A run on simulated time keeps its writes through a killed process, not a power cut.
-    auto prefs = openPrefs(prefsPath, options.headless ? Durability::ProcessKill : Durability::PowerLoss);
+    std::unique_ptr<Prefs> prefs;
+    if (prefsPath.empty()) {
+        Log::write(
+            "prefs: neither XDG_DATA_HOME nor HOME is set, so there is no data folder to keep preferences in; "
+            "keeping them in memory only (use --prefs FILE)");
+        prefs = std::make_unique<MemoryPrefs>("no data folder to keep preferences in");
+    } else {
+        // A run on simulated time keeps its writes through a killed process, not a power cut.
+        bool inUse = false;
+        prefs = openPrefs(prefsPath, options.headless ? Durability::ProcessKill : Durability::PowerLoss, &inUse);
+        if (inUse) {
+            error = "another copy of the game is playing on " + printable(prefsPath.string()) +
+                    "; close it first (two copies on one store would lose coins)";
+            if (!options.headless && options.scriptPath.empty() && options.autoplay == 0)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Style Duel",
+                                         "Style Duel is already running. Close the other window first.", nullptr);
+            return nullptr;
+        }
+    }
     // Headless runs keep sound on game time, so they stay deterministic. In
     // the window the sound device opens after the first frame: looking for
     // a sound card would keep the window empty meanwhile.
@@ -81,7 +104,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     Engine& e = *session->engine_;
     if (!options.headless) {
         // The window's size is kept beside the stored preferences.
-        session->window_ = openWindow(540, 960, "Style Duel", prefsPath.parent_path() / "window-size.txt");
+        session->window_ = openWindow(540, 960, "Style Duel",
+                                      prefsPath.empty() ? prefsPath : prefsPath.parent_path() / "window-size.txt");
         if (!session->window_) {
             error = "cannot open a window here; run with --headless";
             return nullptr;
@@ -95,6 +119,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     });
 
     installBackKey(e);
+    followSavingState(e);
     if (options.headless) {
         // Headless days follow game time from a fixed noon, so a run that
         // reads the date (the flash deal's once a day) is the same every time.

@@ -27,6 +27,24 @@ struct PrefWrite {
     std::variant<int, std::string_view> value;
 };
 
+// A change worked out from the values as they are stored now (see
+// Prefs::update): reads see the store itself and the change's own writes,
+// writes are kept until the whole change is committed.
+class PrefsChange {
+public:
+    using Reader = std::function<PrefValue(std::string_view key)>;
+    explicit PrefsChange(Reader read) : read_(std::move(read)) {}
+    PrefValue lookup(std::string_view key) const;
+    int getInt(std::string_view key) const;  // 0 when absent or a text
+    void set(std::string_view key, int value);
+    void set(std::string_view key, std::string_view value);
+    std::vector<PrefWrite> writes() const;
+
+private:
+    Reader read_;
+    std::map<std::string, std::variant<int, std::string>, std::less<>> pending_;
+};
+
 // Each key holds one value; writing a key with the other type replaces it.
 // Reading a key with the type it does not hold gives the absent value.
 //
@@ -45,6 +63,18 @@ public:
     // transaction (a purchase's debit and its bought flag). Watchers are told
     // once all values are in.
     virtual void setMany(const std::vector<PrefWrite>& writes) = 0;
+    // Read-modify-write: `change` reads the stored values and sets new ones;
+    // when it returns true everything it set is committed in one transaction
+    // under the store's write lock, so no other writer's change can fall
+    // between its reads and its writes. False from `change` leaves the store
+    // as it was and is returned. `change` may run more than once (a retry),
+    // so it must do nothing but read and set.
+    virtual bool update(const std::function<bool(PrefsChange&)>& change) = 0;
+    // Every stored key that starts with prefix, in key order.
+    virtual std::vector<std::string> keysStartingWith(std::string_view prefix) const = 0;
+    // Why changes are not reaching the disk now ("" while they are): a
+    // store kept in memory only, a read-only one, writes the disk refused.
+    virtual std::string notSavingReason() const { return {}; }
 
     // The watch lasts as long as the returned token; drop it to stop.
     using Watch = std::shared_ptr<void>;
@@ -64,17 +94,25 @@ private:
 
 class MemoryPrefs final : public Prefs {
 public:
+    // A store standing in for one that could not be had says why in
+    // notSaving; a plain in-memory store (tests, the page before its files
+    // load) leaves it empty.
+    explicit MemoryPrefs(std::string notSaving = {}) : notSaving_(std::move(notSaving)) {}
     int getInt(std::string_view key) const override;
     void setInt(std::string_view key, int value) override;
     std::string getString(std::string_view key) const override;
     void setString(std::string_view key, std::string_view value) override;
     PrefValue lookup(std::string_view key) const override;
     void setMany(const std::vector<PrefWrite>& writes) override;
-
-private:
+    bool update(const std::function<bool(PrefsChange&)>& change) override;
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const override;
+    std::string notSavingReason() const override { return notSaving_; }
+    // Sets without telling any watcher (a store keeping its copy in step).
     void store(std::string_view key, PrefValue value);
 
+private:
     std::map<std::string, PrefValue, std::less<>> values_;
+    std::string notSaving_;
 };
 
 // What is at path when it is something a store can never be kept in ("a
@@ -91,14 +129,22 @@ std::string nonFileAt(const std::filesystem::path& path);
 enum class Durability { PowerLoss, ProcessKill };
 
 // Every write is committed (WAL) before the call returns, as durably as asked.
-// Reads are served from memory: the whole store is loaded once at open.
+// Reads are served from memory: the whole store is loaded once at open, and
+// kept right because one game process at a time writes a store: open() holds
+// a lock on the file for the store's life and refuses a second opener.
+// update() reads what it changes from the file itself, under SQLite's write
+// lock, so even a writer that is not the game cannot lose a change of ours.
+//
+// The write-ahead log is kept small (checkpointed every few dozen pages and
+// cut back after), so a nearly full disk still takes the store's commits;
+// a commit the disk refuses is retried once after a checkpoint.
 //
 // A write that cannot be committed (disk full, read-only medium) is logged
 // with one line naming the key, and the new value stays readable for the rest
 // of the run so the game stays consistent with what it showed the player.
 // The unsaved keys are written again with the next write, so they reach the
 // disk as soon as it accepts writes again; unsavedCount() tells how many are
-// still only in memory.
+// still only in memory, notSavingReason() why.
 class SqlitePrefs final : public Prefs {
 public:
     // Opens (or creates) the database at path. A file that SQLite proves is
@@ -108,13 +154,16 @@ public:
     // is left where it is and read: the store then plays on with the stored
     // values and keeps changes in memory (one log line says so). So is a
     // file whose log or index beside it is no plain file (a pipe, a folder,
-    // a link): then only the file itself is read, and nothing beside it. Returns
-    // nullptr when nothing at path can be read or made (the path is not a
-    // regular file, another process holds it, no database can be created)
-    // or what is there is a sound database but no store of this game
-    // (another program's, a later version's); then nothing was changed on disk.
+    // a link): then only the file itself is read, and nothing beside it. A
+    // file whose write lock another program holds past the busy wait is read
+    // and written once that lock is gone (tried again at each write).
+    // Returns nullptr when nothing at path can be read or made (the path is
+    // not a regular file, no database can be created) or what is there is a
+    // sound database but no store of this game (another program's, a later
+    // version's); then nothing was changed on disk. When another game process
+    // holds the store, returns nullptr and sets *inUse (when given).
     static std::unique_ptr<SqlitePrefs> open(const std::filesystem::path& path,
-                                             Durability durability = Durability::PowerLoss);
+                                             Durability durability = Durability::PowerLoss, bool* inUse = nullptr);
 
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -126,6 +175,9 @@ public:
     void setString(std::string_view key, std::string_view value) override;
     PrefValue lookup(std::string_view key) const override;
     void setMany(const std::vector<PrefWrite>& writes) override;
+    bool update(const std::function<bool(PrefsChange&)>& change) override;
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const override;
+    std::string notSavingReason() const override;
 
     std::size_t unsavedCount() const { return unsaved_.size(); }
     bool canSave() const { return db_ != nullptr; }
@@ -135,25 +187,38 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    SqlitePrefs(std::filesystem::path path, sqlite3* db, MemoryPrefs values);
-    bool prepareWrites();
-    void save(std::string_view key, std::size_t written = 1);
-    bool writeUnsaved();
+    enum class Outcome { Committed, Declined, Failed };
+    SqlitePrefs(std::filesystem::path path, MemoryPrefs values, int lockFd, Durability durability);
+    bool attachWriter(sqlite3* db);
+    void dropWriter();
+    bool retryWriter();
+    PrefValue stored(std::string_view key);
+    // Runs change in one transaction, retried once after a checkpoint; when
+    // the disk refuses, on the values in memory (logged, naming `what`).
+    bool transact(const std::function<bool(PrefsChange&)>& change, const std::string& what);
+    Outcome commitOnce(const std::function<bool(PrefsChange&)>& change, std::vector<std::string>& keys);
     bool step(sqlite3_stmt* statement);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     MemoryPrefs values_;
     std::set<std::string, std::less<>> unsaved_;
     std::string lastError_;
+    std::string readOnlyReason_;  // why no writer is open, or "" while one is
+    int lockFd_ = -1;
+    Durability durability_;
+    bool writerAwaited_ = false;  // the write lock was busy at open: try again at each write
 };
 
 // The store the game runs on: the database at path, or, when none can be had
-// there, an in-memory store (logged) so the game still runs.
-std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, Durability durability = Durability::PowerLoss);
+// there, an in-memory store (logged) so the game still runs. nullptr, with
+// *inUse set, when another game process holds the store.
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, Durability durability = Durability::PowerLoss,
+                                 bool* inUse = nullptr);
 
 }  // namespace engine

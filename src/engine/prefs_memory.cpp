@@ -19,6 +19,34 @@ void Prefs::notifyWritten(std::string_view key) const {
         if (!w.alive.expired()) w.call();
 }
 
+PrefValue PrefsChange::lookup(std::string_view key) const {
+    if (auto it = pending_.find(key); it != pending_.end())
+        return std::visit([](const auto& value) { return PrefValue(value); }, it->second);
+    return read_(key);
+}
+
+int PrefsChange::getInt(std::string_view key) const {
+    const PrefValue value = lookup(key);
+    const int* number = std::get_if<int>(&value);
+    return number ? *number : 0;
+}
+
+void PrefsChange::set(std::string_view key, int value) { pending_.insert_or_assign(std::string(key), value); }
+
+void PrefsChange::set(std::string_view key, std::string_view value) {
+    pending_.insert_or_assign(std::string(key), std::string(value));
+}
+
+std::vector<PrefWrite> PrefsChange::writes() const {
+    std::vector<PrefWrite> out;
+    out.reserve(pending_.size());
+    for (const auto& [key, value] : pending_) {
+        if (const int* number = std::get_if<int>(&value)) out.push_back({key, *number});
+        else out.push_back({key, std::string_view(std::get<std::string>(value))});
+    }
+    return out;
+}
+
 int MemoryPrefs::getInt(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
@@ -54,6 +82,20 @@ void MemoryPrefs::setMany(const std::vector<PrefWrite>& writes) {
         else store(w.key, std::string(std::get<std::string_view>(w.value)));
     }
     for (const PrefWrite& w : writes) notifyWritten(w.key);
+}
+
+bool MemoryPrefs::update(const std::function<bool(PrefsChange&)>& change) {
+    PrefsChange pending([this](std::string_view key) { return lookup(key); });
+    if (!change(pending)) return false;
+    setMany(pending.writes());
+    return true;
+}
+
+std::vector<std::string> MemoryPrefs::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 void MemoryPrefs::store(std::string_view key, PrefValue value) {

@@ -5,6 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -25,6 +30,9 @@ constexpr int kSchemaVersion = 1;
 // A preferences store is a few pages; anything far larger is not ours to load.
 constexpr std::uintmax_t kLargestStore = 64u << 20;
 constexpr int kBusyTimeoutMs = 2000;
+// A log of a few dozen pages, cut back to this once checkpointed: a store of
+// a few pages never needs more room beside it than that.
+constexpr const char* kSmallLogPragmas = " PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144;";
 
 // STRICT with ANY keeps each value's own type; the check keeps the file to
 // what the store can hold: a text or a 32-bit integer.
@@ -307,29 +315,31 @@ bool moveAside(const fs::path& path, const std::string& reason) {
     return true;
 }
 
-bool exec(sqlite3* db, const char* sql, std::string& error) {
+bool exec(sqlite3* db, const char* sql, std::string& error, int& code) {
     char* message = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) error = message ? message : sqlite3_errstr(rc);
+    code = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (code != SQLITE_OK) error = message ? message : sqlite3_errstr(code);
     sqlite3_free(message);
-    return rc == SQLITE_OK;
+    return code == SQLITE_OK;
 }
 
 // Opens the writing connection and proves it can write (a fresh store gets
 // its table, an existing one an empty write transaction), so a full disk or
 // a read-only folder shows now rather than at the first save. On failure,
-// returns nullptr and the reason in `error`.
-sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability durability, std::string& error) {
+// returns nullptr, the reason in `error` and SQLite's code in `code`.
+sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability durability, int busyTimeoutMs,
+                        std::string& error, int& code) {
     Connection connection;
-    int rc = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        error = connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc);
+    code = sqlite3_open_v2(path.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        error = connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(code);
         return nullptr;
     }
     sqlite3_extended_result_codes(connection.db, 1);
-    sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(connection.db, busyTimeoutMs);
     if (sqlite3_db_readonly(connection.db, "main") == 1) {
         error = "the file is read-only";
+        code = SQLITE_READONLY;
         return nullptr;
     }
     const std::string write = createSchema
@@ -338,10 +348,32 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability dura
                                   : std::string("BEGIN IMMEDIATE; COMMIT;");
     const char* sync =
         durability == Durability::PowerLoss ? " PRAGMA synchronous = FULL;" : " PRAGMA synchronous = NORMAL;";
-    if (!exec(connection.db, (std::string(kJournalModePragma) + sync).c_str(), error) ||
-        !exec(connection.db, write.c_str(), error))
+    const std::string setup = std::string(kJournalModePragma) + sync + kSmallLogPragmas;
+    if (!exec(connection.db, setup.c_str(), error, code) || !exec(connection.db, write.c_str(), error, code))
         return nullptr;
+    sqlite3_busy_timeout(connection.db, kBusyTimeoutMs);
     return connection.release();
+}
+
+// Takes this process's hold on the store file: a second game process finds
+// it held. -1 when the file cannot be opened as a plain file (said later by
+// whoever reads it), or, with `held` set, when another process holds it.
+int holdStore(const fs::path& path, bool create, bool& held) {
+    held = false;
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (create ? O_CREAT | O_EXCL | O_NOFOLLOW : 0);
+    const int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -393,11 +425,12 @@ std::string nonFileAt(const fs::path& path) {
     return whatIs(fs::status(path, ec).type());
 }
 
-std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durability durability) {
+std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durability durability, bool* inUse) {
     std::error_code ec;
     // An absolute path never reads as a "file:" URI, whatever SQLite was built with.
     fs::path path = fs::absolute(requested, ec);
     if (ec) path = requested;
+    if (inUse) *inUse = false;
 
     if (const std::string what = nonFileAt(path); !what.empty()) {
         Log::write("prefs: " + shown(path) + " is " + what + ", not a preferences file; leaving it alone");
@@ -411,14 +444,34 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
                    " and it untouched and not saving preferences this run");
         return nullptr;
     };
+    const bool missing = fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+    if (missing && !odd.empty()) return oddCompanion();
+    if (missing && path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    // The hold comes before anything is read, so what is read stays ours.
+    bool held = false;
+    int lockFd = holdStore(path, missing, held);
+    const bool madeHere = missing && lockFd >= 0;
+    const auto forgetMade = [&] {
+        if (madeHere) fs::remove(path, ec);
+    };
+    struct LockRelease {
+        int& fd;
+        ~LockRelease() {
+            if (fd >= 0) ::close(fd);
+        }
+    } release{lockFd};
+    if (held) {
+        if (inUse) *inUse = true;
+        Log::write("prefs: " + shown(path) + " is in use by another copy of the game; this one will not start on it");
+        return nullptr;
+    }
+
     MemoryPrefs values;
     bool createSchema = true;
     std::string noWriter;   // why no writer is opened: one would open what lies beside the file
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
-    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) {
-        if (!odd.empty()) return oddCompanion();
+    if (missing) {
         startLine = "prefs: no stored preferences yet at " + shown(path) + "; starting fresh";
-        if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     } else if (fs::file_size(path, ec) == 0 && !ec) {
         if (!odd.empty()) return oddCompanion();
         startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
@@ -464,23 +517,35 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
             case Inspection::Kind::Damaged:
                 if (!moveAside(path, printable(found.reason))) return nullptr;
                 values = MemoryPrefs();
+                // The hold went with the file moved aside; the fresh one is held anew.
+                if (lockFd >= 0) ::close(std::exchange(lockFd, -1));
+                lockFd = holdStore(path, true, held);
                 break;
         }
     }
 
     std::string error = noWriter;
-    sqlite3* db = noWriter.empty() ? openForWriting(path, createSchema, durability, error) : nullptr;
-    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, db, std::move(values)));
-    if (db && !prefs->prepareWrites()) {
-        error = sqlite3_errmsg(db);
-        sqlite3_close(std::exchange(prefs->db_, nullptr));
-    }
+    int code = SQLITE_OK;
+    sqlite3* db =
+        noWriter.empty() ? openForWriting(path, createSchema, durability, kBusyTimeoutMs, error, code) : nullptr;
+    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(values), std::exchange(lockFd, -1), durability));
+    if (db && !prefs->attachWriter(db)) error = prefs->lastError_;
     if (!prefs->db_) {
         if (createSchema) {
             Log::write("prefs: cannot create a preferences database at " + shown(path) + " (" + printable(error) +
                        "); preferences will not be saved this run");
+            prefs.reset();
+            forgetMade();
             return nullptr;
         }
+        if ((code & 0xff) == SQLITE_BUSY) {
+            prefs->writerAwaited_ = true;
+            prefs->readOnlyReason_ = "another program holds the store's write lock";
+            Log::write("prefs: " + shown(path) + " is locked by another program (" + printable(error) +
+                       "); playing on with the stored values and saving once the lock is gone");
+            return prefs;
+        }
+        prefs->readOnlyReason_ = "the store can be read but not written: " + printable(error);
         Log::write("prefs: " + shown(path) + " can be read but not written (" + printable(error) +
                    "); playing on with the stored values, changes will not be saved this run");
         return prefs;
@@ -489,100 +554,210 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     return prefs;
 }
 
-bool SqlitePrefs::prepareWrites() {
+bool SqlitePrefs::attachWriter(sqlite3* db) {
+    db_ = db;
     auto prepare = [this](const char* sql, sqlite3_stmt*& statement) {
         return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
     };
     const bool prepared = prepare("BEGIN IMMEDIATE", begin_) &&
+                          prepare("SELECT value FROM prefs WHERE key = ?1", select_) &&
                           prepare(
                               "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                               upsert_) &&
                           prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_);
-    if (!prepared)
-        for (sqlite3_stmt** statement : {&begin_, &upsert_, &commit_, &rollback_})
-            sqlite3_finalize(std::exchange(*statement, nullptr));
+    if (!prepared) {
+        lastError_ = sqlite3_errmsg(db_);
+        dropWriter();
+    }
     return prepared;
 }
 
-SqlitePrefs::SqlitePrefs(fs::path path, sqlite3* db, MemoryPrefs values)
-    : path_(std::move(path)), db_(db), values_(std::move(values)) {}
+void SqlitePrefs::dropWriter() {
+    for (sqlite3_stmt** statement : {&begin_, &select_, &upsert_, &commit_, &rollback_})
+        sqlite3_finalize(std::exchange(*statement, nullptr));
+    sqlite3_close(std::exchange(db_, nullptr));
+}
+
+// The write lock another program held at open: taken now if it is free,
+// without waiting, so a write does not stall while it is still held.
+bool SqlitePrefs::retryWriter() {
+    std::string error;
+    int code = SQLITE_OK;
+    sqlite3* db = openForWriting(path_, false, durability_, 0, error, code);
+    if (!db) return false;
+    if (!attachWriter(db)) return false;
+    writerAwaited_ = false;
+    readOnlyReason_.clear();
+    Log::write("prefs: the lock on " + shown(path_) + " is gone; saving again");
+    return true;
+}
+
+SqlitePrefs::SqlitePrefs(fs::path path, MemoryPrefs values, int lockFd, Durability durability)
+    : path_(std::move(path)), values_(std::move(values)), lockFd_(lockFd), durability_(durability) {}
 
 SqlitePrefs::~SqlitePrefs() {
-    if (!unsaved_.empty() && upsert_ && !writeUnsaved())
+    if (!unsaved_.empty() && db_ && !update([](PrefsChange&) { return true; }))
         Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + shown(path_) +
                    " (" + lastError_ + ") and are lost");
-    for (sqlite3_stmt* statement : {begin_, upsert_, commit_, rollback_}) sqlite3_finalize(statement);
-    sqlite3_close(db_);
+    dropWriter();
+    if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 int SqlitePrefs::getInt(std::string_view key) const { return values_.getInt(key); }
 std::string SqlitePrefs::getString(std::string_view key) const { return values_.getString(key); }
 PrefValue SqlitePrefs::lookup(std::string_view key) const { return values_.lookup(key); }
+std::vector<std::string> SqlitePrefs::keysStartingWith(std::string_view prefix) const {
+    return values_.keysStartingWith(prefix);
+}
 
 void SqlitePrefs::setInt(std::string_view key, int value) {
-    values_.setInt(key, value);
-    unsaved_.emplace(key);
-    save(key);
-    notifyWritten(key);
+    transact(
+        [&](PrefsChange& change) {
+            change.set(key, value);
+            return true;
+        },
+        "\"" + std::string(key) + "\"");
 }
 
 void SqlitePrefs::setString(std::string_view key, std::string_view value) {
-    values_.setString(key, value);
-    unsaved_.emplace(key);
-    save(key);
-    notifyWritten(key);
+    transact(
+        [&](PrefsChange& change) {
+            change.set(key, value);
+            return true;
+        },
+        "\"" + std::string(key) + "\"");
 }
 
-// The values join the unsaved ones, and writeUnsaved() commits all of those
-// in one transaction, so either every value of the call is on disk or none.
 void SqlitePrefs::setMany(const std::vector<PrefWrite>& writes) {
     if (writes.empty()) return;
-    values_.setMany(writes);
-    for (const PrefWrite& w : writes) unsaved_.emplace(w.key);
-    save(writes.front().key, writes.size());
-    for (const PrefWrite& w : writes) notifyWritten(w.key);
-}
-
-void SqlitePrefs::save(std::string_view key, std::size_t written) {
-    if (!db_) return;  // a read-only store: said once when it was opened
-    const std::size_t pending = unsaved_.size();
     const std::string what =
-        written > 1 ? "\"" + std::string(key) + "\" and " + std::to_string(written - 1) + " values written with it"
-                    : "\"" + std::string(key) + "\"";
-    if (!writeUnsaved()) {
-        Log::write("prefs: could not save " + what + " to " + shown(path_) + " (" + lastError_ +
-                   "); keeping it in memory for this run and retrying with the next write");
-    } else if (pending > written) {
-        Log::write("prefs: saved " + std::to_string(pending - written) + " values that earlier writes could not store");
-    }
+        "\"" + std::string(writes.front().key) + "\"" +
+        (writes.size() > 1 ? " and " + std::to_string(writes.size() - 1) + " values written with it" : std::string());
+    transact(
+        [&](PrefsChange& change) {
+            for (const PrefWrite& w : writes) {
+                if (const int* number = std::get_if<int>(&w.value)) change.set(w.key, *number);
+                else change.set(w.key, std::get<std::string_view>(w.value));
+            }
+            return true;
+        },
+        what);
 }
 
-// One transaction holding every value not yet on disk (normally just the one
-// being written), committed before the caller goes on.
-bool SqlitePrefs::writeUnsaved() {
-    if (!step(begin_)) return false;
-    for (const std::string& key : unsaved_) {
-        const PrefValue value = values_.lookup(key);
+bool SqlitePrefs::update(const std::function<bool(PrefsChange&)>& change) { return transact(change, {}); }
+
+std::string SqlitePrefs::notSavingReason() const {
+    if (!readOnlyReason_.empty()) return readOnlyReason_;
+    if (!unsaved_.empty()) return "the last write could not be saved: " + lastError_;
+    return {};
+}
+
+// The stored value inside the open transaction; a value not yet saved is
+// newer in memory than on disk. The copy in memory follows what is read.
+PrefValue SqlitePrefs::stored(std::string_view key) {
+    if (unsaved_.contains(key)) return values_.lookup(key);
+    sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    PrefValue value;
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
+            value = columnText(select_, 0);
+        } else if (sqlite3_column_type(select_, 0) == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(select_, 0);
+            if (number >= INT_MIN && number <= INT_MAX) value = static_cast<int>(number);
+        }
+    } else if (rc != SQLITE_DONE) {
+        value = values_.lookup(key);
+    }
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) values_.store(key, value);
+    return value;
+}
+
+namespace {
+PrefValue valueOf(const PrefWrite& w) {
+    if (const int* number = std::get_if<int>(&w.value)) return *number;
+    return std::string(std::get<std::string_view>(w.value));
+}
+}  // namespace
+
+// One transaction: the change worked out from the stored values, and every
+// value an earlier write could not store. Committed before it returns.
+SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChange&)>& change,
+                                             std::vector<std::string>& keys) {
+    if (!step(begin_)) return Outcome::Failed;
+    PrefsChange pending([this](std::string_view key) { return stored(key); });
+    if (!change(pending)) {
+        step(rollback_);
+        return Outcome::Declined;
+    }
+    const std::vector<PrefWrite> writes = pending.writes();
+    auto upsert = [this](std::string_view key, const PrefValue& value) {
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (const int* number = std::get_if<int>(&value)) sqlite3_bind_int(upsert_, 2, *number);
         else if (const std::string* text = std::get_if<std::string>(&value))
             sqlite3_bind_text(upsert_, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-        if (!step(upsert_)) {
-            if (!sqlite3_get_autocommit(db_)) step(rollback_);
-            return false;
-        }
-    }
-    if (!step(commit_)) {
+        return step(upsert_);
+    };
+    bool ok = true;
+    for (const std::string& key : unsaved_) ok = ok && upsert(key, values_.lookup(key));
+    for (const PrefWrite& w : writes) ok = ok && upsert(w.key, valueOf(w));
+    ok = ok && step(commit_);
+    if (!ok) {
         if (!sqlite3_get_autocommit(db_)) step(rollback_);
-        return false;
+        return Outcome::Failed;
     }
+    for (const PrefWrite& w : writes) {
+        values_.store(w.key, valueOf(w));
+        keys.emplace_back(w.key);
+    }
+    std::size_t earlier = 0;
+    for (const std::string& key : unsaved_)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) ++earlier;
     unsaved_.clear();
+    if (earlier > 0)
+        Log::write("prefs: saved " + std::to_string(earlier) + " values that earlier writes could not store");
     persistBrowserStorage();
+    return Outcome::Committed;
+}
+
+bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, const std::string& what) {
+    if (!db_ && writerAwaited_) retryWriter();
+    std::vector<std::string> keys;
+    for (int attempt = 0; db_ && attempt < 2; ++attempt) {
+        keys.clear();
+        const Outcome outcome = commitOnce(change, keys);
+        if (outcome == Outcome::Declined) return false;
+        if (outcome == Outcome::Committed) {
+            for (const std::string& key : keys) notifyWritten(key);
+            return true;
+        }
+        // A full disk is often a log grown into the last free space: fold it
+        // into the main file, cut it back and try once more.
+        if (attempt == 0) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
+    // Not on disk: the change is made on the values in memory, so the game
+    // goes on with what it showed, and is written again with the next write.
+    PrefsChange inMemory([this](std::string_view key) { return values_.lookup(key); });
+    if (!change(inMemory)) return false;
+    const std::vector<PrefWrite> writes = inMemory.writes();
+    for (const PrefWrite& w : writes) {
+        values_.store(w.key, valueOf(w));
+        if (db_ || writerAwaited_) unsaved_.emplace(w.key);
+    }
+    if (db_ && !writes.empty()) {
+        const std::string named = what.empty() ? "\"" + std::string(writes.front().key) + "\"" : what;
+        Log::write("prefs: could not save " + named + " to " + shown(path_) + " (" + lastError_ +
+                   "); keeping it in memory for this run and retrying with the next write");
+    }
+    for (const PrefWrite& w : writes) notifyWritten(w.key);
     return true;
 }
 
 std::string SqlitePrefs::pragma(std::string_view name) const {
+    if (!db_) return {};
     for (char c : name)
         if (!std::isalpha(static_cast<unsigned char>(c)) && c != '_') return {};
     Statement statement;
@@ -599,10 +774,13 @@ bool SqlitePrefs::step(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
-std::unique_ptr<Prefs> openPrefs(const fs::path& path, Durability durability) {
-    if (auto prefs = SqlitePrefs::open(path, durability)) return prefs;
+std::unique_ptr<Prefs> openPrefs(const fs::path& path, Durability durability, bool* inUse) {
+    bool held = false;
+    if (auto prefs = SqlitePrefs::open(path, durability, &held)) return prefs;
+    if (inUse) *inUse = held;
+    if (held && inUse) return nullptr;
     Log::write("prefs: keeping preferences in memory only; nothing will be kept after this run");
-    return std::make_unique<MemoryPrefs>();
+    return std::make_unique<MemoryPrefs>("preferences are kept in memory only");
 }
 
 }  // namespace engine

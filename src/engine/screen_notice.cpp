@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/prefs.h"
 
 namespace engine {
 
@@ -33,6 +34,31 @@ void showScreenNotice(Engine& engine, const std::string& text, double seconds) {
     t.text = text;
     t.fontSize = 46;
     t.setColor({1, 1, 1, 1});
+}
+
+void followSavingState(Engine& engine) {
+    engine.addFrameHook([&engine, showing = false](double) mutable {
+        const bool saving = engine.prefs().notSavingReason().empty();
+        if (saving != showing) return;
+        showing = !saving;
+        if (saving) {
+            if (SceneObject* shown = engine.findAny("SavingNotice")) engine.destroy(*shown);
+            return;
+        }
+        auto& root = engine.createObject("SavingNotice");
+        engine.markSurvivesLoads(root);
+        root.addComponent<Canvas>().sortingOrder = 999;  // over every screen, under a passing notice
+        auto& strip = engine.createObject("SavingNoticeStrip", &root);
+        strip.setSize({640, 64});
+        strip.setLocalPosition({0, -700, 0});
+        strip.addComponent<Image>().setColor({0.55f, 0.06f, 0.10f, 0.9f});
+        auto& label = engine.createObject("SavingNoticeText", &strip);
+        label.setSize({610, 56});
+        auto& t = label.addComponent<Text>();
+        t.text = kProgressNotSaved;
+        t.fontSize = 34;
+        t.setColor({1, 1, 1, 1});
+    });
 }
 
 }  // namespace engine

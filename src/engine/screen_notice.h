@@ -13,4 +13,10 @@ inline constexpr double kScreenNoticeSeconds = 3.0;
 inline constexpr const char* kCannotOpenScreen = "This screen could not be opened";
 void showScreenNotice(Engine& engine, const std::string& text, double seconds = kScreenNoticeSeconds);
 
+// While the stored preferences are not reaching the disk a small strip says
+// so over every screen, until saving works again: a player is never left to
+// find out at the next start that coins were not kept.
+inline constexpr const char* kProgressNotSaved = "Progress is not being saved";
+void followSavingState(Engine& engine);
+
 }  // namespace engine

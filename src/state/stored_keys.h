@@ -64,7 +64,8 @@ inline constexpr std::string_view Jewellery_Score_Char2 = "Jewellery_Score_Char2
 inline constexpr std::string_view ContestNo = "ContestNo";
 inline constexpr std::string_view LastRewardCoins = "LastRewardCoins";
 inline constexpr std::string_view LastRewardDiamonds = "LastRewardDiamonds";
-inline std::string rewardPaidKey(int contest) { return "ResultPaid_" + std::to_string(contest); }
+inline constexpr std::string_view RewardPaidPrefix = "ResultPaid_";
+inline std::string rewardPaidKey(int contest) { return std::string(RewardPaidPrefix) + std::to_string(contest); }
 
 // An item button's bought flag ("Shoes_7" -> "Shoes_7_buy").
 inline std::string buyKey(std::string_view buttonName) {

@@ -26,11 +26,10 @@ bool refuseNegative(int amount, Currency currency, std::string_view what) {
     return true;
 }
 
-// The stored total as a balance. A total the file holds as a text, or below
+// A stored total as a balance. A total the file holds as a text, or below
 // zero, is no balance: it counts as 0 (said once a run) until the next
 // credit or reward stores a real one.
-int balanceOf(const engine::Prefs& prefs, Currency currency) {
-    const engine::PrefValue stored = prefs.lookup(Wallet::keyOf(currency));
+int balanceFrom(const engine::PrefValue& stored, Currency currency) {
     const int* number = std::get_if<int>(&stored);
     if (number && *number >= 0) return *number;
     static bool said[2] = {false, false};
@@ -44,6 +43,19 @@ int balanceOf(const engine::Prefs& prefs, Currency currency) {
     return 0;
 }
 
+int balanceOf(const engine::Prefs& prefs, Currency currency) {
+    return balanceFrom(prefs.lookup(Wallet::keyOf(currency)), currency);
+}
+
+int balanceIn(const engine::PrefsChange& change, Currency currency) {
+    return balanceFrom(change.lookup(Wallet::keyOf(currency)), currency);
+}
+
+// Adds to a total inside a change, so the sum is of the stored value.
+void add(engine::PrefsChange& change, Currency currency, int n) {
+    change.set(Wallet::keyOf(currency), saturatedSum(balanceIn(change, currency), n));
+}
+
 }  // namespace
 
 std::string_view Wallet::keyOf(Currency currency) {
@@ -54,35 +66,44 @@ int Wallet::total(Currency currency) const { return balanceOf(prefs_, currency);
 
 bool Wallet::credit(Currency currency, int n) {
     if (refuseNegative(n, currency, "credit")) return false;
-    prefs_.setInt(keyOf(currency), saturatedSum(total(currency), n));
-    return true;
+    return prefs_.update([&](engine::PrefsChange& change) {
+        add(change, currency, n);
+        return true;
+    });
 }
 
 bool Wallet::creditBoth(int coinsAdded, int diamondsAdded) {
     if (refuseNegative(coinsAdded, Currency::Coins, "credit") ||
         refuseNegative(diamondsAdded, Currency::Diamonds, "credit"))
         return false;
-    prefs_.setMany({{StoredKeys::CoinsTotal, saturatedSum(coins(), coinsAdded)},
-                    {StoredKeys::DiamondsTotal, saturatedSum(diamonds(), diamondsAdded)}});
-    return true;
+    return prefs_.update([&](engine::PrefsChange& change) {
+        add(change, Currency::Coins, coinsAdded);
+        add(change, Currency::Diamonds, diamondsAdded);
+        return true;
+    });
 }
 
 bool Wallet::trySpend(Currency currency, int price) {
     if (refuseNegative(price, currency, "price")) return false;
-    const int balance = total(currency);
-    if (balance < price) return false;
-    prefs_.setInt(keyOf(currency), balance - price);
-    return true;
+    return prefs_.update([&](engine::PrefsChange& change) {
+        const int balance = balanceIn(change, currency);
+        if (balance < price) return false;
+        change.set(keyOf(currency), balance - price);
+        return true;
+    });
 }
 
 bool Wallet::buyItem(std::string_view buttonName, Price price) {
     if (refuseNegative(price.amount, price.currency, "price")) return false;
-    if (isBought(buttonName)) return false;
-    const int balance = total(price.currency);
-    if (balance < price.amount) return false;
     const std::string flag = StoredKeys::buyKey(buttonName);
-    prefs_.setMany({{keyOf(price.currency), balance - price.amount}, {flag, 1}});
-    return true;
+    return prefs_.update([&](engine::PrefsChange& change) {
+        if (change.getInt(flag) == 1) return false;
+        const int balance = balanceIn(change, price.currency);
+        if (balance < price.amount) return false;
+        change.set(keyOf(price.currency), balance - price.amount);
+        change.set(flag, 1);
+        return true;
+    });
 }
 
 bool Wallet::isBought(std::string_view buttonName) const { return prefs_.getInt(StoredKeys::buyKey(buttonName)) == 1; }
@@ -91,13 +112,17 @@ bool Wallet::payRewardOnce(std::string_view paidMarkKey, int coinsPaid, int diam
     if (refuseNegative(coinsPaid, Currency::Coins, "reward") ||
         refuseNegative(diamondsPaid, Currency::Diamonds, "reward"))
         return false;
-    if (prefs_.getInt(paidMarkKey) != 0) return false;
-    prefs_.setMany({{StoredKeys::CoinsTotal, saturatedSum(coins(), coinsPaid)},
-                    {StoredKeys::DiamondsTotal, saturatedSum(diamonds(), diamondsPaid)},
-                    {paidMarkKey, 1}});
-    return true;
+    return prefs_.update(
+        [&](engine::PrefsChange& change) { return payRewardIn(change, paidMarkKey, coinsPaid, diamondsPaid); });
 }
 
+bool Wallet::payRewardIn(engine::PrefsChange& change, std::string_view paidMarkKey, int coinsPaid, int diamondsPaid) {
+    if (coinsPaid < 0 || diamondsPaid < 0 || change.getInt(paidMarkKey) != 0) return false;
+    add(change, Currency::Coins, coinsPaid);
+    add(change, Currency::Diamonds, diamondsPaid);
+    change.set(paidMarkKey, 1);
+    return true;
+}
 void Wallet::unlockByVideo(std::string_view buttonName) { prefs_.setInt(StoredKeys::videoUnlockKey(buttonName), 1); }
 
 bool Wallet::isVideoUnlocked(std::string_view buttonName) const {

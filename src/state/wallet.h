@@ -5,7 +5,9 @@
 // mark), so a crash can never leave money gone without the item or a reward
 // paid twice.
 //
-// The balance is always the stored total, never a number read off a label.
+// Every change is worked out from the stored total inside the store's write
+// transaction, never from a copy read earlier, so no other writer's coins are
+// lost. The balance is always the stored total, never a number read off a label.
 // A screen shows it with a `WalletBar` (uikit/wallet_bar.h) on each bar, which
 // follows every change through `watch`.
 //
@@ -58,6 +60,9 @@ public:
     // Credits both amounts and sets the mark in one write; false, with no
     // credit, when the mark is set already or an amount is negative.
     bool payRewardOnce(std::string_view paidMarkKey, int coins, int diamonds);
+    // The same inside a change that writes more with it (a contest's reward
+    // and the amounts the results screen shows again).
+    static bool payRewardIn(engine::PrefsChange& change, std::string_view paidMarkKey, int coins, int diamonds);
 
     // The rewarded video of an item was watched: its video-unlock flag.
     void unlockByVideo(std::string_view buttonName);

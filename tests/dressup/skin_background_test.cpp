@@ -65,6 +65,7 @@ TEST_F(SkinAndBackground, TwoContestsOfOneThemeNeverOpenOnTheSameBackgroundAcros
         config.assetsDir = testing_support::sourceAssets();
         config.artDir = testing_support::buildArt();
         config.seed = 3;
+        t->engine.reset();  // the last process is gone before the next opens the store
         t->engine = std::make_unique<Engine>(config, openPrefs(file));
         t->engine->scenes().readBuildOrder();
         openThroughIntro("Casual");

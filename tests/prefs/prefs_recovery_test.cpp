@@ -293,7 +293,8 @@ TEST(PrefsWriteFailure, IsLoggedKeptForTheRunAndSavedByTheNextWrite) {
     log.take();
 
     {
-        FileSizeLimit full(fs::file_size(fs::path(file) += "-wal"));
+        // No room at all: not even a checkpoint can make room for the log.
+        FileSizeLimit full(0);
         prefs->setInt("CoinsTotal", 40);
         prefs->setString("MusicState", "off");
         EXPECT_EQ(prefs->getInt("CoinsTotal"), 40);

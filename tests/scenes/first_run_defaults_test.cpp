@@ -7,34 +7,13 @@
 #include "engine/prefs.h"
 #include "scenes/splash_loading_script.h"
 #include "state/stored_keys.h"
+#include "support/store_that_dies.h"
 #include "support/temp_dir.h"
 
 namespace {
 using namespace engine;
 
-// The store of a run that dies: the first `writes` write calls reach the
-// disk, and the process is gone before any later one.
-class StoreThatDies final : public Prefs {
-public:
-    StoreThatDies(std::unique_ptr<Prefs> store, int writes) : store_(std::move(store)), left_(writes) {}
-    int getInt(std::string_view key) const override { return store_->getInt(key); }
-    std::string getString(std::string_view key) const override { return store_->getString(key); }
-    PrefValue lookup(std::string_view key) const override { return store_->lookup(key); }
-    void setInt(std::string_view key, int value) override {
-        if (alive()) store_->setInt(key, value);
-    }
-    void setString(std::string_view key, std::string_view value) override {
-        if (alive()) store_->setString(key, value);
-    }
-    void setMany(const std::vector<PrefWrite>& writes) override {
-        if (alive()) store_->setMany(writes);
-    }
-
-private:
-    bool alive() { return left_-- > 0; }
-    std::unique_ptr<Prefs> store_;
-    int left_;
-};
+using testing_support::StoreThatDies;
 
 TEST(FirstRunDefaults, ADeathAfterAnyWriteLeavesAFirstLaunchOrEveryDefault) {
     for (int writes = 0; writes <= 8; ++writes) {

@@ -128,6 +128,12 @@ public:
     void setInt(std::string_view key, int value) override { ++writes, store_.setInt(key, value); }
     void setString(std::string_view key, std::string_view value) override { ++writes, store_.setString(key, value); }
     void setMany(const std::vector<engine::PrefWrite>& w) override { ++writes, store_.setMany(w); }
+    bool update(const std::function<bool(engine::PrefsChange&)>& change) override {
+        return ++writes, store_.update(change);
+    }
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const override {
+        return store_.keysStartingWith(prefix);
+    }
     int writes = 0;
 
 private:
