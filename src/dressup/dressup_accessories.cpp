@@ -244,7 +244,7 @@ void DressUp_Script::accessoryTap(const AccessoryKind& k) {
     const std::string name = iconName(*button);
     if (name == "clear") {
         if (!accessoryPlaced(k)) return;
-        restorePreview();
+        endTryOn();
         takeOffAccessory(k);
         return;
     }

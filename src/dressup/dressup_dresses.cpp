@@ -105,19 +105,17 @@ void DressUp_Script::dressTap(const DressTheme& t) {
 void DressUp_Script::clearDress(const DressTheme& t) {
     GameManager& record = GameManager::Instance();
     if (engine().require("Dress_Container").childCount() == 0) return;
+    endTryOn();
     if (t.extra == Extra::HalloweenWings) {
-        // The preview comes back only with the wings: a wingless try-on stays dimmed.
         placedDress(t)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
         record.Dress_Save.clear();
         auto& wings = engine().require("Wings_Halloween").component<SpriteRenderer>();
         if (wings.enabled()) {
-            restorePreview();
             wings.setEnabled(false);
             record.Dress_Wing.clear();
         }
         return;
     }
-    restorePreview();
     if (t.clearStopsSparkle) Particles->child(0).component<ParticleSystem>().stop();
     placedDress(t)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
     record.Dress_Save.clear();
@@ -141,7 +139,7 @@ Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
         if (engine().prefs().getInt(StoredKeys::buyKey(button->name())) == 1) {
             if (halloween) record.Dress_Wing = wingsName();
             record.Dress_Save = spriteNameOf(*placedDress(t));
-            restorePreview();
+            endTryOn();
         } else {
             dimPreview();
             record.Dress_Save.clear();
@@ -151,7 +149,7 @@ Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
         }
     } else {
         record.Dress_Save = spriteNameOf(*placedDress(t));
-        restorePreview();
+        endTryOn();
         if (halloween) record.Dress_Wing = wingsName();
     }
     co_await wait(t.flight);

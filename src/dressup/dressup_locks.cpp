@@ -90,7 +90,7 @@ void DressUp_Script::recordOrTryOn(const Wardrobe& category, SceneObject& button
         return;
     }
     field = worn;
-    restorePreview();
+    endTryOn();
 }
 
 void DressUp_Script::popUpOffer() {
@@ -179,6 +179,10 @@ void DressUp_Script::Check_Wait() {
         if (category && dressup::lockedAndUnbought(engine().prefs(), *category, button->name()))
             takeOffTryOn(*category, *button);
     }
+    endTryOn();
+}
+
+void DressUp_Script::endTryOn() {
     if (PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(false);
     restorePreview();
     if (PUItemObject->localScale() == kFullScale)

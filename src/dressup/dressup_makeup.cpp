@@ -105,7 +105,7 @@ void DressUp_Script::makeupTap(const MakeupKind& k) {
     dressup::plainFrames(*button);
     const std::string name = iconName(*button);
     if (name == "clear") {
-        restorePreview();
+        endTryOn();
         takeOffMakeup(k);
         return;
     }

@@ -266,6 +266,9 @@ private:
     // bought, keeps it on as a try-on and opens the purchase offer.
     void recordOrTryOn(const Wardrobe& category, engine::SceneObject& button, const std::string& worn);
     void takeOffTryOn(const Wardrobe& category, engine::SceneObject& button);
+    // A try-on ends with another item, clear, a strip change or its purchase:
+    // its offer closes with it and the preview is no longer held back.
+    void endTryOn();
     void openStore();
     // The purchase offer comes up to full size with its sound.
     void popUpOffer();

@@ -182,14 +182,16 @@ TEST_F(Dresses, HalloweenFourAndFiveGetWingsAndOthersHideThem) {
     }
 }
 
-TEST_F(Dresses, ClearingAWinglessHalloweenTryOnLeavesThePreviewDimmed) {
+// Clear ends the try-on, wings or none: the preview is not left dimmed to
+// bring back the offer of a dress no longer worn.
+TEST_F(Dresses, ClearingAWinglessHalloweenTryOnUndimsThePreview) {
     openStudio("Halloween");
     tapDress("HalloweenDress_3");  // locked, no wings
     t->run(0.4);
     ASSERT_EQ(previewAlpha(), 0.5f);
     tapDress("HalloweenDress_Clear");
     t->run(0.3);
-    EXPECT_EQ(previewAlpha(), 0.5f);
+    EXPECT_EQ(previewAlpha(), 1.0f);
     EXPECT_EQ(record().Dress_Save, "");
 
     tapDress("HalloweenDress_4");

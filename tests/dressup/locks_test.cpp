@@ -179,8 +179,8 @@ TEST_F(Locks, OnlyTheOffersItemCanBeBoughtAndOnlyOnce) {
     tapInStrip("WeddingDress_7");
     tapInStrip("WeddingDress_3");
     t->run(0.7);
-    ASSERT_TRUE(offerOpen());
-    tap("BuyBtn");
+    EXPECT_FALSE(offerOpen()) << "the free item ended the try-on";
+    studio().buy_item();  // as if the offer's BUY were reached all the same
     EXPECT_EQ(e().prefs().getInt("CoinsTotal"), 100000) << "a free item costs nothing";
     EXPECT_EQ(e().prefs().getInt("WeddingDress_3_buy"), 0);
     EXPECT_EQ(record().Dress_Save, "Wedding_Dress_3");
@@ -419,6 +419,36 @@ TEST_F(Locks, AFreeItemJustAfterALockedTryOnUndimsThePreview) {
         tap("PreviewBtn");
         t->run(1);
         EXPECT_FALSE(studio().CoinsBar->activeSelf()) << free << ": preview mode opens, not the offer";
+    }
+}
+
+// A try-on ends with a free item of its strip or the strip's clear button,
+// and its offer goes with it: not left open over the free item, nor brought
+// back by the preview button, nor carried into preview mode.
+TEST_F(Locks, AFreeItemOrClearOnTheSameStripClosesTheTryOnsOffer) {
+    std::vector<std::pair<Item, std::string>> strips{
+        {{nullptr, false, "WeddingDress_7", "", &G::Dress_Save}, "WeddingDress"}};
+    for (const Category& c : kCategories) strips.push_back({lockedItemOf(c), c.prefix});
+    for (const auto& [locked, prefix] : strips) {
+        const Category* category = nullptr;
+        for (const Category& c : kCategories)
+            if (prefix == c.prefix) category = &c;
+        const std::string free = category ? button(*category, category->freeNumber) : "WeddingDress_3";
+        for (const std::string& ending : {free, prefix + "_Clear"}) {
+            SetUp();
+            openItem(locked);
+            tapInStrip(locked.button);
+            t->run(0.7);
+            ASSERT_TRUE(offerOpen()) << locked.button;
+            tapInStrip(ending);
+            t->run(0.7);
+            EXPECT_FALSE(offerOpen()) << locked.button << " then " << ending;
+            EXPECT_EQ(previewAlpha(), 1.0f) << locked.button << " then " << ending;
+            tap("PreviewBtn");
+            t->run(1.5);
+            EXPECT_FALSE(offerOpen()) << locked.button << " then " << ending << ": preview";
+            EXPECT_FALSE(studio().CoinsBar->activeSelf()) << locked.button << " then " << ending << ": preview mode";
+        }
     }
 }
 
