@@ -292,12 +292,24 @@ Routine DressUp_Script::Loading_fun() {
 
 namespace {
 
+// Whether the player's finger is on the view. A press must find on release
+// the item it landed on, so a hint never moves a list under the finger.
+bool touched(Engine& engine, const Handle<ScrollView>& view) {
+    Input& input = engine.input();
+    return input.pointerHeld() && view && input.hitTest(input.pointerPosition()).scroll == view.get();
+}
+
 // The shared body of the three scroll hints: after half a second, run the
-// position from start to end over duration, landing exactly on end.
+// position from start to end over duration, landing exactly on end. The
+// player touching the list ends it for good, before or while it runs.
 Routine scrollHint(Engine& engine, Handle<ScrollView> view, float start, float end, float duration, bool horizontal) {
-    co_await wait(0.5);
+    for (const double until = engine.clock().now + 0.5; engine.clock().now + 1e-6 < until;) {
+        if (touched(engine, view)) co_return;
+        co_await nextFrame();
+    }
     float t = 0;
     while (true) {
+        if (touched(engine, view)) co_return;
         t += duration > 0 ? static_cast<float>(engine.clock().deltaTime) / duration : 1.0f;
         const float value = lerp(start, end, clamp01(t));
         if (horizontal) view->setHorizontalNormalizedPosition(value);

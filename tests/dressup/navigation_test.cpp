@@ -1,6 +1,7 @@
 // Moving between strips, dress mode, makeup mode and preview.
 #include "studio_fixture.h"
 
+#include "engine/layout_math.h"
 #include "engine/widgets.h"
 
 using namespace engine;
@@ -133,6 +134,41 @@ TEST_F(Navigation, PreviewWhileTryingOnALockedItemOnlyBringsTheOfferBack) {
     EXPECT_EQ(studio().PUItemObject->localScale(), (Vec3{1, 1, 1}));
     EXPECT_TRUE(object("CoinsBar").activeSelf()) << "the screen is unchanged";
     EXPECT_FALSE(submitTappable());
+}
+
+// A press on an item while its strip's scroll hint runs must be released on
+// the same item: the finger on the strip stops the hint for good.
+TEST_F(Navigation, AnItemTappedWhileItsStripsHintRunsIsTakenAndTheHintStops) {
+    struct Case {
+        const char* strip;
+        double after;  // seconds from the icon's tap to the item's
+    };
+    const Case cases[] = {{"Shoes_Strip", 0.45}, {"Shoes_Strip", 0.6},    {"Shoes_Strip", 0.9},
+                          {"Bag_Strip", 1.1},    {"Necklace_Strip", 0.7}, {"Earing_Strip", 1.2}};
+    for (const Case& c : cases) {
+        SetUp();
+        openStudio("Wedding");
+        const std::string category = std::string(c.strip).substr(0, std::string(c.strip).find('_'));
+        tap(category + "_Panel_Button");
+        t->run(c.after - kFrame);
+        auto& view = object(c.strip).component<ScrollView>();
+        // The tappable item nearest the middle of the strip as it is now.
+        const Rect shown = uiRect(view.object());
+        SceneObject* item = nullptr;
+        for (auto& child : view.content->children()) {
+            auto* button = child->getComponent<Button>();
+            const Rect r = uiRect(*child);
+            if (!button || !button->tappable() || child->name().ends_with("_Clear")) continue;
+            if (!item || std::abs(r.center.x - shown.center.x) < std::abs(uiRect(*item).center.x - shown.center.x))
+                item = child.get();
+        }
+        ASSERT_NE(item, nullptr) << c.strip;
+        tap(item->name());
+        EXPECT_EQ(studio().Selected_Save.get(), item) << c.strip << " at " << c.after << " s: " << item->name();
+        const float position = view.horizontalNormalizedPosition();
+        t->run(1.5);
+        EXPECT_EQ(view.horizontalNormalizedPosition(), position) << c.strip << " at " << c.after << " s";
+    }
 }
 
 }  // namespace
