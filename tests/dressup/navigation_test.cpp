@@ -171,4 +171,23 @@ TEST_F(Navigation, AnItemTappedWhileItsStripsHintRunsIsTakenAndTheHintStops) {
     }
 }
 
+// Entering makeup mode highlights Hair, the first icon of the side panel; it
+// stays wholly in view from the moment the panel is in, so a tap on it lands.
+TEST_F(Navigation, TheHighlightedFirstMakeupIconStaysInViewAndTakesATap) {
+    for (double after : {0.9, 1.2, 1.5, 1.8, 3.0}) {
+        SetUp();
+        openStudio("Wedding");
+        tap("MakeUpIcon_Btn");
+        t->run(after);
+        const Rect view = uiRect(studio().MU_Scroll1->object());
+        const Rect hair = uiRect(object("Hair_Panel_Button"));
+        EXPECT_GE(hair.center.y + hair.size.y / 2, view.center.y - view.size.y / 2) << after;
+        EXPECT_LE(hair.center.y + hair.size.y / 2, view.center.y + view.size.y / 2) << after << ": its top edge";
+        tap("Lipstick_Panel_Button");
+        tap("Hair_Panel_Button");
+        EXPECT_TRUE(object("Hair_Panel").activeSelf()) << after;
+        EXPECT_EQ(iconSprite("Hair_Panel_Button"), "CircleIconColored") << after;
+    }
+}
+
 }  // namespace
