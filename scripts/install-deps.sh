@@ -9,6 +9,7 @@ packages=(
   libcairo2-dev libdeflate-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils appstream
+  openbox
 )
 
 missing=()

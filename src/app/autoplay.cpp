@@ -1,14 +1,17 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <iostream>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "ads/ad_requests.h"
 #include "app/game_session.h"
 #include "app/pointer_taps.h"
-#include "frontend/flash_deal_offer.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "frontend/flash_deal_offer.h"
 #include "state/economy.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
@@ -57,9 +60,11 @@ void Autoplay::progressed() { lastProgress_ = session_.engine().clock().now; }
 bool Autoplay::chance(int percent) { return session_.engine().random().range(0, 100) < percent; }
 int Autoplay::pick(int count) { return session_.engine().random().range(0, count); }
 
+// Credits stop at the largest total, as the wallet's do.
 void Autoplay::expect(int coins, int diamonds) {
-    expectedCoins_ += coins;
-    expectedDiamonds_ += diamonds;
+    constexpr long long kLargest = std::numeric_limits<int>::max();
+    expectedCoins_ = coins > 0 ? std::min(expectedCoins_ + coins, kLargest) : expectedCoins_ + coins;
+    expectedDiamonds_ = diamonds > 0 ? std::min(expectedDiamonds_ + diamonds, kLargest) : expectedDiamonds_ + diamonds;
 }
 
 int Autoplay::run() {
@@ -79,6 +84,12 @@ int Autoplay::run() {
         frames(kLook);
     }
     if (walletWrong_) return 1;
+    // A screen that could not be opened ends the run with the game's own code.
+    if (ended_ && e.exitCode() != 0) return e.exitCode();
+    if (const std::string why = e.prefs().notSavingReason(); !why.empty()) {
+        std::cout << "autoplay: progress was not saved (" << printable(why, 200) << ")" << std::endl;
+        return kNotSaved;
+    }
     if (finished_ < contests_) {
         std::cout << "autoplay: the game ended after " << finished_ << " contests" << std::endl;
         return 1;
@@ -271,6 +282,8 @@ void Autoplay::results() {
                   << record.Char2_Score << ", " << (record.Char1_Score > record.Char2_Score ? "won" : "lost") << ", +"
                   << coins << " coins +" << diamonds << " diamonds, wallet " << wallet.coins() << " coins "
                   << wallet.diamonds() << " diamonds" << std::endl;
+        if (const std::string why = e.prefs().notSavingReason(); !why.empty() && !std::exchange(notSavingSaid_, true))
+            std::cout << "autoplay: progress is not being saved (" << printable(why, 200) << ")" << std::endl;
         if (wallet.coins() != expectedCoins_ || wallet.diamonds() != expectedDiamonds_) {
             std::cout << "autoplay: the wallet holds " << wallet.coins() << " coins " << wallet.diamonds()
                       << " diamonds, the account says " << expectedCoins_ << " coins " << expectedDiamonds_

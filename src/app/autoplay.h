@@ -16,8 +16,11 @@ public:
     Autoplay(GameSession& session, int contests);
     ~Autoplay();
     // 0 after the last contest; 1 when the wallet disagrees with the
-    // account; 3 when a screen stays stuck for a minute of game time.
+    // account; 2 when a screen's file could not be loaded; 3 when a screen
+    // stays stuck for a minute of game time; 4 when the store could not keep
+    // what was played (kNotSaved).
     int run();
+    static constexpr int kNotSaved = 4;
 
 private:
     bool tap(const std::string& name);
@@ -57,4 +60,5 @@ private:
     std::deque<std::string> recentLog_;
     bool ended_ = false;
     bool walletWrong_ = false;
+    bool notSavingSaid_ = false;
 };

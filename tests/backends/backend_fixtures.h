@@ -87,4 +87,15 @@ inline engine::AudioClip makeTone(const std::filesystem::path& dir, const std::s
     return clip;
 }
 
+// A key press as SDL delivers it to the window.
+inline SDL_Event keyDown(Uint32 windowId, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = windowId;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.mod = mod;
+    return e;
+}
+
 }  // namespace backend_fixtures

@@ -5,13 +5,18 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "backend_fixtures.h"
 #include "engine/backends.h"
 #include "engine/graphics.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/software_renderer.h"
+#include "engine/sdl/window_size_file.h"
 #include "engine/widgets.h"
+#include "support/log_capture.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -201,16 +206,6 @@ TEST(WindowDrawing, TheWindowRendererDrawsWhatScreenshotsShow) {
 
 namespace {
 
-SDL_Event keyDown(Uint32 windowId, SDL_Keycode key, Uint16 mod = KMOD_NONE) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = windowId;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    e.key.keysym.mod = mod;
-    return e;
-}
-
 TEST(WindowKeys, FullScreenKeysSwitchAndEscapeIsTheBackButton) {
     OPEN_WINDOW_OR_SKIP(w, 270, 480);
     TestEngine t;
@@ -271,6 +266,72 @@ TEST(WindowSizeFile, OnlyASizeAWindowCanHaveIsTaken) {
         EXPECT_EQ(sdl::SdlWindow::rememberedSize(file), row.size) << row.text;
     }
     EXPECT_EQ(sdl::SdlWindow::rememberedSize(dir / "missing.txt"), std::nullopt);
+}
+
+// Whatever is at the file's name that is no small plain file is refused with
+// one line, never followed, never waited on, never read whole.
+TEST(WindowSizeFile, ALinkAPipeAFolderOrAHugeFileIsNoSize) {
+    const struct {
+        const char* name;
+        const char* says;
+        std::function<void(const std::filesystem::path&)> make;
+    } rows[] = {
+        {"link", "is a symbolic link",
+         [](const std::filesystem::path& f) {
+             testing_support::writeFile(f.parent_path() / "target.txt", "360 640\n");
+             std::filesystem::create_symlink("target.txt", f);
+         }},
+        {"pipe", "is a named pipe", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+        {"folder", "is a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }},
+        {"huge", "holds 10000000 bytes",
+         [](const std::filesystem::path& f) {
+             testing_support::writeFile(f, "360 640\n" + std::string(9999992, ' '));
+         }},
+        {"garbage", "holds \"\\x01\\x02",
+         [](const std::filesystem::path& f) { testing_support::writeFile(f, "\x01\x02 640"); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        testing_support::LogCapture log;
+        const auto file = dir / "window-size.txt";
+        row.make(file);
+        EXPECT_EQ(sdl::SdlWindow::rememberedSize(file), std::nullopt);
+        const auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find(row.says), std::string::npos) << lines[0];
+    }
+}
+
+// The size is written whole under a new name and renamed into place: a link
+// there is replaced, and the file it pointed at keeps its bytes.
+TEST(WindowSizeFile, IsWrittenInPlaceOfALinkNeverThroughIt) {
+    TempDir dir;
+    const auto file = dir / "window-size.txt";
+    testing_support::writeFile(dir / "precious.txt", "keep me");
+    std::filesystem::create_symlink("precious.txt", file);
+    EXPECT_TRUE(sdl::writeWindowSize(file, {400, 700}));
+    EXPECT_EQ(testing_support::readFile(dir / "precious.txt"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(sdl::SdlWindow::rememberedSize(file), (std::pair{400, 700}));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
+}
+
+// A size no display here can show opens within the display's usable area.
+TEST(WindowSizeFile, AHugeRememberedSizeOpensWithinTheDisplay) {
+    TempDir dir;
+    const auto sizeFile = dir / "window-size.txt";
+    testing_support::writeFile(sizeFile, "16384 16384\n");
+    auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
+    if (!w) GTEST_SKIP() << "no display here (run under xvfb-run)";
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w->sdlWindow(), &width, &height);
+    EXPECT_LE(width, usable.w);
+    EXPECT_LE(height, usable.h);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/sdl/window_size_file.h"
 
 namespace engine::sdl {
 
@@ -18,33 +19,34 @@ bool driverHasNoDisplay(const char* driver) {
     return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
-constexpr int kSmallestSide = 90, kLargestSide = 16384;
-
 }  // namespace
 
 std::optional<std::pair<int, int>> SdlWindow::rememberedSize(const std::filesystem::path& file) {
-    if (file.empty()) return std::nullopt;
-    std::ifstream in(file);
-    int w = 0, h = 0;
-    if (!(in >> w >> h) || w < kSmallestSide || h < kSmallestSide || w > kLargestSide || h > kLargestSide)
-        return std::nullopt;
-    return std::pair{w, h};
+    return readWindowSize(file);
 }
 
 namespace {
 
-void writeSize(const std::filesystem::path& file, int w, int h) {
-    if (file.empty()) return;
-    std::ofstream out(file, std::ios::trunc);
-    out << w << " " << h << "\n";
-    if (!out) Log::write("window: cannot remember the window size in " + file.string());
+// A remembered size larger than the display's usable area (a file from
+// another screen, or written by hand) shrinks to fit it, keeping its shape.
+std::pair<int, int> fitToDisplay(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
+    if (width <= usable.w && height <= usable.h) return {width, height};
+    const double scale = std::min(double(usable.w) / width, double(usable.h) / height);
+    const int fittedW = std::max(1, static_cast<int>(width * scale));
+    const int fittedH = std::max(1, static_cast<int>(height * scale));
+    Log::write("window: " + std::to_string(width) + "x" + std::to_string(height) +
+               " does not fit the display's usable area; opening at " + std::to_string(fittedW) + "x" +
+               std::to_string(fittedH));
+    return {fittedW, fittedH};
 }
 
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::string& title,
                                            std::filesystem::path sizeFile) {
-    if (auto remembered = rememberedSize(sizeFile)) std::tie(width, height) = *remembered;
+    const auto remembered = rememberedSize(sizeFile);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::write(std::string("window: no display (") + SDL_GetError() + ")");
         return nullptr;
@@ -54,6 +56,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (remembered) std::tie(width, height) = fitToDisplay(remembered->first, remembered->second);
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
                          std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -81,18 +84,18 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
                ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
     opened->sizeFile_ = std::move(sizeFile);
+    SDL_GetWindowSize(window, &opened->normalSize_.first, &opened->normalSize_.second);
     return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), sdlRenderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {}
 
+// The size kept is the last one the window had as a normal window: full
+// screen, maximised and minimised sizes are the display's, not the player's.
 SdlWindow::~SdlWindow() {
-    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        writeSize(sizeFile_, w, h);
-    }
+    noteNormalSize();
+    if (!sizeFile_.empty()) writeWindowSize(sizeFile_, normalSize_);
     rasterizer_.reset();  // its textures belong to the renderer
     SDL_DestroyRenderer(sdlRenderer_);
     SDL_DestroyWindow(window_);
@@ -161,6 +164,7 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.app().notifyFocus(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.app().notifyFocus(false);
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteNormalSize();
             break;
         case SDL_KEYDOWN:
             handleKey(e.key, engine);
@@ -213,10 +217,22 @@ void SdlWindow::handleKey(const SDL_KeyboardEvent& key, Engine& engine) {
     else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) engine.app().back();
 }
 
+void SdlWindow::noteNormalSize() {
+    if (fullScreen_ || (SDL_GetWindowFlags(window_) & kNotNormal)) return;
+    SDL_GetWindowSize(window_, &normalSize_.first, &normalSize_.second);
+}
+
+// Leaving full screen puts the window back at its normal size itself: without
+// a window manager nobody else does.
 void SdlWindow::toggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const bool leaving = fullScreen_;
+    if (!leaving) noteNormalSize();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::write(std::string("window: cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    fullScreen_ = !leaving;
+    if (leaving) SDL_SetWindowSize(window_, normalSize_.first, normalSize_.second);
 }
 
 void SdlWindow::WindowRenderer::draw(const DrawList& list) {

@@ -19,7 +19,8 @@ namespace engine::sdl {
 class SdlWindow final : public Window {
 public:
     // nullptr with a log line when there is no display. With a sizeFile the
-    // window opens at the size it had when it last closed, and keeps it there.
+    // window opens at the size it last had as a normal window (no larger than
+    // the display's usable area), and keeps it there when it closes.
     static std::unique_ptr<SdlWindow> open(int width, int height, const std::string& title,
                                            std::filesystem::path sizeFile = {});
     ~SdlWindow() override;
@@ -60,6 +61,8 @@ private:
     void handle(const SDL_Event& e, Engine& engine);
     void handleKey(const SDL_KeyboardEvent& key, Engine& engine);
     void toggleFullscreen();
+    void noteNormalSize();
+    static constexpr Uint32 kNotNormal = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
     Vec2 toViewport(float pointX, float pointY) const;
 
     SDL_Window* window_;
@@ -71,6 +74,8 @@ private:
     bool closed_ = false;
     bool cursorShown_ = true;
     std::filesystem::path sizeFile_;
+    std::pair<int, int> normalSize_{0, 0};
+    bool fullScreen_ = false;
 };
 
 }  // namespace engine::sdl
