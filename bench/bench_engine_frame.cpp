@@ -19,7 +19,7 @@ struct Waiter : Component {
 };
 
 struct StudioSizedScene {
-    Engine engine{EngineConfig{"assets", STYLEDUEL_DATA_DIR "/art", 1}};
+    Engine engine{EngineConfig{"assets", STYLEDUEL_DATA_DIR "/art", 1, {}}};
     std::vector<SceneObject*> movers;
 
     StudioSizedScene() {

@@ -1,13 +1,16 @@
 #pragma once
 // Google Benchmark's console report, keeping each benchmark's real time per
 // iteration in milliseconds by function name, so a summary that sets the
-// two sides of a comparison against each other can follow it.
+// two sides of a comparison against each other can follow it. With
+// --benchmark_repetitions the kept time is the median of the repetitions,
+// not whichever ran last.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,10 +25,14 @@ public:
         : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular), summary_(std::move(summary)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                ms_[r.run_name.function_name] =
-                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+        for (const auto& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string& name = r.run_name.function_name;
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (median) medianOf_.insert(name);
+            if (median || (r.run_type == Run::RT_Iteration && !medianOf_.count(name)))
+                ms_[name] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -35,6 +42,7 @@ public:
 private:
     std::function<void(const FrameTimes&)> summary_;
     FrameTimes ms_;
+    std::set<std::string> medianOf_;  // functions whose median has been reported
 };
 
 // "engine X ms   bare SDL Y ms   ratio Z" for one pair, or "not measured".

@@ -43,6 +43,11 @@ std::filesystem::path defaultPrefsPath() {
 
 namespace {
 constexpr std::time_t kHeadlessStartTime = 1780401600;  // 2026-06-02 12:00 UTC
+
+// Nothing there (or a file where a folder would be): not a fault of access.
+bool absent(const std::error_code& ec) {
+    return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
 }  // namespace
 
 std::unique_ptr<GameSession> GameSession::create(const Options& options, std::string& error) {
@@ -57,13 +62,27 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     // A script or the bot plays instead of a person: the ads' viewer acts for them.
     if (!options.headless && options.scriptPath.empty() && options.autoplay == 0)
         cfg.settings[kPersonAtWindowSetting] = "yes";
-    if (!std::filesystem::exists(cfg.assetsDir / "scenes" / "build.json")) {
-        error = "no game data at " + cfg.assetsDir.generic_string() + " (use --assets DIR)";
+    std::error_code ec;
+    const std::filesystem::path buildOrder = cfg.assetsDir / "scenes" / "build.json";
+    if (!std::filesystem::exists(buildOrder, ec)) {
+        error = ec ? printable(buildOrder.generic_string()) + ": cannot be read (" + ec.message() + ")"
+                   : "no game data at " + printable(cfg.assetsDir.generic_string()) + " (use --assets DIR)";
+        return nullptr;
+    }
+    // Art that is simply missing leaves a line per sprite; a folder that may
+    // not be read is one fault, said once.
+    if (std::filesystem::directory_iterator(cfg.artDir, ec); ec && !absent(ec)) {
+        error = "the art folder " + printable(cfg.artDir.generic_string()) + " cannot be read (" + ec.message() + ")";
         return nullptr;
     }
 
     const std::filesystem::path prefsPath =
         options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath);
+    const auto prefsStatus = std::filesystem::symlink_status(prefsPath, ec);
+    if (!prefsPath.empty() && prefsStatus.type() == std::filesystem::file_type::none && !absent(ec)) {
+        error = "the preferences path " + printable(prefsPath.string()) + " cannot be reached (" + ec.message() + ")";
+        return nullptr;
+    }
     if (const std::string what = prefsPath.empty() ? "" : nonFileAt(prefsPath); !what.empty()) {
         error =
             "the preferences path " + printable(prefsPath.string()) + " is " + what + ", not a file (use --prefs FILE)";

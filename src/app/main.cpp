@@ -2,7 +2,9 @@
 // screen; with --script it plays a script and exits 0 when every line held.
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -60,10 +62,12 @@ int runScript(GameSession& session, const std::string& path) {
     const bool file = std::filesystem::is_regular_file(path, ec);
     const std::uintmax_t size = file ? std::filesystem::file_size(path, ec) : 0;
     std::ifstream in;
+    errno = 0;
     if (file && !ec && size <= kLargestScript) in.open(path);
     if (!in.is_open()) {
-        std::cout << engine::printable(path) << ":0: cannot read the script"
-                  << (file && size > kLargestScript ? " (larger than 1 MiB)" : "") << std::endl;
+        std::string why = file && size > kLargestScript ? "larger than 1 MiB" : ec ? ec.message() : "";
+        if (why.empty()) why = errno ? std::strerror(errno) : "not a file";
+        std::cout << engine::printable(path) << ":0: cannot read the script (" << why << ")" << std::endl;
         return 1;
     }
     std::stringstream text;
@@ -74,7 +78,9 @@ int runScript(GameSession& session, const std::string& path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int runGame(int argc, char** argv) {
     giveLargeBlocksBack();
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseCommandLine(args);
@@ -105,4 +111,19 @@ int main(int argc, char** argv) {
     else code = runWithoutScript(*session, options);
     if (!options.screenshotPath.empty() && !session->screenshot(options.screenshotPath) && code == 0) code = 1;
     return code;
+}
+
+}  // namespace
+
+// Whatever a file or the system throws ends the run with one line and the
+// code of a game that could not go on, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        return runGame(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "styleduel: " << engine::printable(e.what()) << std::endl;
+    } catch (...) {
+        std::cerr << "styleduel: stopped by an unknown error" << std::endl;
+    }
+    return 2;
 }

@@ -95,7 +95,8 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
         case K::SetRecord:
             return setRecord(c);
         case K::LoadScene: {
-            if (!std::filesystem::exists(e.scenes().fileFor(c.target))) return "no scene " + quoted(c.target);
+            if (std::error_code ec; !std::filesystem::exists(e.scenes().fileFor(c.target), ec))
+                return "no scene " + quoted(c.target);
             e.scenes().load(c.target);
             frames(1);
             return e.scenes().current() == c.target ? "" : "scene " + quoted(c.target) + " did not load";

@@ -1,5 +1,7 @@
 #include "engine/data_json.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -59,7 +61,17 @@ private:
 
     std::string placeNow() const {
         std::string place = "$";
-        for (const Container& c : open_) place += c.isObject ? "." + c.key : "[" + std::to_string(c.elements - 1) + "]";
+        // Appended piece by piece: GCC 12 at -O3 takes `"." + key` for an overlapping copy (-Wrestrict).
+        for (const Container& c : open_) {
+            if (c.isObject) {
+                place += '.';
+                place += c.key;
+            } else {
+                place += '[';
+                place += std::to_string(c.elements - 1);
+                place += ']';
+            }
+        }
         return place;
     }
 
@@ -133,8 +145,9 @@ json readDataJsonFile(const std::filesystem::path& file, std::size_t maxBytes, i
     const std::string label = printable(file.generic_string());
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw DataError(label + ": cannot be read (a folder)");
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(label + ": cannot be read");
+    if (!in) throw DataError(label + ": cannot be read" + (errno ? std::string(" (") + std::strerror(errno) + ")" : ""));
     std::string text;
     char chunk[64 * 1024];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {

@@ -1,6 +1,7 @@
 #include "engine/resources.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,16 @@ uint32_t le32(const unsigned char* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 uint16_t le16(const unsigned char* p) { return uint16_t(p[0] | (p[1] << 8)); }
+// The end of the log line of a resource that cannot be used: nothing when the
+// pack simply has no such file, else the file and why it cannot be read.
+std::string whyUnusable(const std::filesystem::path& file, const char* kind) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) return "";
+    const std::string shown = printable(file.generic_string());
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) return " (" + shown + ": " + std::strerror(errno) + ")";
+    return " (" + shown + ": not " + kind + ")";
+}
 // Resource paths are our own names; refuse anything that could leave the art root.
 bool safeResourcePath(std::string_view path) {
     return !path.empty() && path.front() != '/' && path.find("..") == std::string_view::npos &&
@@ -73,7 +84,8 @@ bool readWavSeconds(const std::filesystem::path& file, double& seconds) {
 Resources::Resources(std::filesystem::path artRoot) : root_(std::move(artRoot)) {}
 
 bool Resources::spriteExists(std::string_view path) const {
-    return safeResourcePath(path) && std::filesystem::exists(root_ / (std::string(path) + ".png"));
+    std::error_code ec;
+    return safeResourcePath(path) && std::filesystem::exists(root_ / (std::string(path) + ".png"), ec);
 }
 
 const Sprite* Resources::sprite(std::string_view path) {
@@ -90,7 +102,7 @@ const Sprite* Resources::sprite(std::string_view path) {
         s->width = w;
         s->height = h;
     } else {
-        Log::write("resources: no sprite at '" + printable(key) + "'");
+        Log::write("resources: no sprite at '" + printable(key) + "'" + (safeResourcePath(path) ? whyUnusable(file, "a PNG picture") : ""));
     }
     auto* raw = s.get();
     sprites_.emplace(std::move(key), std::move(s));  // a miss is cached too: one log line
@@ -110,7 +122,7 @@ const AudioClip* Resources::clip(std::string_view path) {
         c->file = file;
         c->seconds = seconds;
     } else {
-        Log::write("resources: no sound at '" + printable(key) + "'");
+        Log::write("resources: no sound at '" + printable(key) + "'" + (safeResourcePath(path) ? whyUnusable(file, "a WAV sound") : ""));
     }
     auto* raw = c.get();
     clips_.emplace(std::move(key), std::move(c));

@@ -94,7 +94,8 @@ TEST(AdSettingsFile, ARefusedFileTurnsAdsOffWithOneLine) {
     testing_support::LogCapture log;
     loadAdLayerSettings(dir.path() / "missing.json");
     EXPECT_EQ(log.lines(), std::vector<std::string>{"ad settings refused, ads are off: " +
-                                                    (dir.path() / "missing.json").string() + ": cannot be read"});
+                                                    (dir.path() / "missing.json").string() +
+                                                    ": cannot be read (No such file or directory)"});
 }
 
 std::string shippedText(const char* name) {

@@ -174,7 +174,7 @@ protected:
         const long growthKb = statusKb("VmHWM:") - baselineKb;
 
         EXPECT_LE(took.count(), 4.5);
-        if (flood) EXPECT_LE(growthKb, 16 * 1024);
+        if (flood) { EXPECT_LE(growthKb, 16 * 1024); }
         RecordProperty("wall_ms", static_cast<int>(took.count() * 1000));
         RecordProperty("peak_growth_kb", static_cast<int>(growthKb));
         std::printf("%s: %.3f s, peak memory +%ld kB\n", name.c_str(), took.count(), growthKb);

@@ -40,7 +40,7 @@ TEST_P(HostileScript, RunsOrIsRefusedWithItsLine) {
     TempDir dir;
     const auto run = runGameScript(dir.path(), GetParam().script, dir.path() / "prefs.db");
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.output;
-    if (!GetParam().says.empty()) EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output;
+    if (!GetParam().says.empty()) { EXPECT_NE(run.output.find(GetParam().says), std::string::npos) << run.output; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileScript, ::testing::ValuesIn(kScripts),

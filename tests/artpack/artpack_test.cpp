@@ -140,7 +140,7 @@ TEST(ArtPack, TableCoversEveryFamilyWithItsMinimumCount) {
         for (int n = 1; n <= f.count; ++n) {
             const std::string p = f.prefix + std::to_string(n);
             EXPECT_TRUE(paths.count(p)) << p;
-            if (f.icons) EXPECT_TRUE(paths.count("Icons/" + p)) << "icon of " << p;
+            if (f.icons) { EXPECT_TRUE(paths.count("Icons/" + p)) << "icon of " << p; }
         }
     }
 }

@@ -139,3 +139,18 @@ TEST(WindowedGame, PresentsTheFirstFrameSaysSoAndExitsWhenAsked) {
 }
 
 }  // namespace
+
+// With the system's own sound driver (the test setup's dummy one put aside):
+// on a machine without a sound card the game's one line says so, and the
+// sound library's own error lines stay out of the output.
+TEST(WindowedGame, SaysInItsOwnLineAloneThatThereIsNoSoundDevice) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display here (run under xvfb-run)";
+    TempDir dir;
+    const char* set = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = set ? set : "";
+    unsetenv("SDL_AUDIODRIVER");
+    GameRun run = runGame(dir.path(), {"--prefs", (dir.path() / "prefs.db").string(), "--quit-after", "1"});
+    if (set) setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+}

@@ -14,5 +14,6 @@ if(XVFB_RUN)
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus"
     # xvfb-run picks its display number racily, so runs take turns.
     RESOURCE_LOCK xvfb
+    LABELS "window;slow"
     TIMEOUT 300)
 endif()

@@ -94,7 +94,7 @@ TEST_F(Results, TheRemarkNeverRepeatsFromOneVisitToTheNextAndIsNeverTheFirstAfte
     for (int visit = 0; visit < 30; ++visit) {
         open(7, 6);
         const int remark = e().prefs().getInt(StoredKeys::RemarkNo);
-        if (visit == 0) EXPECT_NE(remark, 0);
+        if (visit == 0) { EXPECT_NE(remark, 0); }
         EXPECT_NE(remark, previous);
         EXPECT_EQ(spriteOf("Remarks"), "Remark_" + std::to_string(remark + 1));
         previous = remark;

@@ -55,8 +55,8 @@ TEST_F(WardrobeStudio, ClearEmptiesTheRecordAndTakesTheItemOff) {
         tapInStrip(std::string(c.prefix) + "_Clear");
         EXPECT_EQ(record().*c.record, "") << c.prefix;
         EXPECT_EQ(studio().countForAds, counted) << c.prefix << ": clear is not counted";
-        if (c.clearSprite) EXPECT_EQ(wornSprite(c), c.clearSprite) << c.prefix;
-        if (c.clearHides) EXPECT_FALSE(renderer(c.clearHides).enabled()) << c.prefix;
+        if (c.clearSprite) { EXPECT_EQ(wornSprite(c), c.clearSprite) << c.prefix; }
+        if (c.clearHides) { EXPECT_FALSE(renderer(c.clearHides).enabled()) << c.prefix; }
         if (!c.makeup) {
             const bool hair = c.clearSprite != nullptr;
             EXPECT_EQ(worn(c).enabled(), hair) << c.prefix << ": the placed item";

@@ -224,9 +224,9 @@ TEST_F(Locks, LeavingAStripTakesAnUnboughtTryOnOffForEveryCategory) {
             EXPECT_EQ(record().*c.record, "") << where;
             EXPECT_FALSE(offerOpen()) << where;
             EXPECT_EQ(previewAlpha(), 1.0f) << where;
-            if (c.clearSprite) EXPECT_EQ(wornSprite(c), c.clearSprite) << where;
-            if (c.clearHides) EXPECT_FALSE(renderer(c.clearHides).enabled()) << where;
-            if (!c.makeup && !c.clearSprite) EXPECT_FALSE(worn(c).enabled()) << where << ": the placed item";
+            if (c.clearSprite) { EXPECT_EQ(wornSprite(c), c.clearSprite) << where; }
+            if (c.clearHides) { EXPECT_FALSE(renderer(c.clearHides).enabled()) << where; }
+            if (!c.makeup && !c.clearSprite) { EXPECT_FALSE(worn(c).enabled()) << where << ": the placed item"; }
         }
     }
 }

@@ -112,7 +112,12 @@ TEST_F(DrawListRules, ASpriteUnderAMirroredParentFacesTheOtherWay) {
 
 TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {
     // Each object draws a sprite of its own name, so the list reads as names.
-    std::array<Sprite, 4> sprites{{{.name = "Front"}, {.name = "Back"}, {.name = "BacksChild"}, {.name = "Spark"}}};
+    auto named = [](const char* name) {
+        Sprite s;
+        s.name = name;
+        return s;
+    };
+    std::array<Sprite, 4> sprites{named("Front"), named("Back"), named("BacksChild"), named("Spark")};
     auto place = [&](SceneObject& o, Sprite& s, int order) {
         auto& r = o.addComponent<SpriteRenderer>();
         r.sprite = &s;

@@ -76,8 +76,8 @@ TEST_F(StorePanel, EveryPackCreditsItsAmountsEachTimeAndTheBarsShowTheStoredTota
             EXPECT_EQ(wallet.coins(), coins + time * pack.coins);
             EXPECT_EQ(wallet.diamonds(), diamonds + time * pack.diamonds);
         }
-        if (pack.coins) EXPECT_EQ(label("CoinBar"), std::to_string(wallet.coins()));
-        if (pack.diamonds) EXPECT_EQ(label("DiamondBar"), std::to_string(wallet.diamonds()));
+        if (pack.coins) { EXPECT_EQ(label("CoinBar"), std::to_string(wallet.coins())); }
+        if (pack.diamonds) { EXPECT_EQ(label("DiamondBar"), std::to_string(wallet.diamonds())); }
     }
 }
 

@@ -6,7 +6,7 @@ if(DESKTOP_FILE_VALIDATE AND APPSTREAMCLI)
   add_test(NAME install.DesktopLayoutValidatesAndTheInstalledGameRuns
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/install_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(install.DesktopLayoutValidatesAndTheInstalledGameRuns PROPERTIES
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" TIMEOUT 300)
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" LABELS quick TIMEOUT 300)
 else()
   message(WARNING "desktop-file-validate or appstreamcli missing: the install test is not run")
 endif()

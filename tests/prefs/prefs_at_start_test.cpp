@@ -9,6 +9,7 @@
 
 #include "engine/prefs.h"
 #include "prefs_fixtures.h"
+#include "support/game_copy.h"
 #include "support/run_game.h"
 
 namespace {
@@ -106,6 +107,14 @@ expect pref CoinsTotal == 5
 
 constexpr const char* kCannotSave = "can be read but not written";
 
+// Runs kPlayOn as a user the permission bits hold back (nobody, when root),
+// from a copy of the game that user can reach wherever the checkout lives.
+testing_support::GameRun playOnHeldBack(const fs::path& dir, const fs::path& prefs) {
+    const testing_support::GameCopy game;
+    return testing_support::runGameScript(dir, kPlayOn, prefs, {}, testing_support::heldBackUserLauncher(), game.exe());
+}
+
+
 // A companion of a sound store that is no plain file: SQLite would block on
 // a pipe it may only read (as a player, not root) or delete it on close.
 const NotAFile kOddCompanions[] = {
@@ -132,10 +141,11 @@ TEST_P(OddCompanion, LeavesTheStoreAndItUntouchedAndTheRunPlaysOnWithTheStoredVa
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(folder, fs::perms::all);
     fs::permissions(folder / "prefs.db", fs::perms::all);
-    std::vector<std::string> launcher;
-    if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (const std::string why = testing_support::whyOthersCannotEnter(dir.path()); geteuid() == 0 && !why.empty()) {
+        GTEST_SKIP() << why;
+    }
 
-    const auto run = testing_support::runGameScript(dir.path(), kPlayOn, folder / "prefs.db", {}, launcher);
+    const auto run = playOnHeldBack(dir.path(), folder / "prefs.db");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(
         occurrences(run.output, kCannotSave + std::string(" (") + (folder / "prefs.db").string() + GetParam().says), 1u)
@@ -177,10 +187,11 @@ TEST_P(PrefsThatCannotBeWritten, InAReadOnlyFolderAreReadAndPlayedOnWhileTheFold
     fs::permissions(dir.path(), fs::perms::all);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    std::vector<std::string> launcher;
-    if (geteuid() == 0) launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (const std::string why = testing_support::whyOthersCannotEnter(dir.path()); geteuid() == 0 && !why.empty()) {
+        GTEST_SKIP() << why;
+    }
 
-    const auto run = testing_support::runGameScript(dir.path(), kPlayOn, folder / "prefs.db", {}, launcher);
+    const auto run = playOnHeldBack(dir.path(), folder / "prefs.db");
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(occurrences(run.output, kCannotSave), 1u) << run.output;

@@ -32,7 +32,7 @@ TEST(NoRepeatDraw, NeverRepeatsTheStoredValueAndStaysInRange) {
     for (auto& r : ranges) {
         // Before the key was written it reads 0, so a range from 0 never gives 0 first.
         int first = drawNoRepeat(rnd, prefs, r.key, r.first, r.last);
-        if (r.first == 0) EXPECT_NE(first, 0) << r.key;
+        if (r.first == 0) { EXPECT_NE(first, 0) << r.key; }
         int previous = first;
         std::set<int> seen{first};
         for (int i = 0; i < 300; ++i) {

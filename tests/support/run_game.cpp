@@ -16,14 +16,15 @@ std::string shellQuote(const std::string& s) {
 }  // namespace
 
 GameRun runGameScript(const std::filesystem::path& dir, const std::string& script, const std::filesystem::path& prefs,
-                      const std::vector<std::string>& extra, const std::vector<std::string>& launcher) {
+                      const std::vector<std::string>& extra, const std::vector<std::string>& launcher,
+                      const std::filesystem::path& game) {
     static int counter = 0;
     auto scriptFile = dir / ("script" + std::to_string(counter) + ".txt");
     auto outFile = dir / ("output" + std::to_string(counter++) + ".txt");
     std::ofstream(scriptFile) << script;
     std::string cmd;
     for (auto& word : launcher) cmd += shellQuote(word) + " ";
-    cmd += shellQuote(STYLEDUEL_GAME_EXE) + " --headless --seed 7 --prefs " + shellQuote(prefs.string()) +
+    cmd += shellQuote(game.string()) + " --headless --seed 7 --prefs " + shellQuote(prefs.string()) +
            " --script " + shellQuote(scriptFile.string());
     for (auto& a : extra) cmd += " " + shellQuote(a);
     cmd += " > " + shellQuote(outFile.string()) + " 2>&1";

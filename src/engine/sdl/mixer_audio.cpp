@@ -7,6 +7,7 @@
 
 #include "engine/backends.h"
 #include "engine/log.h"
+#include "engine/sdl/quiet_sound_library.h"
 
 namespace engine::sdl {
 
@@ -18,6 +19,7 @@ bool gOpen = false;
 
 // Empty on success, else what went wrong.
 std::string startMixer() {
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::string why = Mix_GetError();

@@ -1,0 +1,26 @@
+# Labels of the GoogleTest cases, read by ctest after every suite's list of
+# discovered tests (STYLEDUEL_SUITE_LISTS names those lists). A test may carry
+# several; one that carries none is "quick", the set to run while editing:
+#   ctest -L quick        (or: ctest -LE 'slow|soak|window|web')
+# A test name is matched against each label's pattern.
+set(label_window "^Window")
+set(label_screenshots "Screenshots|^VsIntroPixels\\.")
+set(label_crash "CrashSafety\\.")
+set(label_soak "^AutoplaySoak\\.")
+# Five seconds and more on the normal build.
+set(label_slow "^(MoneyCrashSafety|PurchaseCrashSafety|AutoplaySoak|DataFileFuzz|ContestScreenshots)\\.|^StudioScripts\\.EveryTheme|^Autoplay\\.Fifty")
+
+foreach(list IN LISTS STYLEDUEL_SUITE_LISTS)
+  foreach(test IN LISTS ${list})
+    set(labels "")
+    foreach(label window screenshots crash soak slow)
+      if(test MATCHES "${label_${label}}")
+        list(APPEND labels ${label})
+      endif()
+    endforeach()
+    if(NOT labels)
+      set(labels quick)
+    endif()
+    set_tests_properties("${test}" PROPERTIES LABELS "${labels}")
+  endforeach()
+endforeach()
