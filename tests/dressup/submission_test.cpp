@@ -165,7 +165,7 @@ TEST_F(Submission, TheCardsShowEachStagesScoresAndEachStarTakesTheNextSlot) {
             SCOPED_TRACE(std::string(who) + ", slot " + std::to_string(slot + 1));
             const bool filled = slot < static_cast<size_t>(won);
             EXPECT_EQ(row->child(3 + slot).component<SpriteRenderer>().enabled(), filled);
-            if (filled) EXPECT_GT(row->child(3 + slot).localScale().x, 0.8f);
+            if (filled) { EXPECT_GT(row->child(3 + slot).localScale().x, 0.8f); }
             EXPECT_EQ(row->child(slot).component<SpriteRenderer>().enabled(), !filled) << "the empty slot's outline";
         }
     };

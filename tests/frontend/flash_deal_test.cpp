@@ -144,7 +144,7 @@ TEST_F(FlashDeal, APanelOpenBeforeTheDelayKeepsTheDealFromSlidingOverIt) {
         }
         tap(c.closeButton);
         run(1.5);
-        if (offer->showing()) EXPECT_TRUE(e().find("DimScreen")) << "the deal shows without its dimmer";
+        if (offer->showing()) { EXPECT_TRUE(e().find("DimScreen")) << "the deal shows without its dimmer"; }
     }
 }
 
