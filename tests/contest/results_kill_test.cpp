@@ -80,7 +80,7 @@ TEST_F(ResultsKilled, AfterEveryCommitTheRewardIsWholeOrAbsentAndTheNextVisitPay
         const Stored after = read(file);
         EXPECT_EQ(after.paid, 1);
         EXPECT_EQ(after.coins, kCoinsBefore + shown) << "paid twice, or not at all";
-        if (killed.paid) EXPECT_EQ(shown, killed.lastCoins) << "the second visit shows what was paid";
+        if (killed.paid) { EXPECT_EQ(shown, killed.lastCoins) << "the second visit shows what was paid"; }
     }
     EXPECT_TRUE(sawUnpaid && sawPaid) << "the deaths missed the payment's commit";
 }
