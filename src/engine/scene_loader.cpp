@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/scene_parts.h"
 #include "engine/scene_sources.h"
 
 namespace engine {
@@ -534,12 +535,18 @@ private:
 }  // namespace
 
 LoadedScene buildScene(Engine& engine, const std::filesystem::path& file) {
-    return buildScene(engine, file.generic_string(), readDataJsonFile(file));
+    const std::filesystem::path parts = file.parent_path().parent_path() / "parts";
+    return buildScene(engine, file.generic_string(), readDataJsonFile(file), [&](const std::string& name) {
+        return findPartIn(parts, name, [](const std::filesystem::path& f) {
+            return std::make_shared<const json>(readDataJsonFile(f));
+        });
+    });
 }
 
-LoadedScene buildScene(Engine& engine, const std::string& label, const json& doc) {
+LoadedScene buildScene(Engine& engine, const std::string& label, const json& doc, const PartFinder& parts) {
+    const json expanded = expandParts(doc, label, parts);
     Loader loader(engine, label);
-    return loader.run(doc);
+    return loader.run(expanded);
 }
 
 }  // namespace engine

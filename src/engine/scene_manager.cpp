@@ -90,7 +90,10 @@ bool SceneManager::loadNow(const std::string& name) {
         if (name.empty() || name.find('/') != std::string::npos || name.find('.') != std::string::npos)
             throw DataError("scenes: '" + name + "' is not a scene name");
         const std::filesystem::path file = fileFor(name);
-        scene = buildScene(engine_, file.generic_string(), *parsed(file));
+        scene = buildScene(engine_, file.generic_string(), *parsed(file), [this](const std::string& part) {
+            return findPartIn(engine_.config().assetsDir / "parts", part,
+                              [this](const std::filesystem::path& f) { return parsed(f); });
+        });
     } catch (const DataError& e) {
         // The half-built objects were freed unwoken; the current scene stays.
         engine_.discardLoading();
