@@ -157,9 +157,16 @@ void Autoplay::themes() {
     Engine& e = session_.engine();
     if (e.clock().now - sceneSince_ < 1.5) return;  // the list scrolls in
     if (chance(10)) visitStore("Store_Btn", "StoreBack");
-    const auto& all = WardrobeCatalogue::of(e).themes();
-    const std::string theme = all[static_cast<size_t>(pick(static_cast<int>(all.size())))].name;
-    const std::string button = theme + "Theme";
+    // One of the buttons of the list, as a player picks: the list's order is
+    // the screen's, whatever order the catalogue keeps its themes in.
+    std::vector<std::string> buttons;
+    if (SceneObject* list = e.findAny("ThemeList"))
+        for (std::size_t i = 0; i < list->childCount(); ++i) buttons.push_back(list->child(i).name());
+    if (buttons.empty()) return;
+    const std::string button = buttons[static_cast<size_t>(pick(static_cast<int>(buttons.size())))];
+    constexpr std::string_view kSuffix = "Theme";
+    const std::string theme =
+        button.ends_with(kSuffix) ? button.substr(0, button.size() - kSuffix.size()) : std::string();
     for (int step = 0; step < 6 && !tappable(button); ++step) {
         tap(step < 3 ? "BtnDown" : "BtnUp");
         frames(1);

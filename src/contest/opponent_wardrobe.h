@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "state/stored_keys.h"
+#include "state/wardrobe_catalogue.h"
 
 namespace engine {
 class Engine;
@@ -45,18 +46,17 @@ std::string skinSprite(int n);
 std::string handSprite(int n);
 std::string closedEyesSprite(int n);
 
-// A theme's dress. Extras are the pieces that come with a few dresses.
+// A theme's dress, with the catalogue's extra piece that a few of the
+// opponent's dresses wear (DressExtra::wornByOpponent).
 struct DressDraw {
     StoredKeys::DrawRange range;
     std::string pathPrefix;
-    enum class Extra { None, PromBack, HalloweenWings } extra = Extra::None;
+    DressExtra extra;
 };
 // Empty when the theme is none of the catalogue's.
 std::optional<DressDraw> dressDraw(engine::Engine& engine, std::string_view theme);
 
-// The opponent's dresses that carry extra pieces.
-bool hasBackPiece(int promDress);
-bool hasWings(int halloweenDress);
+// The wings of the opponent's dress n.
 std::string wingsSprite(int halloweenDress);
 
 }  // namespace opponent

@@ -130,11 +130,12 @@ void RandomDressup_Script::RandomDress_fun(std::string_view theme) {
     auto& renderer = layer(engine(), "Dress_Char2");
     renderer.sprite = engine().resources().sprite(dress->pathPrefix + std::to_string(n));
     renderer.setEnabled(true);
-    using Extra = opponent::DressDraw::Extra;
-    if (dress->extra == Extra::PromBack) layer(engine(), "Prom_DressBackChar2").setEnabled(opponent::hasBackPiece(n));
-    if (dress->extra == Extra::HalloweenWings) {
+    using Piece = DressExtra::Piece;
+    const bool worn = dress->extra.wornByOpponent(n);
+    if (dress->extra.piece == Piece::Back) layer(engine(), "Prom_DressBackChar2").setEnabled(worn);
+    if (dress->extra.piece == Piece::Wings) {
         auto& wings = layer(engine(), "Char2Wings_Halloween");
-        if (opponent::hasWings(n)) wings.sprite = engine().resources().sprite(opponent::wingsSprite(n));
-        wings.setEnabled(opponent::hasWings(n));
+        if (worn) wings.sprite = engine().resources().sprite(opponent::wingsSprite(n));
+        wings.setEnabled(worn);
     }
 }

@@ -6,11 +6,33 @@
 #include "dressup/dressup_script.h"
 #include "engine/binding.h"
 #include "engine/engine.h"
+#include "engine/errors.h"
 #include "engine/graphics.h"
 #include "state/no_repeat_draw.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
+
+namespace {
+
+using B = BGRandom_Script;
+using Ops = BGRandom_Script::ThemeOps;
+
+const std::array<Ops, 7>& allOps() {
+    static constexpr std::array<Ops, 7> table{{
+        {"Wedding_Dresses_Btn", &B::RandomWeddingBg_fun, &B::BGWedding_Btn, "RandomWeddingBg_fun", "BGWedding_Btn"},
+        {"Beach_Dresses_Btn", &B::RandomBeachBg_fun, &B::BGBeach_Btn, "RandomBeachBg_fun", "BGBeach_Btn"},
+        {"Egypt_Dresses_Btn", &B::RandomEgyptBg_fun, &B::BGEgypt_Btn, "RandomEgyptBg_fun", "BGEgypt_Btn"},
+        {"Prom_Dresses_Btn", &B::RandomPromBg_fun, &B::BGProm_Btn, "RandomPromBg_fun", "BGProm_Btn"},
+        {"Halloween_Dresses_Btn", &B::RandomHalloweenBg_fun, &B::BGHalloween_Btn, "RandomHalloweenBg_fun",
+         "BGHalloween_Btn"},
+        {"Office_Dresses_Btn", &B::RandomOfficeBg_fun, &B::BGOffice_Btn, "RandomOfficeBg_fun", "BGOffice_Btn"},
+        {"Casual_Dresses_Btn", &B::RandomCasualBg_fun, &B::BGCasual_Btn, "RandomCasualBg_fun", "BGCasual_Btn"},
+    }};
+    return table;
+}
+
+}  // namespace
 
 void BGRandom_Script::describe(Binder<BGRandom_Script>& b) {
     b.field("WeddingBG", &BGRandom_Script::WeddingBG)
@@ -29,42 +51,34 @@ void BGRandom_Script::describe(Binder<BGRandom_Script>& b) {
         .field("CasualBG_No", &BGRandom_Script::CasualBG_No)
         .field("Shoes_Pos", &BGRandom_Script::Shoes_Pos)
         .field("Bag_Pos", &BGRandom_Script::Bag_Pos);
-    for (std::size_t i = 0; i < WardrobeCatalogue::kThemes; ++i) {
-        const ThemeOps& ops = opsAt(i);
+    for (const ThemeOps& ops : allOps()) {
         b.handler(std::string(ops.randomName), ops.random);
         b.handler(std::string(ops.buttonName), ops.button);
     }
 }
 REGISTER_COMPONENT(BGRandom_Script)
 
-const BGRandom_Script::ThemeOps& BGRandom_Script::opsAt(std::size_t themeIndex) {
-    using B = BGRandom_Script;
-    // In the catalogue's theme order.
-    static const std::array<ThemeOps, WardrobeCatalogue::kThemes> table{{
-        {&B::RandomWeddingBg_fun, &B::BGWedding_Btn, "RandomWeddingBg_fun", "BGWedding_Btn"},
-        {&B::RandomBeachBg_fun, &B::BGBeach_Btn, "RandomBeachBg_fun", "BGBeach_Btn"},
-        {&B::RandomEgyptBg_fun, &B::BGEgypt_Btn, "RandomEgyptBg_fun", "BGEgypt_Btn"},
-        {&B::RandomPromBg_fun, &B::BGProm_Btn, "RandomPromBg_fun", "BGProm_Btn"},
-        {&B::RandomHalloweenBg_fun, &B::BGHalloween_Btn, "RandomHalloweenBg_fun", "BGHalloween_Btn"},
-        {&B::RandomOfficeBg_fun, &B::BGOffice_Btn, "RandomOfficeBg_fun", "BGOffice_Btn"},
-        {&B::RandomCasualBg_fun, &B::BGCasual_Btn, "RandomCasualBg_fun", "BGCasual_Btn"},
-    }};
-    return table.at(themeIndex);
+const BGRandom_Script::ThemeOps* BGRandom_Script::opsOf(std::string_view dressHandler) {
+    for (const ThemeOps& ops : allOps())
+        if (ops.dressHandler == dressHandler) return &ops;
+    return nullptr;
 }
 
-void BGRandom_Script::randomBackground(std::size_t themeIndex) {
-    const Backgrounds& backgrounds = WardrobeCatalogue::of(engine()).themes().at(themeIndex).backgrounds;
+void BGRandom_Script::randomBackground(std::string_view dressHandler) {
+    const Theme* theme = WardrobeCatalogue::of(engine()).themeOfHandler(dressHandler);
+    if (!theme) throw MissingObject("the catalogue's theme of " + std::string(dressHandler));
+    const Backgrounds& backgrounds = theme->backgrounds;
     const int n = drawNoRepeat(engine().random(), engine().prefs(), backgrounds.draw.range());
     engine().require("Bg").component<SpriteRenderer>().sprite = engine().resources().sprite(backgrounds.spritePath(n));
 }
 
-void BGRandom_Script::RandomWeddingBg_fun() { randomBackground(0); }
-void BGRandom_Script::RandomBeachBg_fun() { randomBackground(1); }
-void BGRandom_Script::RandomEgyptBg_fun() { randomBackground(2); }
-void BGRandom_Script::RandomPromBg_fun() { randomBackground(3); }
-void BGRandom_Script::RandomHalloweenBg_fun() { randomBackground(4); }
-void BGRandom_Script::RandomOfficeBg_fun() { randomBackground(5); }
-void BGRandom_Script::RandomCasualBg_fun() { randomBackground(6); }
+void BGRandom_Script::RandomWeddingBg_fun() { randomBackground("Wedding_Dresses_Btn"); }
+void BGRandom_Script::RandomBeachBg_fun() { randomBackground("Beach_Dresses_Btn"); }
+void BGRandom_Script::RandomEgyptBg_fun() { randomBackground("Egypt_Dresses_Btn"); }
+void BGRandom_Script::RandomPromBg_fun() { randomBackground("Prom_Dresses_Btn"); }
+void BGRandom_Script::RandomHalloweenBg_fun() { randomBackground("Halloween_Dresses_Btn"); }
+void BGRandom_Script::RandomOfficeBg_fun() { randomBackground("Office_Dresses_Btn"); }
+void BGRandom_Script::RandomCasualBg_fun() { randomBackground("Casual_Dresses_Btn"); }
 
 void BGRandom_Script::stepBackground(const std::vector<const Sprite*>& backgrounds, int& index) {
     engine::playSound(engine(), "PanelSound2");

@@ -37,17 +37,18 @@ public:
 
     // The operations of one theme, as the dress-up set-up wires them.
     struct ThemeOps {
+        std::string_view dressHandler;  // the family's dress handler, which names its theme in the catalogue
         void (BGRandom_Script::*random)();
         void (BGRandom_Script::*button)();
         std::string_view randomName;  // the handlers' names
         std::string_view buttonName;
     };
-    // The operations of the catalogue's theme at that position.
-    static const ThemeOps& opsAt(std::size_t themeIndex);
+    // The operations of the theme whose dress buttons call that handler; nullptr for none.
+    static const ThemeOps* opsOf(std::string_view dressHandler);
 
     static void describe(engine::Binder<BGRandom_Script>& b);
 
 private:
-    void randomBackground(std::size_t themeIndex);
+    void randomBackground(std::string_view dressHandler);
     void stepBackground(const std::vector<const engine::Sprite*>& backgrounds, int& index);
 };

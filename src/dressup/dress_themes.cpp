@@ -1,35 +1,50 @@
 #include "dressup/dress_themes.h"
 
-#include <array>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/log.h"
 
 using engine::Ease;
 using D = DressUp_Script;
-using X = DressTheme::Extra;
 
 namespace {
 
 struct Arrival {
-    double flight;
-    Ease scaleEase;
-    D::Object D::*placed;
-    X extra;
-    bool clearStopsSparkle;
+    std::string_view handler;
+    double flight = 0.27;
+    Ease scaleEase = Ease::InOutBounce;
+    D::Object D::*placed = nullptr;
+    DressTheme::Wait wait = nullptr;
+    bool clearStopsSparkle = false;
 };
 
-// In the catalogue's theme order.
-constexpr std::array<Arrival, WardrobeCatalogue::kThemes> kArrivals{{
-    {0.27, Ease::InOutBounce, &D::WeddingDress_Obj, X::None, false},
-    {0.27, Ease::InOutBounce, &D::BeachDress_Obj, X::None, false},
-    {0.27, Ease::InOutBounce, &D::EgyptDress_Obj, X::None, false},
-    {0.27, Ease::InOutBounce, &D::PromDress_Obj, X::PromBack, false},
-    {0.28, Ease::InOutBounce, &D::HalloweenDress_Obj, X::HalloweenWings, false},
-    {0.28, Ease::InOutBounce, &D::OfficeDress_Obj, X::None, false},
-    {0.28, Ease::InBack, &D::CasualDress_obj, X::None, true},
-}};
+constexpr Arrival kArrivals[] = {
+    {.handler = "Wedding_Dresses_Btn", .placed = &D::WeddingDress_Obj, .wait = &D::Wedding_Dresses_Wait},
+    {.handler = "Beach_Dresses_Btn", .placed = &D::BeachDress_Obj, .wait = &D::Beach_Dresses_Wait},
+    {.handler = "Egypt_Dresses_Btn", .placed = &D::EgyptDress_Obj, .wait = &D::Egypt_Dresses_Wait},
+    {.handler = "Prom_Dresses_Btn", .placed = &D::PromDress_Obj, .wait = &D::Prom_Dresses_Wait},
+    {.handler = "Halloween_Dresses_Btn",
+     .flight = 0.28,
+     .placed = &D::HalloweenDress_Obj,
+     .wait = &D::Halloween_Dresses_Wait},
+    {.handler = "Office_Dresses_Btn", .flight = 0.28, .placed = &D::OfficeDress_Obj, .wait = &D::Office_Dresses_Wait},
+    {.handler = "Casual_Dresses_Btn",
+     .flight = 0.28,
+     .scaleEase = Ease::InBack,
+     .placed = &D::CasualDress_obj,
+     .wait = &D::Casual_Dresses_Wait,
+     .clearStopsSparkle = true},
+};
 
 }  // namespace
 
-DressTheme dressTheme(const WardrobeCatalogue& catalogue, std::size_t index) {
-    const Arrival& a = kArrivals.at(index);
-    return {catalogue.themes().at(index).dresses, index, a.flight, a.scaleEase, a.placed, a.extra, a.clearStopsSparkle};
+DressTheme dressTheme(const WardrobeCatalogue& catalogue, std::string_view dressHandler) {
+    for (const Arrival& a : kArrivals) {
+        if (a.handler != dressHandler) continue;
+        const Theme* theme = catalogue.themeOfHandler(dressHandler);
+        if (!theme) throw engine::MissingObject("the catalogue's theme of " + engine::printable(dressHandler, 60));
+        return {*theme, theme->dresses, a.flight, a.scaleEase, a.placed, a.wait, a.clearStopsSparkle};
+    }
+    throw engine::MissingObject("the dress handler " + engine::printable(dressHandler, 60));
 }

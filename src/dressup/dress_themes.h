@@ -1,24 +1,27 @@
 #pragma once
 // How the dresses of each theme arrive on the character: flight time, ease,
-// the placed-dress field and the theme's extra piece. What the dresses are
-// (strip, prefix, folder, locks) is the wardrobe catalogue's.
-#include <cstddef>
+// the placed-dress field and the routine that finishes the arrival, one row
+// per family of dress handlers. What the dresses are (strip, prefix, folder,
+// locks, the extra piece some of them wear) is the wardrobe catalogue's; a
+// row finds its theme there by the handler the theme's buttons call.
+#include <string_view>
 
 #include "dressup/dressup_script.h"
 #include "engine/ease.h"
 #include "state/wardrobe_catalogue.h"
 
 struct DressTheme {
-    enum class Extra { None, PromBack, HalloweenWings };
+    using Wait = engine::Routine (DressUp_Script::*)(DressUp_Script::Object, DressUp_Script::Object);
 
-    const Wardrobe& dresses;  // the catalogue's
-    std::size_t index;        // position among the themes, as the handlers count them
-    double flight;            // flight, scale tween and the routine's first wait
+    const Theme& theme;  // the catalogue's
+    const Wardrobe& dresses;
+    double flight;  // flight, scale tween and the routine's first wait
     engine::Ease scaleEase;
     DressUp_Script::Object DressUp_Script::*placed;
-    Extra extra;
+    Wait wait;
     bool clearStopsSparkle;
 };
 
-// The theme at that position of the catalogue.
-DressTheme dressTheme(const WardrobeCatalogue& catalogue, std::size_t index);
+// The family of the dress handler, with the catalogue's theme whose buttons
+// call it; throws MissingObject when the catalogue has no such theme.
+DressTheme dressTheme(const WardrobeCatalogue& catalogue, std::string_view dressHandler);

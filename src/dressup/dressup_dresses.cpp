@@ -1,8 +1,8 @@
 // The seven theme dress handlers and their routines: a tapped dress flies
 // from the finger onto the character, replaces the one worn before and is
-// recorded unless it is locked and not bought. Prom dress 8 has a back
-// piece; Halloween dresses 4 and 5 have wings.
-#include <array>
+// recorded unless it is locked and not bought. A theme's extra piece (the
+// Prom back piece, the Halloween wings) comes with the dresses the catalogue
+// lists for it.
 #include <string>
 
 #include "dressup/dress_themes.h"
@@ -16,7 +16,7 @@
 using namespace engine;
 using dressup::namePart;
 using dressup::numberOr0;
-using Extra = DressTheme::Extra;
+using Piece = DressExtra::Piece;
 
 namespace {
 
@@ -30,29 +30,43 @@ std::string iconName(const SceneObject& button) {
     return sprite ? sprite->name : std::string();
 }
 
-bool hasWings(int dressNumber) { return dressNumber == 4 || dressNumber == 5; }
-
-DressTheme theme(Engine& engine, size_t index) { return dressTheme(WardrobeCatalogue::of(engine), index); }
+DressTheme theme(Engine& engine, std::string_view handler) {
+    return dressTheme(WardrobeCatalogue::of(engine), handler);
+}
 
 }  // namespace
 
 DressUp_Script::Object& DressUp_Script::placedDress(const DressTheme& t) { return this->*(t.placed); }
 
-void DressUp_Script::Wedding_Dresses_Btn() { dressTap(theme(engine(), 0)); }
-void DressUp_Script::Beach_Dresses_Btn() { dressTap(theme(engine(), 1)); }
-void DressUp_Script::Egypt_Dresses_Btn() { dressTap(theme(engine(), 2)); }
-void DressUp_Script::Prom_Dresses_Btn() { dressTap(theme(engine(), 3)); }
-void DressUp_Script::Halloween_Dresses_Btn() { dressTap(theme(engine(), 4)); }
-void DressUp_Script::Office_Dresses_Btn() { dressTap(theme(engine(), 5)); }
-void DressUp_Script::Casual_Dresses_Btn() { dressTap(theme(engine(), 6)); }
+void DressUp_Script::Wedding_Dresses_Btn() { dressTap(theme(engine(), "Wedding_Dresses_Btn")); }
+void DressUp_Script::Beach_Dresses_Btn() { dressTap(theme(engine(), "Beach_Dresses_Btn")); }
+void DressUp_Script::Egypt_Dresses_Btn() { dressTap(theme(engine(), "Egypt_Dresses_Btn")); }
+void DressUp_Script::Prom_Dresses_Btn() { dressTap(theme(engine(), "Prom_Dresses_Btn")); }
+void DressUp_Script::Halloween_Dresses_Btn() { dressTap(theme(engine(), "Halloween_Dresses_Btn")); }
+void DressUp_Script::Office_Dresses_Btn() { dressTap(theme(engine(), "Office_Dresses_Btn")); }
+void DressUp_Script::Casual_Dresses_Btn() { dressTap(theme(engine(), "Casual_Dresses_Btn")); }
 
-Routine DressUp_Script::Wedding_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 0), d, s); }
-Routine DressUp_Script::Beach_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 1), d, s); }
-Routine DressUp_Script::Egypt_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 2), d, s); }
-Routine DressUp_Script::Prom_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 3), d, s); }
-Routine DressUp_Script::Halloween_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 4), d, s); }
-Routine DressUp_Script::Office_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 5), d, s); }
-Routine DressUp_Script::Casual_Dresses_Wait(Object d, Object s) { return dressWait(theme(engine(), 6), d, s); }
+Routine DressUp_Script::Wedding_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Wedding_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Beach_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Beach_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Egypt_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Egypt_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Prom_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Prom_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Halloween_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Halloween_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Office_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Office_Dresses_Btn"), d, s);
+}
+Routine DressUp_Script::Casual_Dresses_Wait(Object d, Object s) {
+    return dressWait(theme(engine(), "Casual_Dresses_Btn"), d, s);
+}
 
 void DressUp_Script::dressTap(const DressTheme& t) {
     SceneObject* tapped = engine().input().lastTapped();
@@ -78,10 +92,11 @@ void DressUp_Script::dressTap(const DressTheme& t) {
     renderer.sprite = engine().resources().sprite(t.dresses.folder + name);
     renderer.setEnabled(true);
 
-    if (t.extra == Extra::PromBack) Back = numberOr0(namePart(name, 2));
-    if (t.extra == Extra::HalloweenWings) {
+    const DressExtra& extra = t.theme.extra;
+    if (extra.piece == Piece::Back) Back = numberOr0(namePart(name, 2));
+    if (extra.piece == Piece::Wings) {
         const std::string number = namePart(name, 2);
-        if (number == "5" || number == "4") {
+        if (extra.worn(number)) {
             engine().require("Wings_Halloween").component<SpriteRenderer>().sprite = engine().resources().sprite(
                 "HalloweenTheme_Dresses/WingsHalloween_" + namePart(name, 1) + "_" + number);
         }
@@ -91,14 +106,7 @@ void DressUp_Script::dressTap(const DressTheme& t) {
     engine().tweens().moveLocal(dress, {0, 0, 0}, t.flight);
     engine().tweens().scale(dress, {1, 1, 0}, t.flight, eased(t.scaleEase));
     dressup::setFrame(*button, "UI/BoxIconColored");
-    using Wait = Routine (DressUp_Script::*)(Object, Object);
-    static constexpr std::array<Wait, 7> kWaits{
-        &DressUp_Script::Wedding_Dresses_Wait,   &DressUp_Script::Beach_Dresses_Wait,
-        &DressUp_Script::Egypt_Dresses_Wait,     &DressUp_Script::Prom_Dresses_Wait,
-        &DressUp_Script::Halloween_Dresses_Wait, &DressUp_Script::Office_Dresses_Wait,
-        &DressUp_Script::Casual_Dresses_Wait,
-    };
-    startRoutine((this->*kWaits.at(t.index))(placedDress(t), button));
+    startRoutine((this->*t.wait)(placedDress(t), button));
     countForAds += 1;
 }
 
@@ -106,7 +114,8 @@ void DressUp_Script::clearDress(const DressTheme& t) {
     GameManager& record = GameManager::Instance();
     if (engine().require("Dress_Container").childCount() == 0) return;
     endTryOn();
-    if (t.extra == Extra::HalloweenWings) {
+    const Piece piece = t.theme.extra.piece;
+    if (piece == Piece::Wings) {
         placedDress(t)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
         record.Dress_Save.clear();
         auto& wings = engine().require("Wings_Halloween").component<SpriteRenderer>();
@@ -119,7 +128,7 @@ void DressUp_Script::clearDress(const DressTheme& t) {
     if (t.clearStopsSparkle) Particles->child(0).component<ParticleSystem>().stop();
     placedDress(t)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
     record.Dress_Save.clear();
-    if (t.extra == Extra::PromBack) {
+    if (piece == Piece::Back) {
         auto& back = engine().require("Prom_DressBack").component<SpriteRenderer>();
         if (back.enabled()) {
             back.setEnabled(false);
@@ -131,10 +140,12 @@ void DressUp_Script::clearDress(const DressTheme& t) {
 Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
     GameManager& record = GameManager::Instance();
     const std::string number = namePart(button->name(), 1);
-    auto wingsName = [this] {
-        return hasWings(Wings) ? spriteNameOf(engine().require("Wings_Halloween")) : std::string();
+    const DressExtra& extra = t.theme.extra;
+    auto wingsName = [this, &extra] {
+        return extra.worn(Wings) ? spriteNameOf(engine().require("Wings_Halloween")) : std::string();
     };
-    const bool halloween = t.extra == Extra::HalloweenWings;
+    const bool halloween = extra.piece == Piece::Wings;
+    const bool backPiece = extra.piece == Piece::Back;
     if (t.dresses.lockOf(number)) {
         if (engine().prefs().getInt(StoredKeys::buyKey(button->name())) == 1) {
             if (halloween) record.Dress_Wing = wingsName();
@@ -143,7 +154,7 @@ Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
         } else {
             dimPreview();
             record.Dress_Save.clear();
-            if (t.extra == Extra::PromBack) record.PromDress_Back.clear();
+            if (backPiece) record.PromDress_Back.clear();
             if (halloween) record.Dress_Wing.clear();
             PurchaseItems_fun(*button);
         }
@@ -154,15 +165,15 @@ Routine DressUp_Script::dressWait(DressTheme t, Object dress, Object button) {
     }
     co_await wait(t.flight);
 
-    if (t.extra == Extra::PromBack) {
+    if (backPiece) {
         SceneObject& back = engine().require("Prom_DressBack");
-        const bool on = Back == 8;
+        const bool on = extra.worn(Back);
         back.component<SpriteRenderer>().setEnabled(on);
         record.PromDress_Back = on ? spriteNameOf(back) : std::string();
     }
     if (halloween) {
         SceneObject& wings = engine().require("Wings_Halloween");
-        const bool on = hasWings(Wings);
+        const bool on = extra.worn(Wings);
         wings.component<SpriteRenderer>().setEnabled(on);
         record.Dress_Wing = on ? spriteNameOf(wings) : std::string();
     }

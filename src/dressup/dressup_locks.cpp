@@ -44,13 +44,14 @@ void hideBadge(SceneObject& button) {
 std::optional<DressTheme> dressThemeOf(Engine& engine, const Wardrobe& wardrobe) {
     const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine);
     for (const Theme& t : catalogue.themes())
-        if (&t.dresses == &wardrobe) return dressTheme(catalogue, t.index);
+        if (&t.dresses == &wardrobe) return dressTheme(catalogue, t.dresses.handler);
     return std::nullopt;
 }
 
-bool wingedDress(const std::string& spriteName) {
-    const int number = dressup::numberOr0(namePart(spriteName, 2));
-    return number == 4 || number == 5;
+// Whether the dress of that sprite wears the theme's wings.
+bool wingedDress(const DressTheme& theme, const std::string& spriteName) {
+    const DressExtra& extra = theme.theme.extra;
+    return extra.piece == DressExtra::Piece::Wings && extra.worn(dressup::numberOr0(namePart(spriteName, 2)));
 }
 
 }  // namespace
@@ -142,7 +143,7 @@ void DressUp_Script::buy_item() {
     const std::string icon = iconName(*button);
     record.*category->record = icon;
     const std::optional<DressTheme> theme = dressThemeOf(engine(), *category);
-    if (theme && theme->extra == DressTheme::Extra::HalloweenWings && wingedDress(icon)) {
+    if (theme && wingedDress(*theme, icon)) {
         const Sprite* wings = engine().require("Wings_Halloween").component<SpriteRenderer>().sprite;
         record.Dress_Wing = wings ? wings->name : std::string();
     }
@@ -160,7 +161,7 @@ void DressUp_Script::takeOffTryOn(const Wardrobe& category, SceneObject& button)
             placedDress(*theme)->component<SpriteRenderer>().sprite = engine().resources().sprite("DressDefault");
             record.Dress_Save.clear();
         }
-        if (theme->extra == DressTheme::Extra::HalloweenWings && wingedDress(iconName(button))) {
+        if (wingedDress(*theme, iconName(button))) {
             engine().require("Wings_Halloween").component<SpriteRenderer>().setEnabled(false);
             record.Dress_Wing.clear();
         }

@@ -23,11 +23,11 @@ struct MakeupKind {
 
     std::string GameManager::*record;  // ties the kind to its wardrobe category
     const char* layer;
-    SpriteName spriteName;
-    std::vector<Vec2> D::*positions;  // nullptr: the layer keeps its position
-    bool shownOnlyWhenWorn;           // a tap turns the layer on, clear turns it off
+    SpriteName spriteName = SpriteName::Whole;
+    std::vector<Vec2> D::*positions = nullptr;  // nullptr: the layer keeps its position
+    bool shownOnlyWhenWorn = false;             // a tap turns the layer on, clear turns it off
     const char* clearSprite;
-    std::optional<Vec3> clearPosition;
+    std::optional<Vec3> clearPosition = {};
 };
 
 namespace {
@@ -37,20 +37,33 @@ using M = MakeupKind;
 
 const std::array<MakeupKind, 6>& kinds() {
     static const std::array<MakeupKind, 6> all{{
-        {&G::Lipstick_Save, "Lips", M::SpriteName::FirstTwoParts, &D::Lipstick_Pos, false, "LipsDefault", {}},
-        {&G::Lense_Save, "Lense", M::SpriteName::Whole, nullptr, false, "LensesFolder/Lense_5", {}},
-        {&G::BlushOn_Save, "BlushOn", M::SpriteName::Whole, nullptr, true, "BlushOnFolder/BlushOn_1", {}},
-        {&G::Eyebrow_Save, "EyeBrows", M::SpriteName::FirstTwoParts, &D::EyeBrow_Pos, false, "EyeBrowDefault",
-         Vec3{0.08f, 1.47f, 0}},
-        {&G::Mascara_Save, "EyesFrontMascara", M::SpriteName::FirstTwoParts, &D::Mascara_Pos, false, "MascaraDefault",
-         Vec3{0.129f, 0.909f, 0}},
-        {&G::EyeShadow_Save,
-         "EyeShadow",
-         M::SpriteName::FirstTwoParts,
-         nullptr,
-         true,
-         "EyeShadowFolder/EyeShadow_1",
-         {}},
+        {.record = &G::Lipstick_Save,
+         .layer = "Lips",
+         .spriteName = M::SpriteName::FirstTwoParts,
+         .positions = &D::Lipstick_Pos,
+         .clearSprite = "LipsDefault"},
+        {.record = &G::Lense_Save, .layer = "Lense", .clearSprite = "LensesFolder/Lense_5"},
+        {.record = &G::BlushOn_Save,
+         .layer = "BlushOn",
+         .shownOnlyWhenWorn = true,
+         .clearSprite = "BlushOnFolder/BlushOn_1"},
+        {.record = &G::Eyebrow_Save,
+         .layer = "EyeBrows",
+         .spriteName = M::SpriteName::FirstTwoParts,
+         .positions = &D::EyeBrow_Pos,
+         .clearSprite = "EyeBrowDefault",
+         .clearPosition = Vec3{0.08f, 1.47f, 0}},
+        {.record = &G::Mascara_Save,
+         .layer = "EyesFrontMascara",
+         .spriteName = M::SpriteName::FirstTwoParts,
+         .positions = &D::Mascara_Pos,
+         .clearSprite = "MascaraDefault",
+         .clearPosition = Vec3{0.129f, 0.909f, 0}},
+        {.record = &G::EyeShadow_Save,
+         .layer = "EyeShadow",
+         .spriteName = M::SpriteName::FirstTwoParts,
+         .shownOnlyWhenWorn = true,
+         .clearSprite = "EyeShadowFolder/EyeShadow_1"},
     }};
     return all;
 }

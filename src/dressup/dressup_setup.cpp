@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/graphics.h"
+#include "engine/log.h"
 #include "engine/widgets.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
@@ -197,7 +198,9 @@ void DressUp_Script::setUpTheme() {
     auto* found = engine().findInstance<BGRandom_Script>();
     if (!found) throw MissingObject("BGRandom_Script in the scene");
     auto& chooser = *found;
-    const BGRandom_Script::ThemeOps& backgrounds = BGRandom_Script::opsAt(theme->index);
+    const BGRandom_Script::ThemeOps* ops = BGRandom_Script::opsOf(theme->dresses.handler);
+    if (!ops) throw MissingObject("the background handlers of " + printable(theme->dresses.handler, 60));
+    const BGRandom_Script::ThemeOps& backgrounds = *ops;
     Handle<BGRandom_Script> chooserHandle = chooser.handleAs<BGRandom_Script>();
     auto button = backgrounds.button;
     BGBtn->component<Button>().onClick.addListener([chooserHandle, button] { (chooserHandle.require().*button)(); },

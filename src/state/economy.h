@@ -21,8 +21,8 @@ class Engine;
 class Economy {
 public:
     struct Pack {
-        std::string name;   // the pack button's name, and its art at "Store/" + name
-        int coins = 0;      // credited by a tap
+        std::string name;  // the pack button's name, and its art at "Store/" + name
+        int coins = 0;     // credited by a tap
         int diamonds = 0;
         std::string title;  // the words on the pack's art
         std::string badge;  // the corner tag on the art; empty for none

@@ -12,8 +12,7 @@ using nlohmann::json;
 namespace {
 
 json economySource(engine::Engine& engine, std::string_view key) {
-    if (key != "packs")
-        throw engine::DataError("the economy has no scene source '" + engine::printable(key, 40) + "'");
+    if (key != "packs") throw engine::DataError("the economy has no scene source '" + engine::printable(key, 40) + "'");
     const Economy& economy = Economy::of(engine);
     json numbers = json::array(), itemVars = json::object();
     for (std::size_t i = 0; i < economy.packs.size(); ++i) {

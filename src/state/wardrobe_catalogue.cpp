@@ -89,6 +89,19 @@ Wardrobe readWardrobe(const DataObject& o) {
     return w;
 }
 
+DressExtra readExtra(const DataObject& t, int count) {
+    DressExtra extra;
+    if (!t.has("extra")) return extra;
+    const DataObject e = t.object("extra", {"piece", "dresses", "opponentDresses"});
+    const std::string piece = e.text("piece");
+    if (piece == "back") extra.piece = DressExtra::Piece::Back;
+    else if (piece == "wings") extra.piece = DressExtra::Piece::Wings;
+    else e.fail(e.pathOf("piece"), "expected \"back\" or \"wings\"");
+    extra.dresses = e.wholeList("dresses", 1, count);
+    extra.opponentDresses = e.wholeList("opponentDresses", 1, count);
+    return extra;
+}
+
 void requireSize(const DataObject& root, std::string_view key, std::size_t expected) {
     if (!root.at(key).is_array() || root.at(key).size() != expected)
         root.fail(root.pathOf(key), "expected a list of " + std::to_string(expected));
@@ -115,6 +128,17 @@ bool Wardrobe::isVideoItem(std::string_view numberText) const {
     return number && std::binary_search(videoItems.begin(), videoItems.end(), *number);
 }
 
+bool DressExtra::worn(std::string_view numberText) const {
+    const auto number = itemNumber(numberText);
+    return number && worn(*number);
+}
+
+bool DressExtra::worn(int number) const { return std::find(dresses.begin(), dresses.end(), number) != dresses.end(); }
+
+bool DressExtra::wornByOpponent(int number) const {
+    return std::find(opponentDresses.begin(), opponentDresses.end(), number) != opponentDresses.end();
+}
+
 WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
     // A catalogue is a few kilobytes, nested a few levels.
     const json doc = engine::readDataJsonFile(file, 1 << 20, 16);
@@ -125,15 +149,16 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
     requireSize(root, "categories", kCategories);
 
     WardrobeCatalogue out;
-    std::set<std::string> names, strips, prefixes, drawKeys;
+    std::set<std::string> names, handlers, strips, prefixes, drawKeys;
     for (std::size_t i = 0; i < kThemes; ++i) {
         const DataObject t(root.at("themes")[i], root.file(), root.pathOf("themes") + "[" + std::to_string(i) + "]",
                            {"name", "strip", "prefix", "handler", "folder", "sprite", "count", "draw", "locks", "video",
-                            "backgrounds"});
+                            "backgrounds"},
+                           {"extra"});
         Theme theme;
         theme.name = t.text("name");
-        theme.index = i;
         theme.dresses = readWardrobe(t);
+        theme.extra = readExtra(t, theme.dresses.count);
         theme.dresses.recordName = dressRecord;
         theme.dresses.record = dressField;
         const DataObject bg = t.object("backgrounds", {"folder", "sprite", "count", "draw"});
@@ -142,6 +167,7 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
         theme.backgrounds.count = bg.whole("count", 2, kMaxItems);
         theme.backgrounds.draw = {bg.text("draw"), 1, theme.backgrounds.count};
         requireUnique(names, theme.name, t, "name");
+        requireUnique(handlers, theme.dresses.handler, t, "handler");
         requireUnique(strips, theme.dresses.strip, t, "strip");
         requireUnique(prefixes, theme.dresses.prefix, t, "prefix");
         requireUnique(drawKeys, theme.dresses.draw.key, t, "draw");
@@ -176,6 +202,12 @@ const WardrobeCatalogue& WardrobeCatalogue::of(engine::Engine& engine) {
 const Theme* WardrobeCatalogue::theme(std::string_view name) const {
     for (const Theme& t : themes_)
         if (t.name == name) return &t;
+    return nullptr;
+}
+
+const Theme* WardrobeCatalogue::themeOfHandler(std::string_view dressHandler) const {
+    for (const Theme& t : themes_)
+        if (t.dresses.handler == dressHandler) return &t;
     return nullptr;
 }
 

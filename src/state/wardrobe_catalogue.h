@@ -9,9 +9,9 @@
 //   const Wardrobe* w = catalogue.wardrobeOfButton("Shoes_7");   // the shoes
 //   if (const LockedItem* lock = w->lockOf("7")) ... lock->price ...
 //
-// Order is meaningful: theme i has the dress handlers `<Theme>_Dresses_Btn`
-// of position i, in the order Wedding, Beach, Egypt, Prom, Halloween, Office,
-// Casual, which is also the order of the strips under Dress_Panel.
+// Order is not: the studio's handler families find their theme by the
+// dress handler it names (`handler`), so themes and categories may be listed
+// in any order.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -73,11 +73,25 @@ struct Backgrounds {
     std::string spritePath(int number) const { return folder + sprite + std::to_string(number); }
 };
 
+// A piece a few of a theme's dresses come with. The studio's dresses and the
+// opponent's are drawn apart, so each side lists its own.
+struct DressExtra {
+    enum class Piece { None, Back, Wings };
+    Piece piece = Piece::None;
+    std::vector<int> dresses;          // the player's dresses that wear it
+    std::vector<int> opponentDresses;  // the opponent's
+
+    // The item number as text, compared as text, as the lock lists do.
+    bool worn(std::string_view numberText) const;
+    bool worn(int number) const;
+    bool wornByOpponent(int number) const;
+};
+
 struct Theme {
     std::string name;  // as held in Theme_Selection
-    std::size_t index = 0;
     Wardrobe dresses;
     Backgrounds backgrounds;
+    DressExtra extra;
 };
 
 class WardrobeCatalogue {
@@ -96,6 +110,8 @@ public:
     const std::vector<Theme>& themes() const { return themes_; }
     const std::vector<Wardrobe>& categories() const { return categories_; }
     const Theme* theme(std::string_view name) const;
+    // The theme whose dress buttons call that handler.
+    const Theme* themeOfHandler(std::string_view dressHandler) const;
     // A theme's dresses or a category, by button prefix or by item button name.
     const Wardrobe* wardrobe(std::string_view prefix) const;
     const Wardrobe* wardrobeOfButton(std::string_view buttonName) const;

@@ -22,7 +22,10 @@
 #include "support/test_engine.h"
 #include "uikit/blink_animation.h"
 
+#include "support/lookups.h"
+
 using namespace engine;
+using testing_support::anyObject;
 namespace K = StoredKeys;
 
 namespace {
@@ -66,8 +69,8 @@ struct Contest {
         if (!e->scenes().loadNow("DressUpScene")) throw std::runtime_error("the dress-up scene did not load");
         e->step(kFixedStep);
     }
-    RandomDressup_Script& look() { return *e->findInstance<RandomDressup_Script>(); }
-    SpriteRenderer& layer(const std::string& name) { return e->findAny(name)->component<SpriteRenderer>(); }
+    RandomDressup_Script& look() { return testing_support::instanceOf<RandomDressup_Script>(*e); }
+    SpriteRenderer& layer(const std::string& name) { return anyObject(*e, name).component<SpriteRenderer>(); }
     std::string spriteOf(const std::string& name) {
         const Sprite* s = layer(name).sprite;
         return s ? s->name : "none";
@@ -90,10 +93,10 @@ struct Contest {
         l.RandomEaring_fun();
         l.RandomDress_fun("Wedding");
         // The stages score onto the cards, which have flown in by then.
-        auto& studio = *e->findInstance<DressUp_Script>();
+        auto& studio = testing_support::instanceOf<DressUp_Script>(*e);
         studio.Card_Char1->setActive(true);
         studio.Card_Char2->setActive(true);
-        auto& judges = *e->findInstance<Comparison_Script>();
+        auto& judges = testing_support::instanceOf<Comparison_Script>(*e);
         judges.DressUp_Score();
         judges.MakeUp_Score();
         judges.Jewellery_Score();
@@ -195,26 +198,27 @@ TEST(OpponentLook, AnUnknownThemeDrawsNoDress) {
 
 TEST(OpponentLook, SkinMascaraAndEyebrowsFollowTheDraw) {
     Contest game(std::make_unique<MemoryPrefs>(), 4);
-    auto& studio = *game.e->findInstance<DressUp_Script>();
+    auto& studio = testing_support::instanceOf<DressUp_Script>(*game.e);
     for (int i = 0; i < 12; ++i) {
         game.look().RandomSkin_fun();
         const std::string skin = "Skin_" + std::to_string(game.e->prefs().getInt(K::RandomSkin));
         EXPECT_EQ(game.spriteOf("BodyChar2"), skin);
         EXPECT_EQ(game.spriteOf("RandomCharHand"), skin + "_Hand");
-        EXPECT_EQ(game.e->findAny("Char2EyeClose")->component<BlinkAnimation>().animArray.at(0)->name,
+        EXPECT_EQ(testing_support::spriteName(
+                      anyObject(*game.e, "Char2EyeClose").component<BlinkAnimation>().animArray.at(0)),
                   skin + "_EyeClose");
 
         game.look().RandomMascara_fun();
         const int mascara = game.e->prefs().getInt("RandomMascara");
         const Vec2 m = studio.Mascara_Pos.at(static_cast<size_t>(mascara - 1));
-        EXPECT_EQ(game.e->findAny("EyesFrontMascara_Char2")->localPosition(), (Vec3{m.x, m.y, 0}));
+        EXPECT_EQ(anyObject(*game.e, "EyesFrontMascara_Char2").localPosition(), (Vec3{m.x, m.y, 0}));
         EXPECT_EQ(game.spriteOf("EyesFrontMascara_Char2"), "Mascara_" + std::to_string(mascara));
         EXPECT_TRUE(game.layer("EyesFrontMascara_Char2").enabled());
 
         game.look().RandomEyeBrows_fun();
         const int brow = game.e->prefs().getInt("RandomEyebrow");
         const Vec2 b = studio.EyeBrow_Pos.at(static_cast<size_t>(brow - 1));
-        EXPECT_EQ(game.e->findAny("EyeBrows_Char2")->localPosition(), (Vec3{b.x, b.y, 0}));
+        EXPECT_EQ(anyObject(*game.e, "EyeBrows_Char2").localPosition(), (Vec3{b.x, b.y, 0}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dressup/bg_random_script.h"
 #include "engine/particles.h"
 #include "engine/widgets.h"
+#include "support/lookups.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -71,10 +72,11 @@ TEST_F(WardrobeStudio, HairKeepsTheOldStyleUntilTheNewOneLandsWhileEarringsSwapA
     tapInStrip("Hair_3");
     SceneObject& hair = object("Hair_Container");
     ASSERT_EQ(hair.childCount(), 2u);
-    EXPECT_EQ(hair.child(0).component<SpriteRenderer>().sprite->name, "Hair_1") << "the old style is still worn";
+    EXPECT_EQ(testing_support::spriteName(hair.child(0).component<SpriteRenderer>().sprite), "Hair_1")
+        << "the old style is still worn";
     t->run(0.4);
     ASSERT_EQ(hair.childCount(), 1u);
-    EXPECT_EQ(hair.child(0).component<SpriteRenderer>().sprite->name, "Hair_3");
+    EXPECT_EQ(testing_support::spriteName(hair.child(0).component<SpriteRenderer>().sprite), "Hair_3");
     EXPECT_EQ(hair.child(0).component<SpriteRenderer>().sortingOrder, 10);
 
     SetUp();
@@ -89,7 +91,7 @@ TEST_F(WardrobeStudio, HairKeepsTheOldStyleUntilTheNewOneLandsWhileEarringsSwapA
 
 TEST_F(WardrobeStudio, ShoesAndBagsFlyToTheirNumbersAnchorAndTheSparkleTakesTheNewestItemsShape) {
     open(kCategories[3]);
-    auto& anchors = *e().findInstance<BGRandom_Script>();
+    auto& anchors = testing_support::instanceOf<BGRandom_Script>(e());
     anchors.Shoes_Pos[2] = {0.5f, -5.5f};
     anchors.Bag_Pos[0] = {1.25f, -2.0f};
     tapInStrip("Shoes_3");

@@ -12,6 +12,8 @@
 #include "state/wardrobe_catalogue.h"
 #include "support/temp_dir.h"
 
+#include "support/lookups.h"
+
 using namespace engine;
 using namespace studio_test;
 
@@ -37,7 +39,7 @@ struct CatalogueStrips : Studio {
 TEST_F(CatalogueStrips, APriceChangedInTheCatalogueIsWhatTheBadgeTheOfferAndTheDebitSay) {
     useCatalogue([](nlohmann::json& d) { d["themes"][0]["locks"]["coins"]["7"] = 137; });
     openStudio("Wedding");
-    SceneObject& badge = e().findAny("WeddingDress_7")->child(1);
+    SceneObject& badge = testing_support::anyObject(e(), "WeddingDress_7").child(1);
     EXPECT_EQ(badge.name(), "WeddingDress_7_Coin");
     EXPECT_EQ(badge.child(0).component<Text>().text, "137");
 
@@ -59,6 +61,9 @@ TEST_F(CatalogueStrips, APriceChangedInTheCatalogueIsWhatTheBadgeTheOfferAndTheD
 TEST_F(CatalogueStrips, EveryStripIsTheCataloguesWardrobe) {
     openStudio("Prom");
     const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(e());
+    ASSERT_NE(catalogue.theme("Wedding"), nullptr);
+    ASSERT_NE(catalogue.theme("Halloween"), nullptr);
+    ASSERT_NE(catalogue.wardrobe("Bag"), nullptr);
     std::vector<std::pair<const Wardrobe*, const DressUp_Script::Objects*>> wardrobes{
         {&catalogue.theme("Wedding")->dresses, &studio().WeddingDress_Panel1},
         {&catalogue.theme("Halloween")->dresses, &studio().halloween_Panel1},

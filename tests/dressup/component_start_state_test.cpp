@@ -19,6 +19,8 @@ TEST(ComponentStartState, EnabledFalseStartsTheComponentOffAndANonFlagRefusesThe
                R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "enabled": "no"}]}]})");
     TestEngine t(dir.path());
     ASSERT_TRUE(t->scenes().loadNow("Off"));
+    ASSERT_NE(t->find("Back"), nullptr);
+    ASSERT_NE(t->find("Lit"), nullptr);
     EXPECT_FALSE(t->find("Back")->component<SpriteRenderer>().enabled());
     EXPECT_EQ(t->find("Back")->component<SpriteRenderer>().sortingOrder, -3);
     EXPECT_TRUE(t->find("Lit")->component<SpriteRenderer>().enabled());

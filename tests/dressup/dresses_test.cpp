@@ -5,6 +5,7 @@
 #include "engine/particles.h"
 #include "engine/widgets.h"
 #include "state/wardrobe_catalogue.h"
+#include "support/lookups.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -22,9 +23,9 @@ TEST_F(Dresses, AFreeDressIsRecordedAtOnceAndLandsOnTheCharacter) {
     EXPECT_EQ(record().Dress_Save, "Wedding_Dress_3") << "recorded inside the tap, before the flight";
     ASSERT_EQ(container().childCount(), 1u);
     SceneObject& dress = container().child(0);
-    EXPECT_EQ(dress.component<SpriteRenderer>().sprite->name, "Wedding_Dress_3");
+    EXPECT_EQ(testing_support::spriteName(dress.component<SpriteRenderer>().sprite), "Wedding_Dress_3");
     EXPECT_TRUE(dress.component<SpriteRenderer>().enabled());
-    EXPECT_EQ(object("WeddingDress_3").component<Image>().sprite->name, "BoxIconColored");
+    EXPECT_EQ(testing_support::spriteName(object("WeddingDress_3").component<Image>().sprite), "BoxIconColored");
     EXPECT_EQ(studio().countForAds, 1);
     t->run(0.4);
     EXPECT_EQ(dress.localPosition(), (Vec3{0, 0, 0}));
@@ -61,7 +62,8 @@ TEST_F(Dresses, ALockedUnboughtDressIsOnlyTriedOnAndDimsThePreview) {
     EXPECT_EQ(record().Dress_Save, "");
     t->run(0.5);
     EXPECT_EQ(previewAlpha(), 0.5f);
-    EXPECT_EQ(container().child(0).component<SpriteRenderer>().sprite->name, "Wedding_Dress_7") << "tried on";
+    EXPECT_EQ(testing_support::spriteName(container().child(0).component<SpriteRenderer>().sprite), "Wedding_Dress_7")
+        << "tried on";
 
     tapDress("WeddingDress_3");
     EXPECT_EQ(record().Dress_Save, "Wedding_Dress_3");
@@ -116,11 +118,11 @@ TEST_F(Dresses, ClearEmptiesTheRecordAndShowsTheDefaultDress) {
     const int counted = studio().countForAds;
     tapDress("BeachDress_Clear");
     EXPECT_EQ(record().Dress_Save, "");
-    EXPECT_EQ(container().child(0).component<SpriteRenderer>().sprite->name, "DressDefault");
+    EXPECT_EQ(testing_support::spriteName(container().child(0).component<SpriteRenderer>().sprite), "DressDefault");
     EXPECT_FALSE(renderer("Dress").enabled()) << "a clear is not a return to the built-in dress";
     EXPECT_EQ(studio().countForAds, counted) << "a clear is not counted";
     for (auto& button : object("BeachDress_Clear").parent()->children())
-        EXPECT_EQ(button->component<Image>().sprite->name, "BoxIcon") << button->name();
+        EXPECT_EQ(testing_support::spriteName(button->component<Image>().sprite), "BoxIcon") << button->name();
 }
 
 TEST_F(Dresses, TwoQuickTapsLeaveExactlyOneDressAndRecordTheNewest) {
@@ -130,7 +132,7 @@ TEST_F(Dresses, TwoQuickTapsLeaveExactlyOneDressAndRecordTheNewest) {
     EXPECT_EQ(container().childCount(), 2u) << "both fly for a moment";
     t->run(0.6);
     ASSERT_EQ(container().childCount(), 1u);
-    EXPECT_EQ(container().child(0).component<SpriteRenderer>().sprite->name, "Office_Dress_3");
+    EXPECT_EQ(testing_support::spriteName(container().child(0).component<SpriteRenderer>().sprite), "Office_Dress_3");
     EXPECT_EQ(record().Dress_Save, "Office_Dress_3");
 }
 

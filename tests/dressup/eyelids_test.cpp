@@ -1,6 +1,8 @@
 // The eyelid layering of both characters follows their blinks every frame.
 #include "studio_fixture.h"
 
+#include "support/lookups.h"
+
 using namespace engine;
 using namespace studio_test;
 
@@ -23,7 +25,7 @@ struct Eyelids : Studio {
         timeUntil([&] { return sprite && sprite->name.find("_EyeClose") != std::string::npos; });
         t->frames(1);
         EXPECT_EQ(layers(lid, face), (Layers{true, false, 9 + raise})) << lid.name() << " shut";
-        timeUntil([&] { return sprite->name == "EyeOpen"; });
+        timeUntil([&] { return testing_support::spriteName(sprite) == "EyeOpen"; });
         t->frames(1);
         EXPECT_EQ(layers(lid, face), (Layers{false, true, 3 + raise})) << lid.name() << " open";
     }

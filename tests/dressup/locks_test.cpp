@@ -4,13 +4,14 @@
 #include "wardrobe_cases.h"
 
 #include "ads/ad_layer.h"
-#include "ads/velmora_ads.h"
 #include "ads/networks/ad_sdk_hub.h"
+#include "ads/velmora_ads.h"
 #include "engine/audio.h"
 #include "engine/layout_math.h"
 #include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "support/log_capture.h"
+#include "support/lookups.h"
 
 #include <stdexcept>
 
@@ -45,7 +46,7 @@ struct Locks : wardrobe_test::WardrobeStudio {
         return std::stoi(badge(itemButton).child(0).component<Text>().text);
     }
     bool badgeInCoins(const std::string& itemButton) {
-        return badge(itemButton).component<Image>().sprite->name == "Coin";
+        return testing_support::spriteName(badge(itemButton).component<Image>().sprite) == "Coin";
     }
     const char* totalKey(bool coins) { return coins ? "CoinsTotal" : "DiamondsTotal"; }
     std::string barLabel(bool coins) {
@@ -243,7 +244,8 @@ TEST_F(Locks, LeavingTakesALockedDressOffAndHalloweenFiveItsWingsToo) {
             t->run(0.2);
             EXPECT_EQ(record().Dress_Save, "") << dress;
             SceneObject& container = object("Dress_Container");
-            EXPECT_EQ(container.child(container.childCount() - 1).component<SpriteRenderer>().sprite->name,
+            EXPECT_EQ(testing_support::spriteName(
+                          container.child(container.childCount() - 1).component<SpriteRenderer>().sprite),
                       "DressDefault")
                 << dress;
             EXPECT_FALSE(renderer("Wings_Halloween").enabled()) << dress;

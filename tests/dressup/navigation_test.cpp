@@ -3,6 +3,7 @@
 
 #include "engine/layout_math.h"
 #include "engine/widgets.h"
+#include "support/lookups.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -19,7 +20,9 @@ struct Navigation : Studio {
         return p == Vec3{0, 0, 0} && s.x == 1 && s.y == 1;
     }
     bool submitTappable() { return object("SubmitBtn").component<BoxCollider>().size.x > 1; }
-    std::string iconSprite(const std::string& name) { return object(name).component<Image>().sprite->name; }
+    std::string iconSprite(const std::string& name) {
+        return testing_support::spriteName(object(name).component<Image>().sprite);
+    }
     float x(const std::string& name) { return object(name).position().x; }
     float y(const std::string& name) { return object(name).position().y; }
 };

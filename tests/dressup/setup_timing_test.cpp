@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/widgets.h"
 #include "support/log_capture.h"
+#include "support/lookups.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -52,7 +53,8 @@ TEST_F(SetUpTiming, WalletBarsShowTheStoredTotalsAndTheOpponentPortraitIsLoaded)
     openThroughIntro("Egypt");
     EXPECT_EQ(object("CoinsBar").child(1).component<Text>().text, "1250");
     EXPECT_EQ(object("DiamondBar").child(1).component<Text>().text, "37");
-    EXPECT_EQ(studio().Char2_ProgressBar->child(0).component<SpriteRenderer>().sprite->name, "Opponent_4");
+    EXPECT_EQ(testing_support::spriteName(studio().Char2_ProgressBar->child(0).component<SpriteRenderer>().sprite),
+              "Opponent_4");
     EXPECT_GE(studio().maxOfCount, 8);
     EXPECT_LE(studio().maxOfCount, 11);
 }

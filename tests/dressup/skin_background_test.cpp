@@ -4,6 +4,7 @@
 #include "dressup/bg_random_script.h"
 #include "engine/prefs.h"
 #include "engine/widgets.h"
+#include "support/lookups.h"
 #include "uikit/blink_animation.h"
 
 using namespace engine;
@@ -32,18 +33,18 @@ TEST_F(SkinAndBackground, ShutEyesTakeTheNewToneAtOnceOpenEyesAtTheNextBlink) {
     timeUntil([&] { return lid.sprite && lid.sprite->name == "Skin_1_EyeClose"; });
     tap("SkinBGBtn");
     tap("SkinBGBtn");
-    EXPECT_EQ(lid.sprite->name, "Skin_2_EyeClose") << "still shut: changed at once";
+    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_2_EyeClose") << "still shut: changed at once";
 
-    timeUntil([&] { return lid.sprite->name == "EyeOpen"; });
+    timeUntil([&] { return testing_support::spriteName(lid.sprite) == "EyeOpen"; });
     tap("SkinBGBtn");
-    EXPECT_EQ(lid.sprite->name, "EyeOpen") << "open: only the next blink shows the new lids";
-    timeUntil([&] { return lid.sprite->name != "EyeOpen"; });
-    EXPECT_EQ(lid.sprite->name, "Skin_3_EyeClose");
+    EXPECT_EQ(testing_support::spriteName(lid.sprite), "EyeOpen") << "open: only the next blink shows the new lids";
+    timeUntil([&] { return testing_support::spriteName(lid.sprite) != "EyeOpen"; });
+    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_3_EyeClose");
 }
 
 TEST_F(SkinAndBackground, TheBackgroundButtonCyclesOnlyTheThemesBackgrounds) {
     openStudio("Beach");
-    auto& chooser = *e().findInstance<BGRandom_Script>();
+    auto& chooser = testing_support::instanceOf<BGRandom_Script>(e());
     ASSERT_EQ(object("BGBtn").component<Button>().onClick.listenerCount(), 1u);
     std::vector<std::string> seen;
     for (size_t i = 0; i < chooser.BeachBG.size() + 1; ++i) {

@@ -20,7 +20,7 @@ bool within(const SceneObject& inner, const SceneObject& outer) {
 }  // namespace
 
 void Studio::SetUp() {
-    t = std::make_unique<testing_support::TestEngine>();
+    t = std::make_unique<testing_support::TestEngine>(assets);
     testing_support::freshGameManager();
     record().RandomChar = "Opponent_4";
     record().RandomName = "Name3";

@@ -3,6 +3,7 @@
 // way a contest opens them, with taps through the real input path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "state/game_manager.h"
+#include "support/lookups.h"
 #include "support/test_engine.h"
 
 namespace studio_test {
@@ -20,7 +22,8 @@ constexpr double kFixedStep = engine::kFixedStep;
 
 struct Studio : ::testing::Test {
     std::unique_ptr<testing_support::TestEngine> t;
-    double openedAt = 0;  // game time of the studio's first frame
+    std::filesystem::path assets = testing_support::sourceAssets();  // what SetUp's engine reads
+    double openedAt = 0;                                             // game time of the studio's first frame
 
     void SetUp() override;
     engine::Engine& e() { return **t; }
@@ -45,7 +48,7 @@ struct Studio : ::testing::Test {
     double timeUntil(const std::function<bool()>& holds, double limit = 10, double step = kFixedStep);
 
     engine::SceneObject& object(const std::string& name) { return e().require(name); }
-    DressUp_Script& studio() { return *e().findInstance<DressUp_Script>(); }
+    DressUp_Script& studio() { return testing_support::instanceOf<DressUp_Script>(e()); }
     engine::SpriteRenderer& renderer(const std::string& name) {
         return object(name).component<engine::SpriteRenderer>();
     }

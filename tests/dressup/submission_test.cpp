@@ -16,6 +16,8 @@
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
 
+#include "support/lookups.h"
+
 using namespace engine;
 using namespace studio_test;
 
@@ -70,8 +72,8 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     const auto before = storedDraws();
     const double four = untilSinceTap(
         [&] {
-            auto* digit = e().findAny("Digit")->getComponent<SpriteRenderer>();
-            return digit->sprite && digit->sprite->name == "four";
+            SceneObject* digit = e().findAny("Digit");
+            return digit && testing_support::spriteName(digit->component<SpriteRenderer>().sprite) == "four";
         },
         12);
     expectAfterWaits(four, 7.83, 8, "opponent dressed");
@@ -83,8 +85,9 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
 
     std::vector<std::string> digits;
     while (sinceTap() < 12.6) {
-        auto* digit = e().findAny("Digit")->getComponent<SpriteRenderer>();
-        if (digits.empty() || digits.back() != digit->sprite->name) digits.push_back(digit->sprite->name);
+        const std::string digit =
+            testing_support::spriteName(testing_support::anyObject(e(), "Digit").component<SpriteRenderer>().sprite);
+        if (digits.empty() || digits.back() != digit) digits.push_back(digit);
         t->frames(1);
     }
     EXPECT_EQ(digits, (std::vector<std::string>{"four", "three", "two", "one", "zero"}));
@@ -93,7 +96,7 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     expectAfterWaits(revealed, 14.01, 14, "opponent revealed");
     t->run(2.42);
     EXPECT_NEAR(studio().Char2->component<SpriteRenderer>().color().a, 1, 1e-6);
-    EXPECT_NEAR(e().findAny("Dress_Char2")->component<SpriteRenderer>().color().a, 1, 1e-6);
+    EXPECT_NEAR(testing_support::anyObject(e(), "Dress_Char2").component<SpriteRenderer>().color().a, 1, 1e-6);
 
     const double judging = untilSinceTap([&] { return studio().Char1_ProgressBar->activeSelf(); }, 5);
     expectAfterWaits(judging, 17.21, 17, "judging starts");

@@ -3,6 +3,7 @@
 #include "studio_fixture.h"
 
 #include "frontend/vs_scene_script.h"
+#include "support/lookups.h"
 
 using namespace engine;
 using namespace studio_test;
@@ -48,7 +49,7 @@ TEST_F(VsIntro, TheStudioOpensThreePointFiveSixSecondsInWithTheLayoutCarriedAlon
     EXPECT_EQ(container.child(1).child(0).name(), "PartDown");
     EXPECT_NE(container.child(0).child(0).findChild("UserChar"), nullptr);
     EXPECT_NE(container.child(1).child(0).findChild("Char2"), nullptr);
-    EXPECT_EQ(object("ThemeTitle").component<Image>().sprite->name, "Egypt");
+    EXPECT_EQ(testing_support::spriteName(object("ThemeTitle").component<Image>().sprite), "Egypt");
 }
 
 TEST_F(VsIntro, TheNameLabelSitsWhereItsNameSays) {

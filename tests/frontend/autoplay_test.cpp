@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "support/temp_dir.h"
+#include "support/test_engine.h"
 
 using namespace testing_support;
 
@@ -79,6 +84,24 @@ TEST(Autoplay, AScreenStuckForAMinuteEndsTheRunWithTheScreenAndTheLastLogLines) 
     EXPECT_NE(run.out.find("autoplay: stuck on MainMenu for 60 s of game time; last log lines:"), std::string::npos)
         << run.out;
     EXPECT_TRUE(run.summaries.empty());
+}
+
+// The catalogue's order of themes is no contract: swapped, the bot plays the
+// same contests, line for line.
+TEST(Autoplay, TheSameContestsWithTheCataloguesThemesInAnotherOrder) {
+    TempDir dir;
+    const auto assets = dir / "assets";
+    std::filesystem::copy(sourceAssets(), assets, std::filesystem::copy_options::recursive);
+    const auto file = assets / "config/wardrobe.json";
+    nlohmann::json doc = nlohmann::json::parse(readFile(file));
+    std::swap(doc["themes"][0], doc["themes"][1]);
+    writeFile(file, doc.dump(2));
+
+    const BotRun shipped = play(dir, "shipped", 4, 11);
+    ASSERT_EQ(shipped.exitCode, 0) << shipped.out;
+    const BotRun swapped = play(dir, "swapped", 4, 11, assets.string());
+    ASSERT_EQ(swapped.exitCode, 0) << swapped.out << swapped.err;
+    EXPECT_EQ(swapped.summaries, shipped.summaries);
 }
 
 }  // namespace

@@ -64,7 +64,10 @@ const BadEconomy kBadEconomies[] = {
      ": $.packs[1].name: \"Coins_10000\" is used twice"},
     {"name that is a path", [](json& d) { d["packs"][1]["name"] = "../Coins"; },
      ": $.packs[1].name: a pack name is one word, without \"/\" or \"$\""},
-    {"range upside down", [](json& d) { d["contestReward"]["win"]["coins"] = {649, 550}; },
+    {"range upside down",
+     [](json& d) {
+         d["contestReward"]["win"]["coins"] = {649, 550};
+     },
      ": $.contestReward.win.coins[1]: the last amount is below the first"},
     {"range of one number", [](json& d) { d["contestReward"]["loss"]["coins"] = 300; },
      ": $.contestReward.loss.coins: expected [first, last]"},

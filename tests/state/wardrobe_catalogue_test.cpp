@@ -23,7 +23,13 @@ TEST(WardrobeCatalogue, LooksUpThemesByNameAndWardrobesByButton) {
     const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
     const Theme* prom = catalogue.theme("Prom");
     ASSERT_TRUE(prom);
-    EXPECT_EQ(prom->index, 3u) << "the fourth family of dress handlers";
+    EXPECT_EQ(catalogue.themeOfHandler("Prom_Dresses_Btn"), prom) << "the family of dress handlers finds its theme";
+    EXPECT_EQ(prom->extra.piece, DressExtra::Piece::Back);
+    EXPECT_TRUE(prom->extra.worn(8));
+    EXPECT_FALSE(prom->extra.worn(9));
+    EXPECT_TRUE(prom->extra.wornByOpponent(9)) << "the opponent's back piece is on another dress";
+    EXPECT_FALSE(prom->extra.worn("08")) << "dress numbers compare as text";
+    EXPECT_EQ(catalogue.theme("Wedding")->extra.piece, DressExtra::Piece::None);
     EXPECT_EQ(prom->dresses.spritePath(8), "PromNightTheme_Dresses/Prom_Dress_8");
     EXPECT_EQ(prom->backgrounds.spritePath(10), "promNightBg/BGProm_10");
     EXPECT_EQ(prom->backgrounds.draw.range().key, "RPromBG");
@@ -120,6 +126,15 @@ const BadCatalogue kBadCatalogues[] = {
      ": $.categories[2].record: \"Necklaces_Save\" is no text field of GameManager"},
     {"two categories on one prefix", [](json& d) { d["categories"][1]["prefix"] = "Shoes"; }, nullptr,
      ": $.categories[1].prefix: \"Shoes\" is used twice"},
+    {"two themes on one dress handler", [](json& d) { d["themes"][1]["handler"] = "Wedding_Dresses_Btn"; }, nullptr,
+     ": $.themes[1].handler: \"Wedding_Dresses_Btn\" is used twice"},
+    {"extra piece of no known kind", [](json& d) { d["themes"][3]["extra"]["piece"] = "cape"; }, nullptr,
+     ": $.themes[3].extra.piece: expected \"back\" or \"wings\""},
+    {"extra on a dress past the strip",
+     [](json& d) {
+         d["themes"][4]["extra"]["opponentDresses"] = {5, 22};
+     },
+     nullptr, ": $.themes[4].extra.opponentDresses[1]: expected a whole number from 1 to 21"},
     {"a theme missing", [](json& d) { d["themes"].erase(6); }, nullptr, ": $.themes: expected a list of 7"},
     {"key written twice", nullptr, R"({"dressRecord": "Dress_Save", "themes": [], "dressRecord": "Dress_Save"})",
      ": $.dressRecord: key written twice"},
