@@ -81,7 +81,7 @@ Run runOnce(const char* artgen, const cpu_set_t& processors, const fs::path& out
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string dir = out.string();
-        execl(artgen, artgen, "--out", dir.c_str(), static_cast<char*>(nullptr));
+        execl(artgen, artgen, "--assets", STYLEDUEL_SOURCE_ASSETS, "--out", dir.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         const Run run = runOnce(artgen, processors, dir / "art");
         if (!run.ok) {
-            std::printf("artgen did not write the pack (run it by hand: %s --out DIR)\n", artgen);
+            std::printf("artgen did not write the pack (run it by hand: %s --assets ASSETS --out DIR)\n", artgen);
             fs::remove_all(dir);
             return 1;
         }

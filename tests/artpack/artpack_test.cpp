@@ -10,12 +10,20 @@
 #include <vector>
 
 #include "../../tools/artgen/resource_table.h"
+#include "support/test_engine.h"
 
 namespace {
 
 using artpack::Form;
 
 const std::string kArt = std::string(STYLEDUEL_DATA_DIR) + "/art/";
+
+// The table the build's pack was drawn from: the generator's, over the shipped catalogue and economy.
+const std::vector<artpack::Resource>& packResources() {
+    static const std::vector<artpack::Resource> all =
+        artpack::allResources(artpack::readGameData(testing_support::sourceAssets()));
+    return all;
+}
 
 std::vector<unsigned char> readHead(const std::string& file, std::size_t n) {
     std::ifstream in(file, std::ios::binary);
@@ -39,12 +47,12 @@ std::uint16_t le16(const std::vector<unsigned char>& b, std::size_t at) {
 
 std::set<std::string> tablePaths() {
     std::set<std::string> paths;
-    for (const auto& r : artpack::allResources()) paths.insert(r.path);
+    for (const auto& r : packResources()) paths.insert(r.path);
     return paths;
 }
 
 TEST(ArtPack, EveryResourceOfTheTableIsInTheArtFolderWithItsFormat) {
-    for (const auto& r : artpack::allResources()) {
+    for (const auto& r : packResources()) {
         const std::string file = kArt + r.path + artpack::fileExtension(r.form);
         if (r.form == Form::Sound || r.form == Form::Music) {
             auto h = readHead(file, 44);
@@ -82,7 +90,7 @@ TEST(ArtPack, ManifestListsExactlyTheTable) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::vector<std::string> want;
-    for (const auto& r : artpack::allResources()) want.push_back(r.path + artpack::fileExtension(r.form));
+    for (const auto& r : packResources()) want.push_back(r.path + artpack::fileExtension(r.form));
     EXPECT_EQ(lines, want);
 }
 
@@ -140,7 +148,9 @@ TEST(ArtPack, TableCoversEveryFamilyWithItsMinimumCount) {
         for (int n = 1; n <= f.count; ++n) {
             const std::string p = f.prefix + std::to_string(n);
             EXPECT_TRUE(paths.count(p)) << p;
-            if (f.icons) { EXPECT_TRUE(paths.count("Icons/" + p)) << "icon of " << p; }
+            if (f.icons) {
+                EXPECT_TRUE(paths.count("Icons/" + p)) << "icon of " << p;
+            }
         }
     }
 }
@@ -215,7 +225,7 @@ TEST(ArtPack, NamesTheGameComparesAreUnique) {
         "HalloweenTheme", "OfficeTheme",    "CasualTheme",  "Skin_1_EyeClose",   "Skin_2_EyeClose", "Skin_3_EyeClose",
         "Skin_4_EyeClose"};
     std::multiset<std::string> names;
-    for (const auto& r : artpack::allResources()) {
+    for (const auto& r : packResources()) {
         if (r.form == Form::Sound || r.form == Form::Music) continue;
         if (r.path.rfind("Icons/", 0) == 0 && r.path != "Icons/clear") continue;
         if (r.path.rfind("SSSKins/", 0) == 0) continue;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../../tools/artgen/resource_table.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ bool isMakeup(std::string_view prefix) {
 // character) and every theme's backgrounds, from the pack's central list.
 std::vector<Category> categories() {
     std::vector<Category> out;
-    for (const artpack::Family& f : artpack::kFamilies) {
+    for (const artpack::Family& f : artpack::allFamilies(artpack::readGameData(testing_support::sourceAssets()))) {
         const std::string prefix(f.prefix);
         if (f.wardrobe) {
             const bool shaped = !isMakeup(prefix);

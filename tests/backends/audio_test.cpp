@@ -28,7 +28,7 @@ std::unique_ptr<sdl::MixerAudioDevice> openMixer() {
 // Every sound and music loop of the pack's central list.
 std::vector<std::string> packSounds(bool musicOnly = false) {
     std::vector<std::string> paths;
-    for (const auto& r : artpack::allResources())
+    for (const auto& r : artpack::allResources(artpack::readGameData(testing_support::sourceAssets())))
         if (r.form == artpack::Form::Music || (!musicOnly && r.form == artpack::Form::Sound)) paths.push_back(r.path);
     return paths;
 }

@@ -8,6 +8,7 @@
 #include "designs.h"
 #include "drawers.h"
 #include "figure.h"
+#include "game_data.h"
 #include "jewels.h"
 #include "paths.h"
 
@@ -306,7 +307,7 @@ void drawBag(cairo_t* cr, int n) {
     constexpr int kColourCount = sizeof colours / sizeof colours[0];
     // Family, proportions (narrow, as drawn, wide) and ornament; two bags of a
     // family differ in both of the last two.
-    const Design<3> d = itemDesign<3>({kBagFamilies, 3, 4}, rig::kBagCount, n);
+    const Design<3> d = itemDesign<3>({kBagFamilies, 3, 4}, catalogueCount(FamilyKind::Category, "Bag"), n);
     const Rgb c = colours[(n * 5) % kColourCount];
     const Rgb acc = kGems[(n * 3) % 10];
     const double widths[] = {0.78, 1.0, 1.22};

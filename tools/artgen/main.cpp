@@ -1,6 +1,10 @@
 // artgen: draws every sprite and synthesises every sound of the art pack into
 // an output folder, at paths equal to the resource paths. Usage:
-//   artgen --out DIR [--threads N]
+//   artgen --assets DIR --out DIR [--threads N] [--only PREFIX]
+// --assets names the game's assets folder, whose catalogue and economy say
+// which families, counts and store packs are drawn; --only draws just the
+// resources whose path (or whose item's path, for an icon) starts with PREFIX,
+// and writes no manifest or contact sheet.
 #include <fontconfig/fontconfig.h>
 #include <sched.h>
 
@@ -71,28 +75,49 @@ bool writeManifest(const std::vector<Resource>& resources, const fs::path& file)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string outDir;
+    std::string outDir, assetsDir, only;
     unsigned threads = defaultThreads();
+    constexpr const char* kUsage = "usage: artgen --assets DIR --out DIR [--threads N] [--only PREFIX]\n";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) {
             outDir = argv[++i];
+        } else if (a == "--assets" && i + 1 < argc) {
+            assetsDir = argv[++i];
+        } else if (a == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else if (a == "--threads" && i + 1 < argc) {
             threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
         } else {
-            std::fprintf(stderr, "artgen: unknown argument %s\nusage: artgen --out DIR [--threads N]\n", a.c_str());
+            std::fprintf(stderr, "artgen: unknown argument %s\n%s", a.c_str(), kUsage);
             return 2;
         }
     }
-    if (outDir.empty()) {
-        std::fprintf(stderr, "usage: artgen --out DIR [--threads N]\n");
+    if (outDir.empty() || assetsDir.empty()) {
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
+    }
+    std::vector<Resource> resources;
+    try {
+        runData() = readGameData(assetsDir);
+        resources = allResources(gameData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.what());
+        return 2;
+    }
+    if (!only.empty()) {
+        auto wanted = [&only](const Resource& r) {
+            const std::string_view path = r.path;
+            const std::string_view item =
+                r.form == Form::Icon && path.rfind(kIconFolder, 0) == 0 ? path.substr(kIconFolder.size()) : path;
+            return item.rfind(only, 0) == 0;
+        };
+        std::erase_if(resources, [&](const Resource& r) { return !wanted(r); });
     }
     const auto start = std::chrono::steady_clock::now();
     // Fonts are looked up once here, before any worker thread draws text.
     FcInit();
 
-    const std::vector<Resource> resources = allResources();
     std::error_code ec;
     for (const Resource& r : resources) fs::create_directories((fs::path(outDir) / r.path).parent_path(), ec);
     fs::create_directories(fs::path(outDir) / "ContactSheet", ec);
@@ -136,9 +161,12 @@ int main(int argc, char** argv) {
     for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
     for (auto& t : pool) t.join();
 
-    if (!writeManifest(resources, fs::path(outDir) / "manifest.txt")) fail("cannot write manifest.txt");
-    const int pages = writeContactSheet(resources, thumbs, (fs::path(outDir) / "ContactSheet").string(), threads);
-    if (pages < 0) fail("cannot write the contact sheet");
+    int pages = 0;
+    if (only.empty()) {
+        if (!writeManifest(resources, fs::path(outDir) / "manifest.txt")) fail("cannot write manifest.txt");
+        pages = writeContactSheet(resources, thumbs, (fs::path(outDir) / "ContactSheet").string(), threads);
+        if (pages < 0) fail("cannot write the contact sheet");
+    }
 
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("artgen: %zu resources, %d contact-sheet pages, %u threads, %.1f s\n", resources.size(), pages, threads,

@@ -45,49 +45,54 @@ struct FamilyDrawer {
     std::function<Canvas(int)> draw;
 };
 
+Theme themeNamed(const std::string& name) {
+    for (Theme t : kThemes)
+        if (themeName(t) == name) return t;
+    throw std::runtime_error("no drawer for the theme " + name);
+}
+
+// The drawer of a wardrobe category, by the catalogue's button prefix.
+FamilyDrawer categoryDrawer(const std::string& key) {
+    auto rigFamily = [](void (*fn)(cairo_t*, int)) {
+        return FamilyDrawer{Form::Rig, [fn](int n) { return rigCanvas(fn, n); }};
+    };
+    if (key == "Hair") return rigFamily(drawHair);
+    if (key == "Earing") return rigFamily(drawEarrings);
+    if (key == "Necklace") return rigFamily(drawNecklace);
+    if (key == "Mask") return rigFamily(drawMask);
+    if (key == "Band") return rigFamily(drawBand);
+    if (key == "EyeShade") return rigFamily(drawEyeShadow);
+    if (key == "BlushOn") return rigFamily(drawBlush);
+    if (key == "Lense") return rigFamily(drawLens);
+    if (key == "Shoes")
+        return {Form::Shoes, [](int n) { return anchored(Form::Shoes, rig::kShoesAnchor, drawShoes, n); }};
+    if (key == "Bag") return {Form::Bag, [](int n) { return anchored(Form::Bag, rig::kBagAnchor, drawBag, n); }};
+    if (key == "Lipstick") return {Form::Lips, [](int n) { return anchored(Form::Lips, lipsAnchor(), drawLips, n); }};
+    if (key == "Mascara")
+        return {Form::Mascara, [](int n) { return anchored(Form::Mascara, mascaraAnchor(n), drawMascara, n); }};
+    if (key == "EyeBrow") return {Form::Brow, [](int n) { return anchored(Form::Brow, browAnchor(n), drawBrows, n); }};
+    throw std::runtime_error("no drawer for the category " + key);
+}
+
+FamilyDrawer catalogueDrawer(const CatalogueFamily& f) {
+    if (f.kind == FamilyKind::Category) return categoryDrawer(f.key);
+    const Theme theme = themeNamed(f.key);
+    if (f.kind == FamilyKind::Dresses)
+        return {Form::Rig,
+                [theme](int n) { return rigCanvas([theme](cairo_t* cr, int k) { drawDress(cr, theme, k); }, n); }};
+    return {Form::Screen, [theme](int n) {
+                Canvas c(1080, 1920);
+                drawBackground(c, theme, n);
+                return c;
+            }};
+}
+
+// Every numbered family's drawer by its path prefix: the catalogue's
+// families where the catalogue puts them, and the pack's own.
 const std::map<std::string, FamilyDrawer, std::less<>>& families() {
     static const std::map<std::string, FamilyDrawer, std::less<>> m = [] {
         std::map<std::string, FamilyDrawer, std::less<>> f;
-        const char* dressPrefixes[] = {"WeddingTheme_Dresses/Wedding_Dress_",     "BeachTheme_Dresses/Beach_Dress_",
-                                       "EgyptTheme_Dresses/Egypt_Dress_",         "PromNightTheme_Dresses/Prom_Dress_",
-                                       "HalloweenTheme_Dresses/Halloween_Dress_", "OfficeTheme_Dresses/Office_Dress_",
-                                       "CasualTheme_Dresses/Casual_Dress_"};
-        for (int t = 0; t < 7; ++t) {
-            Theme theme = kThemes[t];
-            f[dressPrefixes[t]] = {Form::Rig, [theme](int n) {
-                                       return rigCanvas([theme](cairo_t* cr, int k) { drawDress(cr, theme, k); }, n);
-                                   }};
-        }
-        auto rigFamily = [&](const char* prefix, void (*fn)(cairo_t*, int)) {
-            f[prefix] = {Form::Rig, [fn](int n) { return rigCanvas(fn, n); }};
-        };
-        rigFamily("HairFolder/Hair_", drawHair);
-        rigFamily("EaringFolder/Earing_", drawEarrings);
-        rigFamily("NecklaceFolder/Necklace_", drawNecklace);
-        rigFamily("MaskFolder/Mask_", drawMask);
-        rigFamily("BandsFolder/Band_", drawBand);
-        rigFamily("EyeShadowFolder/EyeShadow_", drawEyeShadow);
-        rigFamily("BlushOnFolder/BlushOn_", drawBlush);
-        rigFamily("LensesFolder/Lense_", drawLens);
-        f["ShoesFolder/Shoes_"] = {Form::Shoes,
-                                   [](int n) { return anchored(Form::Shoes, rig::kShoesAnchor, drawShoes, n); }};
-        f["BagsFolder/Bag_"] = {Form::Bag, [](int n) { return anchored(Form::Bag, rig::kBagAnchor, drawBag, n); }};
-        f["LipsFolder/Lip_"] = {Form::Lips, [](int n) { return anchored(Form::Lips, lipsAnchor(), drawLips, n); }};
-        f["MascaraFolder/Mascara_"] = {Form::Mascara,
-                                       [](int n) { return anchored(Form::Mascara, mascaraAnchor(n), drawMascara, n); }};
-        f["EyeBrowsFolder/EyeBrow_"] = {Form::Brow,
-                                        [](int n) { return anchored(Form::Brow, browAnchor(n), drawBrows, n); }};
-        const char* bgPrefixes[] = {"weddingBg/BGWedding_", "beachBg/BGBeach_",         "egyptBg/BGEgypt_",
-                                    "promNightBg/BGProm_",  "halloweenBg/BGHalloween_", "officeBg/BGOffice_",
-                                    "casualBg/BGCasual_"};
-        for (int t = 0; t < 7; ++t) {
-            Theme theme = kThemes[t];
-            f[bgPrefixes[t]] = {Form::Screen, [theme](int n) {
-                                    Canvas c(1080, 1920);
-                                    drawBackground(c, theme, n);
-                                    return c;
-                                }};
-        }
+        for (const CatalogueFamily& c : gameData().families) f[c.prefix] = catalogueDrawer(c);
         f["RandomChar/Opponent_"] = {Form::Sprite, drawOpponentPortrait};
         f["Names_Char/Name"] = {Form::Sprite, drawNameLabel};
         f["Remarks/Remark_"] = {Form::Sprite, drawRemark};

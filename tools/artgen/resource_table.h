@@ -1,12 +1,15 @@
-// The one list of every resource the pack provides. The generator draws what
-// this table names, writes it to art/manifest.txt, and the artpack tests check
-// the build's art folder against it. Header-only so the tests need no cairo.
+// The one list of every resource the pack provides, built from this table and
+// the game's data (game_data.h): the generator draws what it names, writes it
+// to art/manifest.txt, and the artpack tests check the build's art folder
+// against it. Header-only so the tests need no cairo.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game_data.h"
 #include "rig_layout.h"
 
 namespace artpack {
@@ -33,46 +36,83 @@ struct Resource {
 
 // A numbered family: prefix + n for n = 1 .. count.
 struct Family {
-    std::string_view prefix;
+    std::string prefix;
     int count;
     Form form;
     bool wardrobe;  // wardrobe items also get an icon at "Icons/" + path
 };
 
-inline constexpr Family kFamilies[] = {
-    {"WeddingTheme_Dresses/Wedding_Dress_", 28, Form::Rig, true},
-    {"BeachTheme_Dresses/Beach_Dress_", 20, Form::Rig, true},
-    {"EgyptTheme_Dresses/Egypt_Dress_", 21, Form::Rig, true},
-    {"PromNightTheme_Dresses/Prom_Dress_", 31, Form::Rig, true},
-    {"HalloweenTheme_Dresses/Halloween_Dress_", 21, Form::Rig, true},
-    {"OfficeTheme_Dresses/Office_Dress_", 29, Form::Rig, true},
-    {"CasualTheme_Dresses/Casual_Dress_", 30, Form::Rig, true},
-    {"HairFolder/Hair_", 29, Form::Rig, true},
-    {"EaringFolder/Earing_", 38, Form::Rig, true},
-    {"NecklaceFolder/Necklace_", 45, Form::Rig, true},
-    {"ShoesFolder/Shoes_", rig::kShoesCount, Form::Shoes, true},
-    {"BagsFolder/Bag_", rig::kBagCount, Form::Bag, true},
-    {"MaskFolder/Mask_", 5, Form::Rig, true},
-    {"BandsFolder/Band_", 8, Form::Rig, true},
-    {"LipsFolder/Lip_", rig::kLipstickCount, Form::Lips, true},
-    {"EyeShadowFolder/EyeShadow_", 11, Form::Rig, true},
-    {"BlushOnFolder/BlushOn_", 12, Form::Rig, true},
-    {"LensesFolder/Lense_", 17, Form::Rig, true},
-    {"MascaraFolder/Mascara_", 14, Form::Mascara, true},
-    {"EyeBrowsFolder/EyeBrow_", 10, Form::Brow, true},
-    {"weddingBg/BGWedding_", 9, Form::Screen, false},
-    {"beachBg/BGBeach_", 6, Form::Screen, false},
-    {"egyptBg/BGEgypt_", 7, Form::Screen, false},
-    {"promNightBg/BGProm_", 10, Form::Screen, false},
-    {"halloweenBg/BGHalloween_", 11, Form::Screen, false},
-    {"officeBg/BGOffice_", 12, Form::Screen, false},
-    {"casualBg/BGCasual_", 21, Form::Screen, false},
+// Where each of the catalogue's families goes in the pack, and the form its
+// pictures take; its folder, prefix and count are the catalogue's. The order
+// is the pack's (manifest, contact sheet), whatever order the catalogue keeps.
+struct CatalogueSlot {
+    FamilyKind kind;
+    std::string_view key;  // the theme's name or the category's button prefix
+    Form form;
+};
+
+inline constexpr CatalogueSlot kCatalogueSlots[] = {
+    {FamilyKind::Dresses, "Wedding", Form::Rig},
+    {FamilyKind::Dresses, "Beach", Form::Rig},
+    {FamilyKind::Dresses, "Egypt", Form::Rig},
+    {FamilyKind::Dresses, "Prom", Form::Rig},
+    {FamilyKind::Dresses, "Halloween", Form::Rig},
+    {FamilyKind::Dresses, "Office", Form::Rig},
+    {FamilyKind::Dresses, "Casual", Form::Rig},
+    {FamilyKind::Category, "Hair", Form::Rig},
+    {FamilyKind::Category, "Earing", Form::Rig},
+    {FamilyKind::Category, "Necklace", Form::Rig},
+    {FamilyKind::Category, "Shoes", Form::Shoes},
+    {FamilyKind::Category, "Bag", Form::Bag},
+    {FamilyKind::Category, "Mask", Form::Rig},
+    {FamilyKind::Category, "Band", Form::Rig},
+    {FamilyKind::Category, "Lipstick", Form::Lips},
+    {FamilyKind::Category, "EyeShade", Form::Rig},
+    {FamilyKind::Category, "BlushOn", Form::Rig},
+    {FamilyKind::Category, "Lense", Form::Rig},
+    {FamilyKind::Category, "Mascara", Form::Mascara},
+    {FamilyKind::Category, "EyeBrow", Form::Brow},
+    {FamilyKind::Backgrounds, "Wedding", Form::Screen},
+    {FamilyKind::Backgrounds, "Beach", Form::Screen},
+    {FamilyKind::Backgrounds, "Egypt", Form::Screen},
+    {FamilyKind::Backgrounds, "Prom", Form::Screen},
+    {FamilyKind::Backgrounds, "Halloween", Form::Screen},
+    {FamilyKind::Backgrounds, "Office", Form::Screen},
+    {FamilyKind::Backgrounds, "Casual", Form::Screen},
+};
+
+// The slot of a catalogue family; nullptr when the pack has no drawer for it.
+inline const CatalogueSlot* slotOf(const CatalogueFamily& f) {
+    for (const CatalogueSlot& s : kCatalogueSlots)
+        if (s.kind == f.kind && s.key == f.key) return &s;
+    return nullptr;
+}
+
+// Numbered families that are no wardrobe's.
+inline const Family kOtherFamilies[] = {
     {"RandomChar/Opponent_", 23, Form::Sprite, false},
     {"Names_Char/Name", 11, Form::Sprite, false},
     {"Remarks/Remark_", 3, Form::Sprite, false},
     {"Particles/Streamer_", 4, Form::Sprite, false},
     {"Bowl/Bowl_", 6, Form::Sprite, false},
 };
+
+// Every numbered family: the catalogue's in slot order, then the others.
+// Throws std::runtime_error for a slot the catalogue lacks or a family of
+// the catalogue no slot holds, naming it.
+inline std::vector<Family> allFamilies(const GameData& data) {
+    for (const CatalogueFamily& f : data.families)
+        if (!slotOf(f))
+            throw std::runtime_error("no drawer for the catalogue's family " + f.key + " (" + f.prefix + ")");
+    std::vector<Family> out;
+    for (const CatalogueSlot& s : kCatalogueSlots) {
+        const CatalogueFamily* f = data.family(s.kind, s.key);
+        if (!f) throw std::runtime_error("the catalogue has no family " + std::string(s.key));
+        out.push_back({f->prefix, f->count, s.form, s.kind != FamilyKind::Backgrounds});
+    }
+    for (const Family& f : kOtherFamilies) out.push_back(f);
+    return out;
+}
 
 struct Single {
     std::string_view path;
@@ -269,22 +309,10 @@ inline constexpr Single kSingles[] = {
     {"UI/LoadingBG", Form::Screen},
     {"UI/ResultsBG", Form::Screen},
     {"UI/StudioBG", Form::Screen},
-    // The store's fifteen pack tiles, named after their handlers.
-    {"Store/Coins_10000", Form::Sprite},
-    {"Store/Coins_20000", Form::Sprite},
-    {"Store/Coins_30000", Form::Sprite},
-    {"Store/Coins_40000", Form::Sprite},
-    {"Store/Coins_55000", Form::Sprite},
-    {"Store/Coins_70000", Form::Sprite},
-    {"Store/Diamonds_50", Form::Sprite},
-    {"Store/Diamonds_70", Form::Sprite},
-    {"Store/Diamonds_100", Form::Sprite},
-    {"Store/Diamonds_140", Form::Sprite},
-    {"Store/Diamonds_200", Form::Sprite},
-    {"Store/Diamonds_350", Form::Sprite},
-    {"Store/Stealdeal", Form::Sprite},
-    {"Store/BestValue", Form::Sprite},
-    {"Store/MostPopular", Form::Sprite},
+};
+
+// Drawn after the store's pack tiles, which are the economy's.
+inline constexpr Single kLateSingles[] = {
     // Particles and the decorative animations.
     {"Particles/Sparkle", Form::Sprite},
     {"Particles/Petal", Form::Sprite},
@@ -380,18 +408,23 @@ inline constexpr std::string_view kIconFolder = "Icons/";
 inline constexpr std::string_view kAppIconPrefix = "AppIcon/StyleDuel_";
 inline constexpr int kAppIconSizes[] = {48, 64, 128, 256, 512};
 
+inline constexpr std::string_view kStoreFolder = "Store/";
+
 // Every resource, in a stable order: families (each item followed by nothing,
-// icons come after all families), then singles.
-inline std::vector<Resource> allResources() {
+// icons come after all families), then singles with the store's pack tiles.
+inline std::vector<Resource> allResources(const GameData& data) {
     std::vector<Resource> out;
-    for (const Family& f : kFamilies)
-        for (int n = 1; n <= f.count; ++n) out.push_back({std::string(f.prefix) + std::to_string(n), f.form});
-    for (const Family& f : kFamilies) {
+    const std::vector<Family> families = allFamilies(data);
+    for (const Family& f : families)
+        for (int n = 1; n <= f.count; ++n) out.push_back({f.prefix + std::to_string(n), f.form});
+    for (const Family& f : families) {
         if (!f.wardrobe) continue;
         for (int n = 1; n <= f.count; ++n)
-            out.push_back({std::string(kIconFolder) + std::string(f.prefix) + std::to_string(n), Form::Icon});
+            out.push_back({std::string(kIconFolder) + f.prefix + std::to_string(n), Form::Icon});
     }
     for (const Single& s : kSingles) out.push_back({std::string(s.path), s.form});
+    for (const StorePack& p : data.packs) out.push_back({std::string(kStoreFolder) + p.name, Form::Sprite});
+    for (const Single& s : kLateSingles) out.push_back({std::string(s.path), s.form});
     for (int size : kAppIconSizes) out.push_back({std::string(kAppIconPrefix) + std::to_string(size), Form::Sprite});
     return out;
 }

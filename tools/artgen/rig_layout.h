@@ -37,15 +37,12 @@ inline constexpr Point kBagContainer{0.0f, 0.0f};
 // same anchor (local to their containers at the body origin).
 inline constexpr Point kShoesAnchor{0.24f, -5.80f};
 inline constexpr Point kBagAnchor{1.44f, -1.95f};
-inline constexpr int kShoesCount = 39;
-inline constexpr int kBagCount = 42;
 
 // Lips, eyebrows and mascara are small sprites placed inside a face group:
 // a child of the body at kFaceGroup. The game's own fixed positions for these
 // layers (the clear buttons, the results screen) are in face-group space.
 inline constexpr Point kFaceGroup{0.12f, 2.20f};
 inline constexpr Point kLipsAnchor{0.12f, 0.20f};
-inline constexpr int kLipstickCount = 6;
 
 // The results screen places eyebrows and mascara by these per-item tables;
 // EyeBrow_Pos and Mascara_Pos use the same values so both scenes agree.

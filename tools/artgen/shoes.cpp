@@ -8,6 +8,7 @@
 #include "designs.h"
 #include "drawers.h"
 #include "figure.h"
+#include "game_data.h"
 #include "jewels.h"
 #include "paths.h"
 
@@ -56,7 +57,7 @@ constexpr int kColourCount = sizeof kColours / sizeof kColours[0];
 
 ShoeDesign designOf(int n) {
     // Toe and variant together make the outline: two pairs of one family differ in it and in the ornament.
-    const Design<3> d = itemDesign<3>({kFamilies, 9, 4}, rig::kShoesCount, n);
+    const Design<3> d = itemDesign<3>({kFamilies, 9, 4}, catalogueCount(FamilyKind::Category, "Shoes"), n);
     ShoeDesign s{Family(d[0]),       Toe(d[1] / 3), d[1] % 3, Ornament(d[2]), kColours[(n * 5) % kColourCount],
                  kGems[(n * 3) % 10]};
     return s;

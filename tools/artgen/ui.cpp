@@ -12,6 +12,7 @@
 #include "drawers.h"
 #include "figure.h"
 #include "paths.h"
+#include "resource_table.h"
 #include "rig_layout.h"
 
 namespace artpack {
@@ -654,7 +655,9 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_t* cr = cv.cr();
             coinGlyph(cr, 300, 360, 110);
             diamondGlyph(cr, 560, 380, 110);
-            drawText(cr, "120000 coins + 180 gems", 430, 560, 46, label(kInk, 4), 720);
+            const std::string deal =
+                std::to_string(gameData().dealCoins) + " coins + " + std::to_string(gameData().dealDiamonds) + " gems";
+            drawText(cr, deal.c_str(), 430, 560, 46, label(kInk, 4), 720);
             drawText(cr, "Limited time only!", 430, 640, 36, label(kPink, 3), 700);
             return cv;
         };
@@ -993,21 +996,10 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             radialFill(cv.cr(), 180, 45, 0, 170, {{0, hex(0x2a1030), 0.45}, {1, hex(0x2a1030), 0}});
             return cv;
         };
-        const std::tuple<const char*, long, int, const char*, const char*> packs[] = {
-            {"Store/Coins_10000", 10000, 0, "COINS", nullptr},   {"Store/Coins_20000", 20000, 0, "COINS", nullptr},
-            {"Store/Coins_30000", 30000, 0, "COINS", nullptr},   {"Store/Coins_40000", 40000, 0, "COINS", nullptr},
-            {"Store/Coins_55000", 55000, 0, "COINS", nullptr},   {"Store/Coins_70000", 70000, 0, "COINS", nullptr},
-            {"Store/Diamonds_50", 0, 50, "GEMS", nullptr},       {"Store/Diamonds_70", 0, 70, "GEMS", nullptr},
-            {"Store/Diamonds_100", 0, 100, "GEMS", nullptr},     {"Store/Diamonds_140", 0, 140, "GEMS", nullptr},
-            {"Store/Diamonds_200", 0, 200, "GEMS", nullptr},     {"Store/Diamonds_350", 0, 350, "GEMS", nullptr},
-            {"Store/Stealdeal", 3500, 100, "STEAL DEAL", "HOT"}, {"Store/BestValue", 4300, 120, "BEST VALUE", "BEST"},
-            {"Store/MostPopular", 10000, 400, "POPULAR", "TOP"}};
-        for (const auto& [path, coins, gems, head, tag] : packs) {
-            long c = coins;
-            int g = gems;
-            const char* h = head;
-            const char* t = tag;
-            m[path] = [c, g, h, t] { return storeTile(h, c, g, t); };
+        for (const StorePack& p : gameData().packs) {
+            m[std::string(kStoreFolder) + p.name] = [p] {
+                return storeTile(p.title.c_str(), p.coins, p.diamonds, p.badge.empty() ? nullptr : p.badge.c_str());
+            };
         }
         m["Particles/Sparkle"] = [] {
             Canvas cv(64, 64);

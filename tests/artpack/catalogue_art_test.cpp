@@ -1,0 +1,95 @@
+// The generator draws what the game's data names: a family's count raised in
+// a copy of the catalogue draws the new item and its icon, a pack's amounts
+// changed in a copy of the economy redraw its store tile, and a file it
+// cannot read stops it with one line naming the file.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "support/test_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::readFile;
+using testing_support::TempDir;
+
+struct GeneratorRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+// The config of a copy of the assets, changed by `change(name, document)`.
+fs::path changedAssets(const TempDir& dir, const std::function<void(const std::string&, json&)>& change) {
+    const fs::path assets = dir / "assets";
+    fs::create_directories(assets / "config");
+    for (const char* name : {"wardrobe.json", "economy.json"}) {
+        json doc = json::parse(readFile(testing_support::sourceAssets() / "config" / name));
+        change(name, doc);
+        testing_support::writeFile(assets / "config" / name, doc.dump(2));
+    }
+    return assets;
+}
+
+GeneratorRun generate(const fs::path& assets, const fs::path& out, const std::string& only) {
+    const fs::path err = out.parent_path() / (out.filename().string() + ".err");
+    const std::string cmd = std::string("'") + ARTGEN_EXE + "' --threads 2 --assets '" + assets.string() + "' --out '" +
+                            out.string() + "' --only '" + only + "' > /dev/null 2> '" + err.string() + "'";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(err)};
+}
+
+bool isPng(const fs::path& file) { return fs::is_regular_file(file) && readFile(file).rfind("\x89PNG", 0) == 0; }
+
+TEST(CatalogueArt, ARaisedCountDrawsTheNewItemAndItsIcon) {
+    TempDir dir;
+    const fs::path raised = changedAssets(dir, [](const std::string& name, json& doc) {
+        if (name != "wardrobe.json") return;
+        for (json& c : doc["categories"])
+            if (c["prefix"] == "Mask") c["count"] = 6;
+    });
+    ASSERT_EQ(generate(testing_support::sourceAssets(), dir / "shipped", "MaskFolder/").exitCode, 0);
+    const GeneratorRun run = generate(raised, dir / "raised", "MaskFolder/");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    EXPECT_TRUE(isPng(dir / "shipped/MaskFolder/Mask_5.png"));
+    EXPECT_FALSE(fs::exists(dir / "shipped/MaskFolder/Mask_6.png")) << "the shipped catalogue has five masks";
+    EXPECT_TRUE(isPng(dir / "raised/MaskFolder/Mask_6.png"));
+    EXPECT_TRUE(isPng(dir / "raised/Icons/MaskFolder/Mask_6.png"));
+    EXPECT_NE(readFile(dir / "raised/MaskFolder/Mask_6.png"), readFile(dir / "raised/MaskFolder/Mask_5.png"))
+        << "a new mask, not a copy";
+    EXPECT_FALSE(fs::exists(dir / "raised/ShoesFolder")) << "--only draws that family alone";
+}
+
+TEST(CatalogueArt, AStoreTileShowsTheAmountsItsPackPays) {
+    TempDir dir;
+    const fs::path changed = changedAssets(dir, [](const std::string& name, json& doc) {
+        if (name != "economy.json") return;
+        for (json& p : doc["packs"])
+            if (p["name"] == "BestValue") p["coins"] = 9999;
+    });
+    ASSERT_EQ(generate(testing_support::sourceAssets(), dir / "shipped", "Store/").exitCode, 0);
+    ASSERT_EQ(generate(changed, dir / "changed", "Store/").exitCode, 0);
+    EXPECT_NE(readFile(dir / "changed/Store/BestValue.png"), readFile(dir / "shipped/Store/BestValue.png"));
+    EXPECT_EQ(readFile(dir / "changed/Store/Stealdeal.png"), readFile(dir / "shipped/Store/Stealdeal.png"));
+}
+
+TEST(CatalogueArt, AFileItCannotReadStopsItWithOneLineNamingTheFile) {
+    TempDir dir;
+    const fs::path broken = changedAssets(dir, [](const std::string& name, json& doc) {
+        if (name == "wardrobe.json") doc["categories"][0].erase("count");
+    });
+    const GeneratorRun run = generate(broken, dir / "out", "MaskFolder/");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.rfind("artgen: " + (broken / "config/wardrobe.json").string() + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+}
+
+}  // namespace
