@@ -19,7 +19,7 @@ const char* const kUseKeys[] = {"part", "with"};
 const char* const kPartKeys[] = {"params", "templates", "objects"};
 // What the copies of all parts together may come to, in JSON values: a file
 // whose parts use each other many times over is refused, not expanded.
-constexpr long kMostPartVolume = 2'000'000;
+constexpr long kMostPartVolume = 500'000;
 constexpr std::size_t kLongestPartName = 64;
 
 bool oneOf(const std::string& key, const auto& keys) {
@@ -44,7 +44,8 @@ public:
     json list(const json& entries, const std::string& place) {
         json out = json::array();
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (auto copied = entry(entries[i], place + "[" + std::to_string(i) + "]")) out.push_back(std::move(*copied));
+            if (auto copied = entry(entries[i], place + "[" + std::to_string(i) + "]"))
+                out.push_back(std::move(*copied));
         return out;
     }
 
@@ -65,7 +66,7 @@ private:
         json out = json::object();
         for (auto& [key, value] : j.items()) {
             if (key == "if" && value.is_string() && holds(value.get<std::string>())) continue;  // settled here
-            if (const json* whole = wholeValue(value); whole && whole->is_null()) continue;    // left out
+            if (const json* whole = wholeValue(value); whole && whole->is_null()) continue;     // left out
             out[key] = copy(value, place + "." + key);
         }
         return out;
@@ -122,10 +123,17 @@ public:
 
     json run(const json& doc, const std::string& label) {
         if (!doc.is_object()) return doc;  // the loader says what is wrong with it
-        json out = doc;
-        if (out.contains("objects") && out["objects"].is_array()) out["objects"] = list(out["objects"], label, "objects");
-        if (out.contains("templates") && out["templates"].is_object())
-            for (auto& [name, body] : out["templates"].items()) body = object(body, label, "templates." + name);
+        json out = json::object();
+        for (auto& [key, value] : doc.items()) {
+            if (key == "objects" && value.is_array()) {
+                out[key] = list(value, label, "objects");
+            } else if (key == "templates" && value.is_object()) {
+                out[key] = json::object();
+                for (auto& [name, body] : value.items()) out[key][name] = object(body, label, "templates." + name);
+            } else {
+                out[key] = value;
+            }
+        }
         if (!partTemplates_.empty()) {
             if (!out.contains("templates")) out["templates"] = json::object();
             if (!out["templates"].is_object()) return out;
@@ -155,10 +163,13 @@ private:
         return out;
     }
 
+    // An object with the part uses in its children list replaced (each level
+    // copies only its own members, so a deep tree is not copied over and over).
     json object(const json& o, const std::string& label, const std::string& place) {
         if (!o.is_object() || !o.contains("children") || !o["children"].is_array()) return o;
-        json out = o;
-        out["children"] = list(o["children"], label, place + ".children");
+        json out = json::object();
+        for (auto& [key, value] : o.items())
+            out[key] = key == "children" ? list(value, label, place + ".children") : value;
         return out;
     }
 
@@ -180,7 +191,9 @@ private:
         } catch (const DataError& e) {
             refuse(label, place + ".part", e.what());
         }
-        if (!part.doc) refuse(label, place + ".part", "no part '" + printable(name, 40) + "' (parts/" + printable(name, 40) + ".json)");
+        if (!part.doc)
+            refuse(label, place + ".part",
+                   "no part '" + printable(name, 40) + "' (parts/" + printable(name, 40) + ".json)");
         const json& doc = *part.doc;
         if (!doc.is_object()) refuse(part.label, "top level", "expected an object");
         for (auto& [key, value] : doc.items())
@@ -211,7 +224,7 @@ private:
 
     // The part's "params" with what this use gives "with" over them.
     static std::map<std::string, json> perUseValues(const json& u, const json& doc, const std::string& label,
-                                                   const std::string& place, const std::string& partLabel) {
+                                                    const std::string& place, const std::string& partLabel) {
         std::map<std::string, json> values;
         if (doc.contains("params")) {
             if (!doc["params"].is_object()) refuse(partLabel, "params", "expected an object");
@@ -222,14 +235,15 @@ private:
         for (auto& [key, value] : u["with"].items()) {
             if (!values.count(key))
                 refuse(label, place + ".with." + printable(key, 40),
-                       "part '" + printable(u["part"].get<std::string>(), 40) + "' has no per-use key '" + printable(key, 40) + "'");
+                       "part '" + printable(u["part"].get<std::string>(), 40) + "' has no per-use key '" +
+                           printable(key, 40) + "'");
             values[key] = value;
         }
         return values;
     }
 
     const PartFinder& find_;
-    std::vector<std::string> using_;  // the parts being expanded, outermost first
+    std::vector<std::string> using_;                                     // the parts being expanded, outermost first
     std::map<std::string, std::pair<json, std::string>> partTemplates_;  // name -> body, the part that gave it
     long volumeLeft_ = kMostPartVolume;
 };

@@ -103,6 +103,19 @@ TEST(SceneParts, EachWrongUseIsRefusedWithOneLineNamingFileAndPlace) {
                            R"({ "objects": [{ "part": "Deep)" + std::to_string(i + 1) + R"(" }] })");
          },
          "objects[0].part: parts nested deeper than 8"},
+        {"parts that multiply past the bound", R"({ "part": "Many0" })",
+         [](const TempDir& d) {
+             // Each level uses the next ten times: 10^7 copies of the last.
+             for (int i = 0; i < 7; ++i) {
+                 std::string uses;
+                 for (int k = 0; k < 10; ++k)
+                     uses += std::string(k ? ", " : "") + R"({ "part": "Many)" + std::to_string(i + 1) + R"(" })";
+                 writePart(d, "Many" + std::to_string(i),
+                           R"({ "objects": [{ "name": "M", "children": [)" + uses + "] }] }");
+             }
+             writePart(d, "Many7", R"({ "objects": [{ "name": "Leaf", "size": [1, 1] }] })");
+         },
+         "the parts' copies come to more than 500000 values"},
         {"a name that is a path", R"({ "part": "../scenes/Probe" })", nullptr,
          "Probe.json: objects[0].children[0].part: '../scenes/Probe' is not a part name"},
         {"a part file that is a link", R"({ "part": "Linked" })",

@@ -42,8 +42,7 @@ int childCount(TestEngine& t, const std::string& path) {
     return o ? static_cast<int>(o->children().size()) : -1;
 }
 
-const std::vector<std::string> kStoreScreens = {"PlayerSelection", "LevelSelection", "DressUpScene",
-                                                "ScreenShotScene"};
+const std::vector<std::string> kStoreScreens = {"PlayerSelection", "LevelSelection", "DressUpScene", "ScreenShotScene"};
 
 TEST(SharedParts, TakingThePackButtonsOutOfTheStorePartEmptiesEveryScreensStore) {
     const int packs = static_cast<int>(readJson(sourceAssets() / "config/economy.json")["packs"].size());

@@ -61,7 +61,8 @@ public:
     // Writes `v` after `lead` (indent plus key) on the current line; `tail`
     // is what follows it on its last line (a comma or nothing).
     void value(const Json& v, int depth, const std::string& lead, std::string_view tail) {
-        if (depth > kDeepestNesting) throw LayoutError("nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+        if (depth > kDeepestNesting)
+            throw LayoutError("nested deeper than " + std::to_string(kDeepestNesting) + " levels");
         if (isPlain(v) || v.empty() || (isFlat(v) && fits(lead, oneLine(v), tail))) {
             line(lead + oneLine(v) + std::string(tail));
             return;
@@ -109,13 +110,15 @@ private:
 // Parses keeping member order; a key written twice in one object is refused,
 // since keeping either copy would silently change what the game reads.
 Json parseOrdered(std::string_view text, const std::string& label) {
-    if (text.size() > kLargestFile) throw LayoutError(label + ": larger than " + std::to_string(kLargestFile) + " bytes");
+    if (text.size() > kLargestFile)
+        throw LayoutError(label + ": larger than " + std::to_string(kLargestFile) + " bytes");
     std::vector<std::set<std::string>> keys;
     std::string duplicate;
     auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
         if (event == Json::parse_event_t::object_start) keys.emplace_back();
         else if (event == Json::parse_event_t::object_end) keys.pop_back();
-        else if (event == Json::parse_event_t::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second && duplicate.empty())
+        else if (event == Json::parse_event_t::key && !keys.empty() &&
+                 !keys.back().insert(parsed.get<std::string>()).second && duplicate.empty())
             duplicate = parsed.get<std::string>();
         return true;
     };
@@ -125,7 +128,8 @@ Json parseOrdered(std::string_view text, const std::string& label) {
     } catch (const Json::exception& e) {
         throw LayoutError(label + ": not JSON: " + e.what());
     }
-    if (!duplicate.empty()) throw LayoutError(label + ": key " + Json(duplicate).dump() + " written twice in one object");
+    if (!duplicate.empty())
+        throw LayoutError(label + ": key " + Json(duplicate).dump() + " written twice in one object");
     return doc;
 }
 
