@@ -633,13 +633,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         m["UI/Panel_Settings"] = [] { return panel(820, 760, "SETTINGS"); };
         m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
         m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
-        m["UI/Panel_NotDressed"] = [] {
-            Canvas cv = panel(820, 560, "OOPS!");
-            TextStyle t;
-            t.fill = kInk;
-            drawText(cv.cr(), "Choose a dress first!", 410, 280, 52, t, 700);
-            return cv;
-        };
+        // The message is the scene's label, so it is written once and fits at every text size.
+        m["UI/Panel_NotDressed"] = [] { return panel(820, 560, "OOPS!"); };
         m["UI/Panel_Privacy"] = [] {
             Canvas cv = panel(900, 1100, "PRIVACY POLICY");
             drawWrapped(
