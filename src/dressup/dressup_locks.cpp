@@ -130,7 +130,10 @@ void DressUp_Script::buy_item() {
     // The balance is the stored total, whatever a bar's label shows; the
     // bars follow the debit by themselves.
     Wallet wallet(engine().prefs());
-    if (wallet.total(price->currency) < price->amount) return;
+    if (wallet.total(price->currency) < price->amount) {
+        if (!shortOfMoney_) startRoutine(NotEnough_Wait(price->currency));
+        return;
+    }
 
     restorePreview();
     if (PUItemObject->localScale() == kFullScale)
@@ -147,6 +150,23 @@ void DressUp_Script::buy_item() {
         const Sprite* wings = engine().require("Wings_Halloween").component<SpriteRenderer>().sprite;
         record.Dress_Wing = wings ? wings->name : std::string();
     }
+}
+
+// Too little money: the offer says so for a moment, then the store opens over
+// it, so the player can top up and come back to the same offer.
+Routine DressUp_Script::NotEnough_Wait(Currency currency) {
+    shortOfMoney_ = true;
+    Text& message = PurchaseItemPanel->child(1).component<Text>();
+    const std::string costs = message.text;
+    const std::string shortOf = currency == Currency::Coins ? "Not enough coins" : "Not enough gems";
+    const Object item = Selected_Save;
+    message.text = shortOf;
+    co_await wait(1);
+
+    shortOfMoney_ = false;
+    if (message.text != shortOf) co_return;  // another offer took the panel meanwhile
+    message.text = costs;
+    if (PurchaseItemPanel->activeSelf() && Selected_Save == item) openStore();
 }
 
 void DressUp_Script::CrossBtn_fun() {

@@ -27,6 +27,7 @@ struct AccessoryKind;
 struct MakeupKind;
 struct Wardrobe;
 class GameManager;
+enum class Currency;
 
 class DressUp_Script : public engine::Component {
 public:
@@ -215,6 +216,7 @@ public:
     void AdsBuys_fun();
     void PurchaseItems_fun(engine::SceneObject& click);
     void buy_item();
+    engine::Routine NotEnough_Wait(Currency currency);
     void CrossBtn_fun();
     void Check_Wait();
     void ShowRewardedVideo();
@@ -277,6 +279,8 @@ private:
 
     bool submitting_ = false;    // from a submit tap until it is refused (no dress)
     bool storeOpening_ = false;  // from a store tap until the panel is open
+    bool shortOfMoney_ = false;  // while the offer says there is not enough
+    bool offerBehindStore_ = false;
 
     float previewMarker() const;
     engine::TweenRef previewFade_;

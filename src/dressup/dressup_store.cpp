@@ -27,6 +27,9 @@ Routine DressUp_Script::Store_Wait() {
 
     co_await wait(0.1);
 
+    // An open purchase offer waits behind the store and comes back with it closed.
+    offerBehindStore_ = PurchaseItemPanel->activeSelf();
+    if (offerBehindStore_) PurchaseItemPanel->setActive(false);
     Store_Panel->setActive(true);
     storeOpening_ = false;
     startRoutine(AutoScrollStore(Scroll_Store, 0, 1, 0.7f));
@@ -35,4 +38,6 @@ Routine DressUp_Script::Store_Wait() {
 void DressUp_Script::StoreBack_Btn() {
     engine::playSound(engine(), "PreviewBtnSound");
     Store_Panel->setActive(false);
+    if (offerBehindStore_ && previewDimmed()) PurchaseItemPanel->setActive(true);
+    offerBehindStore_ = false;
 }

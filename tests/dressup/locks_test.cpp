@@ -138,7 +138,9 @@ TEST_F(Locks, ADamagedBoughtFlagLeavesTheItemLocked) {
         }
 }
 
-TEST_F(Locks, TooLittleMoneyOnlyPlaysTheSoundAndTheOfferStaysOpen) {
+// Too little money charges nothing; the offer says so for a moment with its
+// sound, then the store opens, and the offer waits behind it until it closes.
+TEST_F(Locks, TooLittleMoneyChargesNothingSaysSoAndOpensTheStoreBeforeTheOffer) {
     for (const Item& item : kSold) {
         SetUp();
         openItem(item);
@@ -146,13 +148,27 @@ TEST_F(Locks, TooLittleMoneyOnlyPlaysTheSoundAndTheOfferStaysOpen) {
         e().prefs().setInt(totalKey(coins), badgePrice(item.button) - 1);
         tapInStrip(item.button);
         t->run(0.7);
+        const std::string costs = object("PurchaseMessage").component<Text>().text;
         tap("BuyBtn");
         EXPECT_TRUE(object("BuySound").component<AudioSource>().isPlaying()) << item.button;
+        EXPECT_EQ(object("PurchaseMessage").component<Text>().text, coins ? "Not enough coins" : "Not enough gems")
+            << item.button;
+        tap("BuyBtn");  // a second try in that moment changes nothing more
         EXPECT_EQ(e().prefs().getInt(totalKey(coins)), badgePrice(item.button) - 1) << item.button;
         EXPECT_EQ(e().prefs().getInt(StoredKeys::buyKey(item.button)), 0) << item.button;
         EXPECT_EQ(record().*item.record, "") << item.button;
         EXPECT_TRUE(offerOpen()) << item.button;
         EXPECT_TRUE(badge(item.button).activeSelf()) << item.button;
+
+        t->run(1.5);
+        EXPECT_EQ(object("PurchaseMessage").component<Text>().text, costs) << item.button;
+        EXPECT_TRUE(studio().LoadingObj->activeSelf()) << item.button << ": the store is on its way";
+        t->run(5);
+        EXPECT_TRUE(studio().Store_Panel->activeSelf()) << item.button;
+        EXPECT_FALSE(offerOpen()) << item.button << ": not drawn over the store";
+        tap("StoreBack_Btn");
+        EXPECT_TRUE(offerOpen()) << item.button << ": back once the store is closed";
+        EXPECT_EQ(e().prefs().getInt(totalKey(coins)), badgePrice(item.button) - 1) << item.button;
     }
 }
 
