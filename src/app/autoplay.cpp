@@ -55,7 +55,8 @@ bool Autoplay::tap(const std::string& name) {
 }
 
 // A step of the contest done: the stuck clock starts again.
-void Autoplay::progressed() { lastProgress_ = session_.engine().clock().now; }
+// On the run's clock, so a full-screen ad that never closes is found stuck too.
+void Autoplay::progressed() { lastProgress_ = session_.engine().clock().runNow; }
 
 bool Autoplay::chance(int percent) { return session_.engine().random().range(0, 100) < percent; }
 int Autoplay::pick(int count) { return session_.engine().random().range(0, count); }
@@ -79,7 +80,7 @@ int Autoplay::run() {
             sceneSince_ = e.clock().now;
             progressed();
         }
-        if (e.clock().now - lastProgress_ > kStuckSeconds) return stuck(scene);
+        if (e.clock().runNow - lastProgress_ > kStuckSeconds) return stuck(scene);
         act();
         frames(kLook);
     }
@@ -98,7 +99,7 @@ int Autoplay::run() {
 }
 
 int Autoplay::stuck(const std::string& scene) {
-    std::cout << "autoplay: stuck on " << scene << " for " << kStuckSeconds << " s of game time; last log lines:\n";
+    std::cout << "autoplay: stuck on " << scene << " for " << kStuckSeconds << " s; last log lines:\n";
     for (auto& line : recentLog_) std::cout << "  " << printable(line, 300) << "\n";
     std::cout << std::flush;
     return 3;

@@ -35,13 +35,16 @@ void giveLargeBlocksBack() {
 }
 
 constexpr double kDefaultHeadlessSeconds = 60;
+// Game time stands still under a full-screen ad: a headless run whose ad
+// nobody closes still ends this long after its limit.
+constexpr double kLongestAdWait = 300;
 constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) is not a time jump
 
 int runWithoutScript(GameSession& session, const Options& options) {
     engine::Engine& e = session.engine();
     if (!session.windowed()) {
         double limit = options.quitAfter.value_or(kDefaultHeadlessSeconds);
-        while (e.clock().now + 1e-9 < limit)
+        while (e.clock().now + 1e-9 < limit && e.clock().runNow < limit + kLongestAdWait)
             if (!session.frame(engine::kFixedStep)) break;
         return e.exitCode();
     }

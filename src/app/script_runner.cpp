@@ -56,15 +56,35 @@ bool ScriptRunner::frames(int count) {
     return !ended_;
 }
 
-bool ScriptRunner::advance(double seconds) { return frames(static_cast<int>(std::llround(seconds / kFixedStep))); }
+namespace {
+// A full-screen ad that nobody closes stops game time for good: a wait
+// gives up after this much time under it.
+constexpr double kLongestAdWait = 300;
+}  // namespace
+
+std::string ScriptRunner::advance(double seconds) {
+    Engine& e = session_.engine();
+    const long long goal = std::llround(seconds / kFixedStep);
+    long long heldFrames = 0;
+    for (long long passed = 0; passed < goal && !ended_;) {
+        if (!frames(1)) break;
+        if (!e.clock().paused) {
+            passed++;
+            heldFrames = 0;
+        } else if (++heldFrames * kFixedStep > kLongestAdWait) {
+            return "game time stood still for " + std::to_string(static_cast<int>(kLongestAdWait)) +
+                   " s under a full-screen ad that nobody closed";
+        }
+    }
+    return "";
+}
 
 std::string ScriptRunner::execute(const ScriptCommand& c) {
     Engine& e = session_.engine();
     using K = ScriptCommand::Kind;
     switch (c.kind) {
         case K::Wait:
-            advance(c.seconds);
-            return "";
+            return advance(c.seconds);
         case K::Tap:
             return tap(c);
         case K::Drag:

@@ -26,7 +26,8 @@ private:
     std::string setPref(const ScriptCommand& c);
     std::string setRecord(const ScriptCommand& c);
     bool frames(int count);
-    bool advance(double seconds);
+    // Lets `seconds` of game time pass (time under a full-screen ad does not count).
+    std::string advance(double seconds);
 
     GameSession& session_;
     std::string file_;

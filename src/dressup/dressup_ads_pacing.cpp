@@ -1,5 +1,7 @@
 // The tap-count advertisement: once the counted taps reach the drawn limit,
 // a countdown overlay leads into an interstitial, and counting starts over.
+// It never starts over an open purchase offer or store (nor while the store
+// is on its way): it waits until they have closed.
 #include <string>
 
 #include "dressup/dressup_script.h"
@@ -9,8 +11,14 @@
 
 using namespace engine;
 
+namespace {
+bool open(const Handle<SceneObject>& panel) { return panel && panel->activeInHierarchy(); }
+}  // namespace
+
 void DressUp_Script::checkTapCountAd() {
-    if (checkerForAds || countForAds != maxOfCount) return;
+    // At or past the limit: two counted taps may come in one frame.
+    if (checkerForAds || countForAds < maxOfCount) return;
+    if (storeOpening_ || open(PurchaseItemPanel) || open(Store_Panel)) return;
     startRoutine(playAd());
     checkerForAds = true;
 }

@@ -19,14 +19,14 @@ void SilentAudioDevice::setIgnoresPause(int voice, bool ignores) {
 void SilentAudioDevice::update(double dt) {
     for (auto it = voices_.begin(); it != voices_.end();) {
         Voice& v = it->second;
-        if (!v.loop && (!paused_ || v.ignoresPause)) v.remaining -= dt;
+        if (!v.loop && sounding(v)) v.remaining -= dt;
         it = v.remaining <= 0 ? voices_.erase(it) : std::next(it);
     }
 }
 
 int SilentAudioDevice::audibleCount() const {
     int n = 0;
-    for (auto& [id, v] : voices_) n += (!paused_ || v.ignoresPause) ? 1 : 0;
+    for (auto& [id, v] : voices_) n += sounding(v) ? 1 : 0;
     return n;
 }
 
@@ -35,6 +35,7 @@ void DeferredAudioDevice::open() {
     device_ = opener_();
     if (!device_) device_ = std::make_unique<SilentAudioDevice>();
     device_->setListenerPaused(timekeeper_.listenerPaused());
+    device_->setAppPaused(appPaused_);
     for (auto& [id, w] : waiting_)
         if (int voice = device_->play(*w.clip, w.loop, w.volume, w.ignoresPause); voice >= 0) voices_[id] = voice;
     waiting_.clear();
@@ -77,6 +78,12 @@ void DeferredAudioDevice::setIgnoresPause(int voice, bool ignores) {
 void DeferredAudioDevice::setVolume(int voice, float volume) {
     if (auto it = waiting_.find(voice); it != waiting_.end()) it->second.volume = volume;
     if (auto it = voices_.find(voice); it != voices_.end()) device_->setVolume(it->second, volume);
+}
+
+void DeferredAudioDevice::setAppPaused(bool paused) {
+    appPaused_ = paused;
+    timekeeper_.setAppPaused(paused);
+    if (device_) device_->setAppPaused(paused);
 }
 
 void DeferredAudioDevice::setListenerPaused(bool paused) {

@@ -25,6 +25,9 @@ public:
     virtual void setVolume(int voice, float volume) = 0;
     virtual void setListenerPaused(bool paused) = 0;
     virtual bool listenerPaused() const = 0;
+    // While the game is paused (under a full-screen ad) every voice holds its
+    // place, those that ignore the listener pause too.
+    virtual void setAppPaused(bool paused) = 0;
     // Advances by one frame of game time.
     virtual void update(double dt) = 0;
 };
@@ -39,6 +42,7 @@ public:
     void setVolume(int, float) override {}
     void setListenerPaused(bool paused) override { paused_ = paused; }
     bool listenerPaused() const override { return paused_; }
+    void setAppPaused(bool paused) override { appPaused_ = paused; }
     void update(double dt) override;
     // Tests: how many voices are sounding right now (not paused).
     int audibleCount() const;
@@ -49,9 +53,11 @@ private:
         bool loop;
         bool ignoresPause;
     };
+    bool sounding(const Voice& v) const { return !appPaused_ && (!paused_ || v.ignoresPause); }
     std::map<int, Voice> voices_;
     int next_ = 1;
     bool paused_ = false;
+    bool appPaused_ = false;
 };
 
 // Stands in for a sound device that opens later: finding a sound card is
@@ -75,6 +81,7 @@ public:
     void setVolume(int voice, float volume) override;
     void setListenerPaused(bool paused) override;
     bool listenerPaused() const override { return timekeeper_.listenerPaused(); }
+    void setAppPaused(bool paused) override;
     void update(double dt) override;
 
 private:
@@ -91,6 +98,7 @@ private:
     std::map<int, Waiting> waiting_;  // before the device opens
     std::map<int, int> voices_;       // ours to the device's, once it is open
     int next_ = 1;
+    bool appPaused_ = false;
 };
 
 class AudioSource final : public Component {

@@ -316,17 +316,27 @@ void Engine::flushDestroyed() {
     graveyard_.clear();
 }
 
+bool Engine::gamePaused() const {
+    for (const auto& holds : pauseConditions_)
+        if (holds()) return true;
+    return false;
+}
+
 void Engine::step(double dt) {
-    clock_.advance(dt);
+    const bool paused = gamePaused();
+    clock_.advance(dt, paused);
+    audio_->setAppPaused(paused);
     routines_.setNow(clock_.now, clock_.frame);
     tweens_.setFrame(clock_.frame);
     input_.process(static_cast<float>(dt));
-    startPending();
-    updateComponents(static_cast<float>(dt));
-    routines_.tick(clock_.now, clock_.frame);
-    tweens_.tick(dt, clock_.frame);
+    if (!paused) {
+        startPending();
+        updateComponents(static_cast<float>(dt));
+        routines_.tick(clock_.now, clock_.frame);
+        tweens_.tick(dt, clock_.frame);
+    }
     for (size_t i = 0; i < frameHooks_.size(); ++i) frameHooks_[i](dt);
-    audio_->update(dt);
+    audio_->update(clock_.deltaTime);
     flushDestroyed();
     scenes_.performPending();
 }

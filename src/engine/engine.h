@@ -100,8 +100,14 @@ public:
     // One frame: input, start, update, routines, tweens, hooks, audio,
     // deferred destruction, then any requested scene load.
     void step(double dt);
-    // Systems outside the tree that want a call every frame (ad SDKs).
+    // Systems outside the tree that want a call every frame (ad SDKs), with
+    // the run's delta: they run on while game time stands still.
     void addFrameHook(std::function<void(double dt)> hook) { frameHooks_.push_back(std::move(hook)); }
+    // Game time stands still in every frame that starts while one of these
+    // holds: no start, update, routine or tween runs and every sound holds
+    // its place. Input still reaches what is on screen (an ad's buttons).
+    void addPauseCondition(std::function<bool()> holds) { pauseConditions_.push_back(std::move(holds)); }
+    bool gamePaused() const;
     void requestQuit(int exitCode) {
         quit_ = true;
         exitCode_ = exitCode;
@@ -166,6 +172,7 @@ private:
     mutable std::unordered_map<std::type_index, FoundInstance> instances_;
     std::vector<Component*> staged_;
     std::vector<std::function<void(double)>> frameHooks_;
+    std::vector<std::function<bool()>> pauseConditions_;
     std::map<std::type_index, std::shared_ptr<const void>> kept_;
     bool loading_ = false;
     bool destroyedSinceFlush_ = false;

@@ -127,6 +127,7 @@ void Input::down(Vec2 screen) {
     pressedTarget_ = hit.target ? hit.target->handle() : Handle<SceneObject>();
     pressedButton_ = hit.button && hit.button->tappable() ? hit.button->object().handle() : Handle<SceneObject>();
     pressedScroll_ = hit.scroll ? hit.scroll->object().handle() : Handle<SceneObject>();
+    if (hit.scroll) hit.scroll->noteTouch();
     sendToTarget([](Component& c) { c.onPointerDown(); });
 }
 

@@ -54,6 +54,10 @@ public:
     void dragBy(Vec2 canvasDelta, float dt);
     void endDrag();
     bool dragging() const { return dragging_; }
+    // Whether a press has landed on the view or its content (or its step
+    // buttons moved it): what scrolls by itself stops for good once touched.
+    bool touched() const { return touched_; }
+    void noteTouch() { touched_ = true; }
 
     void start() override;
     void update(float dt) override;
@@ -63,6 +67,7 @@ private:
     Vec2 scrollableRange() const;  // content size minus view size, at least 0
     void clampContent();
     bool dragging_ = false;
+    bool touched_ = false;
     Vec2 velocity_;
 };
 

@@ -24,6 +24,8 @@ REGISTER_COMPONENT(FlashDealOffer)
 
 namespace {
 
+constexpr double kComingInSeconds = 0.5;
+
 bool anyActive(const std::vector<Handle<SceneObject>>& objects) {
     for (const auto& o : objects)
         if (o && o->activeInHierarchy()) return true;
@@ -53,7 +55,19 @@ void FlashDealOffer::start() { startRoutine(showWhenDue()); }
 bool FlashDealOffer::take() {
     if (!showing_) return false;
     showing_ = false;
+    countShown();  // claimed or closed: the player has seen it
     return true;
+}
+
+// A showing uses up the day's deal only once the player has seen it: when it
+// has come on screen whole, or when they answer it. A screen that leaves
+// while the panel still comes in leaves the deal for the next visit.
+void FlashDealOffer::countShown() {
+    if (counted_) return;
+    counted_ = true;
+    const std::string screen = engine().scenes().current();
+    engine().prefs().setInt(StoredKeys::flashDealDayKey(screen), today(engine()));
+    Log::write("flash deal on " + screen);
 }
 
 Routine FlashDealOffer::showWhenDue() {
@@ -61,12 +75,12 @@ Routine FlashDealOffer::showWhenDue() {
     const std::string screen = engine().scenes().current();
     // Another panel is open (settings, store): the deal waits for another day's visit.
     if (!due(engine(), screen) || dim->activeSelf() || anyActive(otherPanels)) co_return;
-    engine().prefs().setInt(StoredKeys::flashDealDayKey(screen), today(engine()));
-    Log::write("flash deal on " + screen);
     showing_ = true;
     if (blockedButton) setTappable(*blockedButton, false);
     dim->setActive(true);
     if (SceneObject* sound = engine().find("PanelInSound"))
         if (auto* source = sound->getComponent<AudioSource>()) source->play();
-    engine().tweens().moveY(*panel, onScreen->position().y, 0.5, eased(Ease::OutBack));
+    engine().tweens().moveY(*panel, onScreen->position().y, kComingInSeconds, eased(Ease::OutBack));
+    co_await wait(kComingInSeconds);
+    if (showing_) countShown();
 }

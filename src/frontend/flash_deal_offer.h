@@ -2,7 +2,9 @@
 // Brings the flash-deal panel on screen: never before the player's first
 // finished contest, then at most once per calendar day on each screen. The
 // screen's controller takes the panel away again (claim or close); a
-// showing pays out at most once; what it pays is the economy's flashDeal.
+// showing pays out at most once (what it pays is the economy's flashDeal),
+// and counts for the day only once the panel has been on screen whole (or
+// answered).
 #include <string>
 #include <vector>
 
@@ -40,5 +42,7 @@ public:
 
 private:
     engine::Routine showWhenDue();
+    void countShown();
     bool showing_ = false;
+    bool counted_ = false;
 };

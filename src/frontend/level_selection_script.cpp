@@ -68,20 +68,27 @@ void LevelSelection_Script::start() {
     e.input().setMultiTouch(false);
     SetValue_fun();
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    startListScroll();
+    startListScroll(true);
 }
 
-void LevelSelection_Script::startListScroll() { startRoutine(AutoScroll(PanelScroll, 0, 1, kListScrollSeconds)); }
+// The list scrolls itself into view once; after the flash deal it only
+// goes on from where it stands, and never once the player has touched it.
+void LevelSelection_Script::startListScroll(bool fromTheStart) {
+    listScroll_.stop();
+    listScroll_ = startRoutine(AutoScroll(PanelScroll, fromTheStart ? 0.0f : -1.0f, 1, kListScrollSeconds));
+}
 
 Routine LevelSelection_Script::AutoScroll(Handle<ScrollView> srollRect, float startPosition, float endPosition,
                                           float duration) {
     co_await wait(0.5);
+    ScrollView& view = srollRect.require();
+    if (startPosition < 0) startPosition = view.verticalNormalizedPosition();
     float t = 0;
     Clock& clock = engine().clock();
     do {
+        if (view.touched()) co_return;
         t += static_cast<float>(clock.deltaTime) / duration;
-        srollRect.require().setVerticalNormalizedPosition(startPosition +
-                                                          std::clamp(t, 0.0f, 1.0f) * (endPosition - startPosition));
+        view.setVerticalNormalizedPosition(startPosition + std::clamp(t, 0.0f, 1.0f) * (endPosition - startPosition));
         if (t < 1) co_await nextFrame();
     } while (t < 1);
 }
@@ -157,7 +164,7 @@ Routine LevelSelection_Script::FlashDeal_Wait() {
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
     co_await wait(0.42);
     DimScreen->setActive(false);
-    startListScroll();
+    startListScroll(false);
 }
 
 void LevelSelection_Script::CrossBtn() {
@@ -170,7 +177,7 @@ Routine LevelSelection_Script::ClossBtn_Wait() {
     engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.38, eased(Ease::Linear));
     co_await wait(0.385);
     DimScreen->setActive(false);
-    startListScroll();
+    startListScroll(false);
 }
 
 // ---- settings ----

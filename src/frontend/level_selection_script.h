@@ -9,6 +9,7 @@
 #include "engine/binder_fwd.h"
 #include "engine/component.h"
 #include "engine/handle.h"
+#include "engine/routine.h"
 
 class WardrobeCatalogue;
 
@@ -33,6 +34,8 @@ public:
     Object OutDummy;
 
     void start() override;
+    // From startPosition (below 0: where the list stands then) to
+    // endPosition; ends at once when the player touches the list.
     engine::Routine AutoScroll(engine::Handle<engine::ScrollView> srollRect, float startPosition, float endPosition,
                                float duration);
 
@@ -66,5 +69,6 @@ public:
 
 private:
     void lockScreen();
-    void startListScroll();
+    void startListScroll(bool fromTheStart);
+    engine::RoutineRef listScroll_;
 };

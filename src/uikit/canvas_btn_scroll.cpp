@@ -32,6 +32,7 @@ void CanvasBtnScroll::stepBy(float delta) {
     engine().require("BtnSound").component<engine::AudioSource>().play();
     engine::ScrollView* view = target.get();
     if (!view || !view->enabled() || !object().activeInHierarchy()) return;
+    view->noteTouch();
     view->setEnabled(false);
     startRoutine(glide(clamp01(view->verticalNormalizedPosition() + delta)));
 }

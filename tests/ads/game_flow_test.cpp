@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "ads/ad_test_assets.h"
 #include "ads/loopback_server.h"
 #include "engine/graphics.h"
 #include "state/game_manager.h"
@@ -20,25 +21,7 @@ namespace {
 
 using nlohmann::json;
 using testing_support::TempDir;
-
-// The game's assets with the ad settings changed for a test: no ad server
-// unless one is given, and networks that always fill.
-std::filesystem::path adTestAssets(const TempDir& dir, const std::function<void(json&)>& changeSettings = nullptr,
-                                   const char* viewer = nullptr) {
-    const auto source = testing_support::sourceAssets();
-    const auto assets = dir.path() / "assets";
-    std::filesystem::copy(source, assets, std::filesystem::copy_options::recursive);
-    json settings = json::parse(std::ifstream(source / "config" / "ads.json"));
-    settings["LINK_BASE"] = "";
-    if (changeSettings) changeSettings(settings);
-    std::ofstream(assets / "config" / "ads.json") << settings.dump(2);
-    json profile = json::parse(std::ifstream(source / "config" / "ads-sdk.json"));
-    profile["admob"]["fillRate"] = 1.0;
-    profile["unity"]["fillRate"] = 1.0;
-    if (viewer) profile["viewer"] = viewer;
-    std::ofstream(assets / "config" / "ads-sdk.json") << profile.dump(2);
-    return assets;
-}
+using adtest::adTestAssets;
 
 struct HubRow {
     const char* code;
@@ -58,15 +41,19 @@ TEST(AdGameFlow, TheHubShowsItsMediumRectangleThenTheInterstitialOfItsDestinatio
         t.run(1.2);
         EXPECT_TRUE(e.find("AdMediumRectangle")) << row.code;
         EXPECT_FALSE(e.find("AdFullScreen")) << row.code;
-        t.run(1.5);  // the hub's fill time is over: the interstitial, then the destination
+        // The hub's fill time is over: the interstitial, then the destination.
+        for (int i = 0; i < 90 && !e.find("AdFullScreen"); ++i) t.frames(1);
         EXPECT_TRUE(
             log.contains("<color=green><b>SUCCESS:</b></color> Showing interstitial ad <color=blue>"
                          "VelmoraStudio.AdmobAdsController</color> at scene index " +
                          std::to_string(row.adSceneIndex)))
             << row.code;
         EXPECT_EQ(log.count("Showing interstitial ad"), 1u) << row.code;
-        t.run(0.5);
+        t.frames(30);  // half a second of the ad, which game time does not count
         EXPECT_TRUE(e.find("AdFullScreen")) << row.code;
+        // The hub stands still under the ad; once it is closed the banner goes.
+        t.run(0.3);
+        EXPECT_FALSE(e.find("AdFullScreen")) << row.code;
         EXPECT_FALSE(e.find("AdMediumRectangle")) << row.code;
         EXPECT_TRUE(log.contains("Destroying Large Banner ad...")) << row.code;
     }
@@ -148,23 +135,22 @@ expect active AdMediumRectangle
 screenshot )" + mrec.string() + R"(
 until active AdFullScreen within 5
 expect inactive AdCloseButton
-wait 1.5
 tap AdCloseButton
 )",
                                                     dir.path() / "prefs.db", {"--assets", assets.string()});
     // During the countdown the close button is not there to be tapped.
     EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.output.find(":11: no active object 'AdCloseButton'"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(":10: no active object 'AdCloseButton'"), std::string::npos) << run.output;
     const auto closed = testing_support::runGameScript(dir.path(), R"(
 set pref accept = 1
 set record SceneChange = Home
 load scene Loading
 until active AdFullScreen within 5
-wait 3.1
+until active AdCloseButton within 3.1
 screenshot )" + interstitial.string() + R"(
 tap AdCloseButton
 expect inactive AdFullScreen
-expect scene MainMenu
+until scene MainMenu within 1
 )",
                                                        dir.path() / "prefs.db", {"--assets", assets.string()});
     EXPECT_EQ(closed.exitCode, 0) << closed.output;

@@ -85,7 +85,7 @@ TEST_F(SetUpTiming, TheLoadingOverlayFillsHalfThenFullThenResetsAndFreesSubmit) 
     testing_support::LogCapture log;
     const double start = e().clock().now;
     s.startRoutine(s.Loading_fun());
-    auto at = [&](double seconds) { t->frames(static_cast<int>((start + seconds - e().clock().now) / kFrame + 0.5)); };
+    auto at = [&](double seconds) { testing_support::runGameTime(e(), start + seconds - e().clock().now); };
 
     at(0.2);
     EXPECT_FALSE(s.LoadingObj->activeSelf());

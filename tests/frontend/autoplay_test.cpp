@@ -81,7 +81,7 @@ TEST(Autoplay, AScreenStuckForAMinuteEndsTheRunWithTheScreenAndTheLastLogLines) 
     writeFile(menu, json);
     const BotRun run = play(dir, "stuck", 1, 3, (dir / "assets").string());
     EXPECT_EQ(run.exitCode, 3) << run.out;
-    EXPECT_NE(run.out.find("autoplay: stuck on MainMenu for 60 s of game time; last log lines:"), std::string::npos)
+    EXPECT_NE(run.out.find("autoplay: stuck on MainMenu for 60 s; last log lines:"), std::string::npos)
         << run.out;
     EXPECT_TRUE(run.summaries.empty());
 }

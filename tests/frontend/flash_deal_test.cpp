@@ -24,8 +24,9 @@ struct FlashDeal : FrontendFixture, ::testing::Test {
     void pinClock() {
         e().app().setTimeSource([this] { return now; });
     }
+    // Long enough for the menu's deal (after 2.6 s) to come on screen whole.
     bool shows(const std::string& screen) {
-        open(screen, 3);
+        open(screen, 3.2);
         auto* offer = e().findInstance<FlashDealOffer>();
         return offer && offer->showing();
     }
@@ -70,7 +71,7 @@ TEST_F(FlashDeal, AMenuClaimPaysOnceAndGivesThePlayButtonBack) {
     EXPECT_EQ(e().scenes().current(), "PlayerSelection");
 }
 
-TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndTheListScrollsAgain) {
+TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndLeavesTheListWhereItWas) {
     contestFinished();
     ASSERT_TRUE(shows("LevelSelection"));
     tap("FlashDeal");
@@ -78,8 +79,13 @@ TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndTheListScrollsAgain) {
     EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, "180");
     run(0.45);
     EXPECT_FALSE(e().find("DimScreen"));
-    run(0.6);
-    EXPECT_LT(require("Panel").component<ScrollView>().verticalNormalizedPosition(), 0.5f) << "scrolling again";
+    const float before = require("Panel").component<ScrollView>().verticalNormalizedPosition();
+    EXPECT_EQ(before, 1.0f) << "scrolled into view under the deal";
+    for (int i = 0; i < 90; ++i) {
+        e().step(kFixedStep);
+        ASSERT_EQ(require("Panel").component<ScrollView>().verticalNormalizedPosition(), before)
+            << "no jump back " << i << " frames after the deal";
+    }
 }
 
 // The deal's worth, written out: 120,000 coins and 180 diamonds, paid once
@@ -182,6 +188,38 @@ TEST_F(FlashDeal, ClosingPaysNothing) {
     run(0.5);
     EXPECT_EQ(Wallet(e().prefs()).coins(), 0);
     EXPECT_TRUE(require("PlayBtn").component<Button>().enabled());
+}
+
+// PLAY can be tapped just before the deal comes in: a deal the screen took
+// away before it was on screen whole is still due on the next visit.
+TEST_F(FlashDeal, ADealCountsAsShownOnlyOnceItWasOnScreenWhole) {
+    struct Case {
+        const char* name;
+        double playAt;  // seconds after the menu opened; 0: the deal is closed instead
+        bool dueAgain;
+    };
+    const Case cases[] = {
+        {"PLAY as the deal starts coming in", 2.55, true},
+        {"PLAY a little earlier", 2.2, true},
+        {"seen whole, then closed", 0, false},
+    };
+    for (const Case& c : cases) {
+        now += kDay;  // each case on a day of its own: the store is shared
+        restart();
+        pinClock();
+        contestFinished();
+        if (c.playAt > 0) {
+            open("MainMenu", c.playAt);
+            tap("PlayBtn");
+            run(1);
+            ASSERT_EQ(e().scenes().current(), "PlayerSelection") << c.name;
+        } else {
+            open("MainMenu", 3.3);
+            tap("CrossBtn");
+            run(0.5);
+        }
+        EXPECT_EQ(shows("MainMenu"), c.dueAgain) << c.name;
+    }
 }
 
 }  // namespace

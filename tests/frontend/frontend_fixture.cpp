@@ -32,10 +32,7 @@ void FrontendFixture::open(const std::string& scene, double seconds) {
     run(seconds);
 }
 
-void FrontendFixture::run(double seconds) {
-    const int frames = static_cast<int>(seconds / kFixedStep + 0.5);
-    for (int i = 0; i < frames; ++i) game->step(kFixedStep);
-}
+void FrontendFixture::run(double seconds) { testing_support::runGameTime(*game, seconds); }
 
 void FrontendFixture::tap(const std::string& name) {
     auto centre = screenCentre(*game, game->require(name));

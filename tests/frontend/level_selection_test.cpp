@@ -2,6 +2,8 @@
 // the lock after a theme tap.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frontend/level_selection_script.h"
 #include "frontend_fixture.h"
 #include "engine/graphics.h"
@@ -91,6 +93,88 @@ TEST_F(ThemeScreen, HomeGoesThroughTheHubToTheMenu) {
     EXPECT_EQ(GameManager::Instance().SceneChange, "Home");
     run(0.35);
     EXPECT_EQ(e().scenes().current(), "Loading");
+}
+
+// The list under a finger: a press on a theme picks that theme, however the
+// automatic scroll stood when it came, and a touched list is left where the
+// player put it, also when the flash deal goes away.
+struct TouchedList : ThemeScreen {
+    // Presses at the middle of the list and says which theme is under it.
+    std::string pressMiddle() {
+        auto centre = screenCentre(e(), require("Panel"));
+        EXPECT_TRUE(centre);
+        Hit hit = e().input().hitTest(*centre);
+        EXPECT_TRUE(hit.button);
+        const Image* image = hit.button ? hit.button->object().getComponent<Image>() : nullptr;
+        e().input().pointerDown(*centre);
+        e().step(kFixedStep);
+        return image && image->sprite ? image->sprite->name : "";
+    }
+    void release() {
+        auto centre = screenCentre(e(), require("Panel"));
+        e().input().pointerUp(*centre);
+        e().step(kFixedStep);
+    }
+    void closeTheDeal() {
+        e().prefs().setInt("ContestsFinished", 1);
+        open("LevelSelection", 2.2);
+        ASSERT_TRUE(e().find("CrossBtn"));
+        tap("CrossBtn");
+        run(0.4);
+        ASSERT_FALSE(e().find("DimScreen"));
+    }
+};
+
+TEST_F(TouchedList, APressPicksTheThemeUnderItAndTheListHoldsStill) {
+    struct Case {
+        const char* name;
+        std::function<void(TouchedList&)> arrange;
+    };
+    const Case cases[] = {
+        {"during the scroll into view", [](TouchedList& f) { f.open("LevelSelection", 0.75); }},
+        {"just after the flash deal closed", [](TouchedList& f) { f.closeTheDeal(); }},
+        {"a while after the flash deal closed", [](TouchedList& f) {
+             f.closeTheDeal();
+             f.run(0.3);
+         }},
+    };
+    for (const Case& c : cases) {
+        restart();
+        c.arrange(*this);
+        const float before = list().verticalNormalizedPosition();
+        const std::string sprite = pressMiddle();
+        for (int i = 0; i < 40; ++i) {
+            e().step(kFixedStep);
+            ASSERT_EQ(list().verticalNormalizedPosition(), before) << c.name << ", frame " << i << " of the press";
+        }
+        release();
+        EXPECT_EQ(GameManager::Instance().Theme_Selection + "Theme", sprite) << c.name;
+    }
+}
+
+TEST_F(TouchedList, ADraggedListStaysWhereThePlayerLeftItAfterTheFlashDeal) {
+    e().prefs().setInt("ContestsFinished", 1);
+    open("LevelSelection", 1.35);
+    ASSERT_EQ(list().verticalNormalizedPosition(), 1.0f) << "scrolled into view";
+    auto centre = screenCentre(e(), require("Panel"));
+    ASSERT_TRUE(centre);
+    e().input().pointerDown(*centre);
+    e().step(kFixedStep);
+    for (int i = 1; i <= 8; ++i) {
+        e().input().pointerMove(*centre + Vec2{0, 40.0f * i});
+        e().step(kFixedStep);
+    }
+    e().input().pointerUp(*centre + Vec2{0, 320});
+    run(0.8);
+    ASSERT_TRUE(e().find("CrossBtn")) << "the deal shows";
+    const float left = list().verticalNormalizedPosition();
+    ASSERT_LT(left, 0.9f) << "the drag moved the list";
+    tap("CrossBtn");
+    for (int i = 0; i < 120; ++i) {
+        e().step(kFixedStep);
+        // Only what is left of the drag's glide may still move it.
+        ASSERT_NEAR(list().verticalNormalizedPosition(), left, 0.05f) << "frame " << i << " after the deal";
+    }
 }
 
 }  // namespace

@@ -16,10 +16,18 @@ TestEngine::TestEngine(std::filesystem::path assets, uint64_t seed) {
     engine->scenes().readBuildOrder();
 }
 
-void TestEngine::run(double seconds) {
-    int count = static_cast<int>(seconds / engine::kFixedStep + 0.5);
-    frames(count);
+void runGameTime(engine::Engine& e, double seconds) {
+    // Game time stands still under a full-screen ad; one nobody closes ends the run.
+    constexpr int kLongestAdFrames = 300 * 60;
+    const int count = static_cast<int>(seconds / engine::kFixedStep + 0.5);
+    for (int passed = 0, held = 0; passed < count && held < kLongestAdFrames;) {
+        e.step(engine::kFixedStep);
+        if (e.clock().paused) ++held;
+        else ++passed, held = 0;
+    }
 }
+
+void TestEngine::run(double seconds) { runGameTime(*engine, seconds); }
 
 void TestEngine::frames(int count) {
     for (int i = 0; i < count; ++i) engine->step(engine::kFixedStep);

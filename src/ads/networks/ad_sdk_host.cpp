@@ -18,11 +18,17 @@ AdSdkHub& installAdSdk(engine::Engine& engine, const BehaviourProfile& profile) 
     // The networks' focus changes are the app's focus changes.
     host.hub.setFocusListener([&engine](bool focused) { engine.app().notifyFocus(focused); });
     auto handle = host.handleAs<AdSdkHost>();
+    // The networks and their overlay keep the run's time: an ad counts down
+    // and closes while the game it covers stands still.
     engine.addFrameHook([handle, &engine](double) {
         if (auto* h = handle.get()) {
-            h->hub.pump(engine.clock().now);
-            h->overlay.sync(engine.clock().now);
+            h->hub.pump(engine.clock().runNow);
+            h->overlay.sync(engine.clock().runNow);
         }
+    });
+    engine.addPauseCondition([handle] {
+        auto* h = handle.get();
+        return h && h->hub.fullScreen().has_value();
     });
     return host.hub;
 }

@@ -167,9 +167,19 @@ void MixerAudioDevice::setVolume(int voice, float volume) {
 
 void MixerAudioDevice::setListenerPaused(bool paused) {
     paused_ = paused;
+    applyPause();
+}
+
+void MixerAudioDevice::setAppPaused(bool paused) {
+    if (paused == appPaused_) return;  // asked every frame
+    appPaused_ = paused;
+    applyPause();
+}
+
+void MixerAudioDevice::applyPause() {
     for (auto& [id, v] : voices_) {
-        if (v.ignoresPause || !live(id)) continue;
-        if (paused) Mix_Pause(v.channel);
+        if (!live(id)) continue;
+        if (heldByPause(v)) Mix_Pause(v.channel);
         else Mix_Resume(v.channel);
     }
 }

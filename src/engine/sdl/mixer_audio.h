@@ -28,6 +28,7 @@ public:
     void setVolume(int voice, float volume) override;
     void setListenerPaused(bool paused) override;
     bool listenerPaused() const override { return paused_; }
+    void setAppPaused(bool paused) override;
     void update(double dt) override;
 
     // Whether the voice's channel is held by a pause (it still counts as playing).
@@ -50,7 +51,8 @@ private:
     Mix_Chunk* chunk(const AudioClip& clip);
     int freeChannel();
     const Voice* live(int voice) const;
-    bool heldByPause(const Voice& v) const { return paused_ && !v.ignoresPause; }
+    bool heldByPause(const Voice& v) const { return appPaused_ || (paused_ && !v.ignoresPause); }
+    void applyPause();
 
     std::string driver_;
     std::unordered_map<const AudioClip*, Chunk> chunks_;
@@ -58,6 +60,7 @@ private:
     std::vector<int> channelVoice_;  // the voice on each channel, 0 for none
     int next_ = 1;
     bool paused_ = false;
+    bool appPaused_ = false;
     int frequency_ = 0;
     int bytesPerFrame_ = 0;
 };
