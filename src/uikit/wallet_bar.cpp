@@ -13,6 +13,25 @@ const std::vector<std::pair<std::string_view, Currency>>& enumEntries(Currency*)
     return entries;
 }
 
+std::string walletLabel(int total) {
+    constexpr int kLongestInFull = 99'999;
+    if (total <= kLongestInFull) return std::to_string(total);
+    struct Unit {
+        int size;
+        char letter;
+    };
+    constexpr Unit kUnits[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+    for (const Unit& unit : kUnits) {
+        if (total < unit.size) continue;
+        const int whole = total / unit.size;
+        std::string label = std::to_string(whole);
+        const int tenths = (total % unit.size) / (unit.size / 10);
+        if (whole < 10 && tenths > 0) label += "." + std::to_string(tenths);
+        return label + unit.letter;
+    }
+    return std::to_string(total);
+}
+
 void WalletBar::describe(engine::Binder<WalletBar>& b) { b.field("currency", &WalletBar::currency); }
 REGISTER_COMPONENT(WalletBar)
 
@@ -33,5 +52,5 @@ void WalletBar::show(int total) {
         engine::Log::write("WalletBar: '" + bar.name() + "' has no label at child 1");
         return;
     }
-    bar.child(1).component<engine::Text>().text = std::to_string(total);
+    bar.child(1).component<engine::Text>().text = walletLabel(total);
 }

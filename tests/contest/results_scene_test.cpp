@@ -9,6 +9,7 @@
 #include "engine/collect_items.h"
 #include "state/stored_keys.h"
 #include "support/taps.h"
+#include "uikit/wallet_bar.h"
 
 using namespace engine;
 using namespace results_test;
@@ -120,8 +121,8 @@ TEST_F(Results, TheScoreAppearsThenTheRewardThenTheCoinsFlyThenHomeAndRateUs) {
     t->run(0.1);
     EXPECT_TRUE(object("Home_Btn").activeSelf());
     EXPECT_TRUE(object("RateUs_Btn").activeSelf());
-    EXPECT_EQ(text("CoinBar_Text"), std::to_string(coins()));
-    EXPECT_EQ(text("DiamondBar_Text"), std::to_string(diamonds()));
+    EXPECT_EQ(text("CoinBar_Text"), walletLabel(coins()));
+    EXPECT_EQ(text("DiamondBar_Text"), walletLabel(diamonds()));
 }
 
 TEST_F(Results, HomeAndRateUsStayHiddenWhileTheStoreIsOpenAndReturnWhenItCloses) {
@@ -149,8 +150,8 @@ TEST_F(Results, TheStoreOpensOverTheScreenItsPacksCreditAtOnceAndBothBarsFollow)
         ASSERT_EQ(tapThroughInput(e(), pack), "") << pack;
     EXPECT_EQ(coins(), coinsBefore + 10000 + 2 * 70000);
     EXPECT_EQ(diamonds(), diamondsBefore + 400 + 350);
-    EXPECT_EQ(text("CoinBar_Text"), std::to_string(coins()));
-    EXPECT_EQ(text("DiamondBar_Text"), std::to_string(diamonds()));
+    EXPECT_EQ(text("CoinBar_Text"), walletLabel(coins()));
+    EXPECT_EQ(text("DiamondBar_Text"), walletLabel(diamonds()));
     ASSERT_EQ(tapThroughInput(e(), "StoreBack_Btn"), "");
     EXPECT_FALSE(object("Store_Panel").activeInHierarchy());
     EXPECT_TRUE(object("Home_Btn").activeSelf());

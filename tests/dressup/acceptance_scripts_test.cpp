@@ -304,10 +304,12 @@ TEST_F(StudioScripts, ASecondSubmitTapNeverJudgesTwice) {
         double fillRate;
         const char* viewer;
         const char* closeTheAd;
+        const char* closeTheHubsAd;  // the loading hub's interstitial before the results
     };
     const Ads cases[] = {
-        {"ads never fill", 0, "WatchToEnd", "wait 0.8\n"},
-        {"a person closes the ad", 1, "Person", "until active AdCloseButton within 10\ntap AdCloseButton\nwait 0.45\n"},
+        {"ads never fill", 0, "WatchToEnd", "wait 0.8\n", ""},
+        {"a person closes the ad", 1, "Person", "until active AdCloseButton within 10\ntap AdCloseButton\nwait 0.45\n",
+         "until active AdCloseButton within 15\ntap AdCloseButton\n"},
     };
     for (const Ads& ads : cases) {
         TempDir run_dir;
@@ -323,7 +325,8 @@ TEST_F(StudioScripts, ASecondSubmitTapNeverJudgesTwice) {
                                    "tap SubmitBtn\n"
                                    "until active NextBtn within 60\n"
                                    "expect sprite Char1_ProgressBar_FinalScore != none\n"
-                                   "tap NextBtn\n"
+                                   "tap NextBtn\n" +
+                                   std::string(ads.closeTheHubsAd) +
                                    "until scene ScreenShotScene within 30\n"
                                    "wait 3\n"
                                    "expect sprite StyleScore != none\n";

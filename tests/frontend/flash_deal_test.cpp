@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
+#include "uikit/wallet_bar.h"
 
 using namespace engine;
 using namespace frontend_testing;
@@ -75,7 +76,7 @@ TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndLeavesTheListWhereItWas) 
     contestFinished();
     ASSERT_TRUE(shows("LevelSelection"));
     tap("FlashDeal");
-    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, "120000");
+    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, "120K") << "the deal's 120,000 coins, cut to fit the bar";
     EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, "180");
     run(0.45);
     EXPECT_FALSE(e().find("DimScreen"));
@@ -111,8 +112,8 @@ TEST_F(FlashDeal, ADoubleClaimOnEitherScreenPaysTheDealOnce) {
         EXPECT_EQ(e().prefs().getInt("CoinsTotal"), coins);
         EXPECT_EQ(e().prefs().getInt("DiamondsTotal"), diamonds);
         if (screen.showsBars) {
-            EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, std::to_string(coins));
-            EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, std::to_string(diamonds));
+            EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, walletLabel(coins));
+            EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, walletLabel(diamonds));
         }
     }
 }

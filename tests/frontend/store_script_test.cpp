@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "state/wallet.h"
 #include "support/test_engine.h"
+#include "uikit/wallet_bar.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -76,8 +77,8 @@ TEST_F(StorePanel, EveryPackCreditsItsAmountsEachTimeAndTheBarsShowTheStoredTota
             EXPECT_EQ(wallet.coins(), coins + time * pack.coins);
             EXPECT_EQ(wallet.diamonds(), diamonds + time * pack.diamonds);
         }
-        if (pack.coins) { EXPECT_EQ(label("CoinBar"), std::to_string(wallet.coins())); }
-        if (pack.diamonds) { EXPECT_EQ(label("DiamondBar"), std::to_string(wallet.diamonds())); }
+        if (pack.coins) { EXPECT_EQ(label("CoinBar"), walletLabel(wallet.coins())); }
+        if (pack.diamonds) { EXPECT_EQ(label("DiamondBar"), walletLabel(wallet.diamonds())); }
     }
 }
 
