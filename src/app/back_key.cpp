@@ -10,10 +10,13 @@
 
 namespace {
 
-// Closes before screen actions: the offer and the flash deal, the settings
-// panel, the store, the not-dressed pop-up; then the screens' home buttons.
-constexpr std::array<std::string_view, 8> kBackTargets{
-    "CrossBtn", "SettingClose", "StoreBack_Btn", "OkBtn", "Home", "HomeBtn", "Home_Btn", "BackBtn",
+// Closes before screen actions: a full-screen ad once its close button shows
+// (it covers everything else), the offer and the flash deal, the settings
+// panel, the store (its back button is StoreBack on the player-selection and
+// theme screens), the not-dressed pop-up; then the screens' home buttons.
+constexpr std::array<std::string_view, 10> kBackTargets{
+    "AdCloseButton", "CrossBtn", "SettingClose", "StoreBack_Btn", "StoreBack",
+    "OkBtn",         "Home",     "HomeBtn",      "Home_Btn",      "BackBtn",
 };
 
 // Where a tap on o would land, when a player could tap it now.
