@@ -5,7 +5,9 @@
 # A test name is matched against each label's pattern.
 set(label_window "^Window")
 set(label_screenshots "Screenshots|^VsIntroPixels\\.")
-set(label_crash "CrashSafety\\.")
+# Runs that kill a game or store process and check what survived: name their
+# suites ...CrashSafety or ...Killed.
+set(label_crash "CrashSafety\\.|Killed\\.|^FirstRunDefaults\\.ADeathAfter")
 set(label_soak "^AutoplaySoak\\.")
 # Five seconds and more on the normal build.
 set(label_slow "^(MoneyCrashSafety|PurchaseCrashSafety|AutoplaySoak|DataFileFuzz|ContestScreenshots)\\.|^StudioScripts\\.EveryTheme|^Autoplay\\.Fifty")
