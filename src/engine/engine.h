@@ -115,7 +115,12 @@ public:
     bool quitRequested() const { return quit_; }
     int exitCode() const { return exitCode_; }
 
-    // ---- engine internals ----
+private:
+    // The scene tree's bookkeeping, for the two classes that build and change
+    // the tree; nothing else may reach it.
+    friend class SceneManager;
+    friend class SceneObject;
+
     void componentAttached(Component& c);
     void objectActivated(SceneObject& o);
     void wakeSubtree(SceneObject& o);
@@ -133,7 +138,6 @@ public:
     std::unique_ptr<SceneObject> takeRoot(SceneObject& root);
     void destroySceneRoots();
 
-private:
     void markSubtreeDestroyed(SceneObject& o);
     void list(Component& c);
     void wakeComponent(Component& c);
