@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -65,6 +66,20 @@ public:
     size_t below(size_t n) { return n ? std::uniform_int_distribution<size_t>(0, n - 1)(rng_) : 0; }
     bool chance(int percent) { return below(100) < static_cast<size_t>(percent); }
     template <class T> const T& pick(const std::vector<T>& from) { return from[below(from.size())]; }
+
+    // Scenes and parts that may use the parts P0..P(count-1) (and, now and
+    // then, one that is not there); none by default.
+    void useParts(size_t count) { parts_ = count; }
+
+    // A part file: per-use values and objects that may use templates it does
+    // not have, other parts and itself.
+    std::string part() {
+        std::string out = "{ \"params\": { \"a\": " + value() + ", \"b\": " + value() + " }";
+        if (chance(30)) out += R"(, "templates": { "T0": )" + object(2) + " }";
+        out += ", \"objects\": [";
+        for (size_t i = 0, n = 1 + below(3); i < n; ++i) out += (i ? ", " : "") + entry(1);
+        return out + "] }";
+    }
 
     std::string scene() {
         templates_ = 1 + below(4);
@@ -185,6 +200,7 @@ private:
     }
 
     std::string entry(int depth) {
+        if (parts_ && chance(15)) return partUse();
         if (!chance(45)) return object(depth);
         const size_t used = below(100) < 5 ? templates_ : below(templates_);  // now and then one that is not there
         std::string out = "{ \"use\": " + quoted("T" + std::to_string(used));
@@ -195,8 +211,16 @@ private:
         return out + " }";
     }
 
+    std::string partUse() {
+        const size_t used = below(100) < 5 ? parts_ : below(parts_);
+        std::string out = "{ \"part\": " + quoted("P" + std::to_string(used));
+        if (chance(60)) out += ", \"with\": { " + quoted(chance(90) ? "a" : "c") + ": " + value() + " }";
+        return out + " }";
+    }
+
     std::mt19937_64 rng_;
     size_t templates_ = 1;
+    size_t parts_ = 0;
 };
 
 std::string shippedConfig(const char* name) {
@@ -246,6 +270,41 @@ TEST(DataFileFuzz, EverySceneFileLoadsWithinBoundsOrIsRefusedWithOneLine) {
         t.frames(1);  // what loaded also runs a frame
     }
     // The generator reaches both sides: files that build and files refused.
+    EXPECT_GT(loaded, 0);
+    EXPECT_LT(loaded, inputs);
+}
+
+// The same with parts that scenes and parts use: missing ones, cycles,
+// unknown per-use keys and values of every kind put in their place.
+TEST(DataFileFuzz, EverySceneUsingPartsLoadsWithinBoundsOrIsRefusedWithOneLine) {
+    const long inputs = envOr("STYLEDUEL_FUZZ_SCENE_INPUTS", 1000);
+    constexpr size_t kParts = 3;
+    TempDir dir;
+    testing_support::writeScene(dir, "Probe", "{ \"objects\": [] }");
+    std::filesystem::create_directories(dir / "parts");
+    TestEngine t(dir.path());
+    SceneGenerator generate(20270102);
+    generate.useParts(kParts);
+    long loaded = 0;
+    for (long i = 0; i < inputs; ++i) {
+        for (size_t p = 0; p < kParts; ++p) {
+            std::string part = generate.part();
+            if (generate.chance(10)) part = generate.damage(part);
+            testing_support::writeFile(dir / "parts" / ("P" + std::to_string(p) + ".json"), part);
+        }
+        const std::string input = generate.scene();
+        testing_support::writeScene(dir, "Probe", input);
+        LogCapture log;
+        if (!t->scenes().loadNow("Probe")) {
+            expectOneRefusal(log.lines(), "scene load failed: ", input);
+            continue;
+        }
+        ++loaded;
+        size_t objects = 0;
+        t->forEachObject([&](SceneObject&) { ++objects; });
+        EXPECT_LE(objects, 20000u) << input.substr(0, 300);
+        t.frames(1);
+    }
     EXPECT_GT(loaded, 0);
     EXPECT_LT(loaded, inputs);
 }
