@@ -17,9 +17,11 @@ namespace {
 
 const char* const kUseKeys[] = {"part", "with"};
 const char* const kPartKeys[] = {"params", "templates", "objects"};
-// What the copies of all parts together may come to, in JSON values: a file
-// whose parts use each other many times over is refused, not expanded.
-constexpr long kMostPartVolume = 500'000;
+// What the copies of all parts together may come to, in JSON values and in
+// bytes of text: a file whose parts use each other (or a long value) many
+// times over is refused, not expanded.
+constexpr long kMostPartValues = 500'000;
+constexpr long kMostPartText = 16L << 20;
 constexpr std::size_t kLongestPartName = 64;
 
 bool oneOf(const std::string& key, const auto& keys) {
@@ -30,11 +32,16 @@ bool oneOf(const std::string& key, const auto& keys) {
     throw DataError(label + ": " + place + ": " + message);
 }
 
+struct CopyBudget {
+    long values = kMostPartValues;
+    long text = kMostPartText;
+};
+
 // One use of a part: its per-use values put in place of "${key}".
 class PerUseValues {
 public:
-    PerUseValues(const std::map<std::string, json>& values, std::string label, long& volume)
-        : values_(values), label_(std::move(label)), volume_(volume) {}
+    PerUseValues(const std::map<std::string, json>& values, std::string label, CopyBudget& budget)
+        : values_(values), label_(std::move(label)), budget_(budget) {}
 
     // The copy of one value (a template of the part) with this use's values in place.
     json value(const json& j, const std::string& place) { return copy(j, place); }
@@ -57,10 +64,31 @@ private:
         return copy(j, place);
     }
 
+    // Counts one copied value (and its text) against what all parts may make.
+    void spend(const json& j, const std::string& place) {
+        if (--budget_.values < 0)
+            refuse(label_, place, "the parts' copies come to more than " + std::to_string(kMostPartValues) + " values");
+        if (j.is_string() && (budget_.text -= static_cast<long>(j.get_ref<const std::string&>().size())) < 0)
+            refuse(label_, place,
+                   "the parts' copies come to more than " + std::to_string(kMostPartText >> 20) + " MB of text");
+    }
+
+    // A per-use value put in place whole: every value in it counts.
+    json spent(const json& v, const std::string& place) {
+        spend(v, place);
+        if (v.is_structured())
+            for (auto& e : v) spent(e, place);
+        return v;
+    }
+
     json copy(const json& j, const std::string& place) {
-        if (--volume_ < 0)
-            refuse(label_, place, "the parts' copies come to more than " + std::to_string(kMostPartVolume) + " values");
-        if (j.is_string()) return text(j.get_ref<const std::string&>(), place);
+        if (j.is_string()) {
+            if (const json* whole = wholeValue(j)) return spent(*whole, place);
+            json out = text(j.get_ref<const std::string&>(), place);
+            spend(out, place);
+            return out;
+        }
+        spend(j, place);
         if (j.is_array()) return list(j, place);
         if (!j.is_object()) return j;
         json out = json::object();
@@ -81,9 +109,9 @@ private:
         return it == values_.end() ? nullptr : &it->second;
     }
 
-    json text(const std::string& s, const std::string& place) {
+    // A string with the per-use values that stand inside it put in.
+    std::string text(const std::string& s, const std::string& place) {
         if (s.find("${") == std::string::npos) return s;
-        if (const json* whole = wholeValue(json(s))) return *whole;
         std::string out = s;
         for (auto& [key, value] : values_) {
             const std::string token = "${" + key + "}";
@@ -114,7 +142,7 @@ private:
 
     const std::map<std::string, json>& values_;
     std::string label_;
-    long& volume_;
+    CopyBudget& budget_;
 };
 
 class Expander {
@@ -203,7 +231,7 @@ private:
         const std::map<std::string, json> values = perUseValues(u, doc, label, place, part.label);
 
         using_.push_back(name);
-        PerUseValues perUse(values, part.label, volumeLeft_);
+        PerUseValues perUse(values, part.label, budget_);
         if (doc.contains("templates")) {
             if (!doc["templates"].is_object()) refuse(part.label, "templates", "expected an object");
             // A part's templates take its per-use values too; two uses that
@@ -245,7 +273,7 @@ private:
     const PartFinder& find_;
     std::vector<std::string> using_;                                     // the parts being expanded, outermost first
     std::map<std::string, std::pair<json, std::string>> partTemplates_;  // name -> body, the part that gave it
-    long volumeLeft_ = kMostPartVolume;
+    CopyBudget budget_;
 };
 
 bool plainName(const std::string& name) {

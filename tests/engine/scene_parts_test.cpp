@@ -116,6 +116,19 @@ TEST(SceneParts, EachWrongUseIsRefusedWithOneLineNamingFileAndPlace) {
              writePart(d, "Many7", R"({ "objects": [{ "name": "Leaf", "size": [1, 1] }] })");
          },
          "the parts' copies come to more than 500000 values"},
+        {"a long value put in place many times", R"({ "part": "Wide" })",
+         [](const TempDir& d) {
+             // Ten uses of a part that puts its 100,000-character default in 100 places.
+             std::string names;
+             for (int k = 0; k < 100; ++k) names += std::string(k ? ", " : "") + R"({ "name": "${long}" })";
+             writePart(d, "Echo",
+                       R"({ "params": { "long": ")" + std::string(100000, 'x') +
+                           R"(" }, "objects": [{ "name": "E", "children": [)" + names + "] }] }");
+             std::string uses;
+             for (int k = 0; k < 10; ++k) uses += std::string(k ? ", " : "") + R"({ "part": "Echo" })";
+             writePart(d, "Wide", R"({ "objects": [)" + uses + "] }");
+         },
+         "the parts' copies come to more than 16 MB of text"},
         {"a name that is a path", R"({ "part": "../scenes/Probe" })", nullptr,
          "Probe.json: objects[0].children[0].part: '../scenes/Probe' is not a part name"},
         {"a part file that is a link", R"({ "part": "Linked" })",

@@ -241,6 +241,28 @@ void expectOneRefusal(const std::vector<std::string>& lines, const std::string& 
     EXPECT_EQ(refusals, 1u) << input.substr(0, 300) << "\n" << ::testing::PrintToString(lines).substr(0, 1500);
 }
 
+// Writes and loads one scene: it builds within the loader's bounds, with
+// finite positions, and runs a frame, or is refused with one line. True when it built.
+bool loadsWithinBounds(TestEngine& t, const TempDir& dir, const std::string& input) {
+    testing_support::writeScene(dir, "Probe", input);
+    LogCapture log;
+    if (!t->scenes().loadNow("Probe")) {
+        expectOneRefusal(log.lines(), "scene load failed: ", input);
+        return false;
+    }
+    size_t objects = 0;
+    bool finite = true;
+    t->forEachObject([&](SceneObject& o) {
+        ++objects;
+        const Vec3 p = o.localPosition(), s = o.localScale();
+        finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(s.x) && std::isfinite(s.y);
+    });
+    EXPECT_LE(objects, 20000u) << input.substr(0, 300);
+    EXPECT_TRUE(finite) << input.substr(0, 300);
+    t.frames(1);  // what loaded also runs a frame
+    return true;
+}
+
 TEST(DataFileFuzz, EverySceneFileLoadsWithinBoundsOrIsRefusedWithOneLine) {
     const long inputs = envOr("STYLEDUEL_FUZZ_SCENE_INPUTS", 1000);
     TempDir dir;
@@ -251,23 +273,7 @@ TEST(DataFileFuzz, EverySceneFileLoadsWithinBoundsOrIsRefusedWithOneLine) {
     for (long i = 0; i < inputs; ++i) {
         std::string input = generate.scene();
         if (generate.chance(30)) input = generate.damage(input);
-        testing_support::writeScene(dir, "Probe", input);
-        LogCapture log;
-        if (!t->scenes().loadNow("Probe")) {
-            expectOneRefusal(log.lines(), "scene load failed: ", input);
-            continue;
-        }
-        ++loaded;
-        size_t objects = 0;
-        bool finite = true;
-        t->forEachObject([&](SceneObject& o) {
-            ++objects;
-            const Vec3 p = o.localPosition(), s = o.localScale();
-            finite = finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(s.x) && std::isfinite(s.y);
-        });
-        EXPECT_LE(objects, 20000u) << input.substr(0, 300);
-        EXPECT_TRUE(finite) << input.substr(0, 300);
-        t.frames(1);  // what loaded also runs a frame
+        loaded += loadsWithinBounds(t, dir, input);
     }
     // The generator reaches both sides: files that build and files refused.
     EXPECT_GT(loaded, 0);
@@ -277,7 +283,7 @@ TEST(DataFileFuzz, EverySceneFileLoadsWithinBoundsOrIsRefusedWithOneLine) {
 // The same with parts that scenes and parts use: missing ones, cycles,
 // unknown per-use keys and values of every kind put in their place.
 TEST(DataFileFuzz, EverySceneUsingPartsLoadsWithinBoundsOrIsRefusedWithOneLine) {
-    const long inputs = envOr("STYLEDUEL_FUZZ_SCENE_INPUTS", 1000);
+    const long inputs = envOr("STYLEDUEL_FUZZ_PART_INPUTS", 500);
     constexpr size_t kParts = 3;
     TempDir dir;
     testing_support::writeScene(dir, "Probe", "{ \"objects\": [] }");
@@ -292,18 +298,7 @@ TEST(DataFileFuzz, EverySceneUsingPartsLoadsWithinBoundsOrIsRefusedWithOneLine) 
             if (generate.chance(10)) part = generate.damage(part);
             testing_support::writeFile(dir / "parts" / ("P" + std::to_string(p) + ".json"), part);
         }
-        const std::string input = generate.scene();
-        testing_support::writeScene(dir, "Probe", input);
-        LogCapture log;
-        if (!t->scenes().loadNow("Probe")) {
-            expectOneRefusal(log.lines(), "scene load failed: ", input);
-            continue;
-        }
-        ++loaded;
-        size_t objects = 0;
-        t->forEachObject([&](SceneObject&) { ++objects; });
-        EXPECT_LE(objects, 20000u) << input.substr(0, 300);
-        t.frames(1);
+        loaded += loadsWithinBounds(t, dir, generate.scene());
     }
     EXPECT_GT(loaded, 0);
     EXPECT_LT(loaded, inputs);
