@@ -1,7 +1,9 @@
 // styleduel in a web page: the same game on the browser's animation frames.
 // The stored preferences are read from the browser's store before the game
-// starts; the page's data holds the scenes, settings, art and font.
+// starts; the page's loader puts the scenes, settings, art and fonts on the
+// file system, screen by screen (web/pack_loader.js).
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <chrono>
 #include <iostream>
@@ -13,6 +15,7 @@
 #include "engine/browser_storage.h"
 #include "engine/log.h"
 #include "state/game_manager.h"
+#include "state/stored_keys.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ struct WebRun {
     engine::Vec2 lastPoint;
     double frameMsSum = 0;  // time spent in the game's own frames, for the page's measurements
     int frameCount = 0;
+    bool hidden = false;  // a hidden tab: no game time passes and the sound is held
 };
 
 WebRun& run() {
@@ -32,8 +36,31 @@ WebRun& run() {
     return r;
 }
 
+// A phone hides the tab when the player switches away: the sound stops where
+// it is (the audio context is suspended, so the mixer is not asked for more)
+// and the game's clock stands still until the tab shows again.
+EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    WebRun& r = run();
+    r.hidden = event->hidden != 0;
+    if (r.hidden) {
+        EM_ASM({
+            var audio = Module.SDL2 && Module.SDL2.audioContext;
+            Module.styleduelAudioWasRunning = !!audio && audio.state == "running";
+            if (Module.styleduelAudioWasRunning) audio.suspend();
+        });
+    } else {
+        r.last = std::chrono::steady_clock::now();
+        EM_ASM({
+            var audio = Module.SDL2 && Module.SDL2.audioContext;
+            if (audio && Module.styleduelAudioWasRunning) audio.resume();
+        });
+    }
+    return EM_TRUE;
+}
+
 void frame() {
     WebRun& r = run();
+    if (r.hidden) return;
     if (!r.session) {
         if (!engine::browserStorageReady()) return;  // still reading the stored preferences
         std::string error;
@@ -66,6 +93,10 @@ EMSCRIPTEN_KEEPALIVE const char* styleduel_scene() {
     static std::string name;
     name = run().session ? run().session->engine().scenes().current() : "";
     return name.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int styleduel_coins() {
+    return run().session ? run().session->engine().prefs().getInt(StoredKeys::CoinsTotal) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE double styleduel_game_time() { return run().session ? run().session->engine().clock().now : -1; }
@@ -107,6 +138,7 @@ int main() {
     options.assetsDir = "/data/assets";
     options.artDir = "/data/art";
     engine::startBrowserStorage();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     emscripten_set_main_loop(frame, 0, true);
     return 0;
 }

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "engine/media_headers.h"
 
 namespace engine {
 
@@ -41,11 +44,7 @@ private:
     std::filesystem::path root_;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::unordered_set<std::string> reportedMisses_;  // one log line each
 };
-
-// Reads the pixel size from a PNG header without decoding the image.
-bool readPngSize(const std::filesystem::path& file, int& width, int& height);
-// Reads the duration of a PCM WAV file from its header.
-bool readWavSeconds(const std::filesystem::path& file, double& seconds);
 
 }  // namespace engine

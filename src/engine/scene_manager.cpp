@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/page_files.h"
 #include "engine/scene_loader.h"
 #include "engine/screen_notice.h"
 
@@ -60,6 +61,9 @@ void SceneManager::performPending() {
         --asyncDelayFrames_;
         return;
     }
+    // In the page a screen whose files are still arriving waits for them,
+    // the screen before it staying on.
+    if (!sceneFilesReady(*pending_)) return;
     std::string name = *pending_;
     pending_.reset();
     if (loadNow(name)) return;

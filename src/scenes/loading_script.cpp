@@ -6,6 +6,7 @@
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "scenes/files_arriving.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
@@ -14,10 +15,10 @@ using namespace engine;
 
 std::optional<LoadingDestination> loadingDestination(std::string_view sceneChange) {
     static const std::array<std::pair<std::string_view, LoadingDestination>, 4> table{{
-        {"Home", {0, "MainMenu"}},
-        {"PlayerScene", {1, "PlayerSelection"}},
-        {"VS_Scene", {2, "VS_Scene"}},
-        {"ScreenShotScene", {3, "ScreenShotScene"}},
+        {"Home", {0, "MainMenu", ""}},
+        {"PlayerScene", {1, "PlayerSelection", ""}},
+        {"VS_Scene", {2, "VS_Scene", "DressUpScene"}},
+        {"ScreenShotScene", {3, "ScreenShotScene", ""}},
     }};
     for (auto& [code, destination] : table)
         if (code == sceneChange) return destination;
@@ -42,10 +43,17 @@ Routine Loading_Script::routine() {
     }
     co_await wait(0.15);
 
+    auto destination = loadingDestination(GameManager::Instance().SceneChange);
+    // In the page the bar first shows the files still on their way.
+    if (destination) {
+        std::vector<std::string> needed;
+        needed.push_back(destination->scene);
+        if (!destination->opensNext.empty()) needed.push_back(destination->opensNext);
+        co_await fillWhileFilesArrive(*fillImage, std::move(needed));
+    }
     engine().tweens().fill(*fillImage, 1, time);
     co_await wait(time + 0.2);
 
-    auto destination = loadingDestination(GameManager::Instance().SceneChange);
     // Every contest passes here on its way to the results screen.
     if (destination && destination->scene == "ScreenShotScene") {
         Prefs& prefs = engine().prefs();

@@ -16,6 +16,7 @@ class Image;
 struct LoadingDestination {
     int adSceneIndex;
     std::string scene;
+    std::string opensNext;  // the screen the destination opens by itself, if any
 };
 
 // "Home", "PlayerScene", "VS_Scene", "ScreenShotScene"; anything else has none.

@@ -4,6 +4,7 @@
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "scenes/files_arriving.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/stored_keys.h"
 
@@ -36,6 +37,9 @@ void SplashLoading_Script::start() {
 
 Routine SplashLoading_Script::routine() {
     engine().input().setMultiTouch(false);
+    std::vector<std::string> next;
+    next.push_back("MainMenu");
+    co_await fillWhileFilesArrive(*fillImage, std::move(next));
     engine().tweens().fill(*fillImage, 1, time);
     co_await wait(0.2);
     AdRequests::loadRewardedVideo(engine());

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# tests/web/run_web_test.sh PAGE_DIR: runs the browser test against a built
-# page, installing what it needs (Debian's chromium, puppeteer-core from npm
-# into the build folder) when missing.
+# tests/web/run_web_test.sh PAGE_DIR [--bench]: runs the browser test (or,
+# with --bench, the page's benchmark) against a built page, installing what
+# it needs (Debian's chromium, puppeteer-core from npm into the build folder)
+# when missing. Screenshots land beside PAGE_DIR.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 page=$(realpath "${1:-build-web/page}")
+mode=${2:-test}
 [ -f "$page/styleduel.html" ] || { echo "no web page at $page (run scripts/build-web.sh)"; exit 1; }
 
 if ! command -v chromium >/dev/null 2>&1; then
@@ -16,10 +18,13 @@ fi
 
 driver=$(dirname "$page")/web-test
 mkdir -p "$driver"
-cp "$here/package.json" "$here/web_test.mjs" "$driver/"
+cp "$here/package.json" "$here/page_driver.mjs" "$here/web_test.mjs" "$here/bench_web.mjs" "$driver/"
 if [ ! -d "$driver/node_modules/puppeteer-core" ]; then
   # The browser is Debian's: nothing else is downloaded.
   (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --no-package-lock --loglevel=error)
 fi
 cd "$driver"
-node web_test.mjs "$page" "$(dirname "$page")/web-menu.png"
+if [ "$mode" = --bench ]; then
+  exec node bench_web.mjs "$page" "$here/../../assets/config/wardrobe.json"
+fi
+node web_test.mjs "$page" "$here/../../assets/config/wardrobe.json" "$(dirname "$page")"

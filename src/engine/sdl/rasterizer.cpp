@@ -57,6 +57,14 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// A phone's page fills the whole screen: there the bars beside the 9:16
+// picture take the screen's background colour; a desktop window keeps them black.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBarsTakeTheBackground = true;
+#else
+constexpr bool kBarsTakeTheBackground = false;
+#endif
+
 }  // namespace
 
 Rasterizer::Rasterizer(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer), texts_(renderer) {}
@@ -73,7 +81,7 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_Color bg = toSdl(list.clear);
     // Only a letterboxed viewport needs the black bars cleared first.
-    bool bars = viewport != PixelRect{0, 0, outW, outH};
+    bool bars = viewport != PixelRect{0, 0, outW, outH} && !kBarsTakeTheBackground;
     if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
