@@ -73,10 +73,28 @@ def strings_in(value):
             yield from strings_in(v)
 
 
+def with_parts(doc, assets, seen=()):
+    """The texts of a scene and of the shared parts it uses (assets/parts/),
+    and of the parts those use; a part is read once."""
+    yield from strings_in(doc)
+    stack = [doc]
+    while stack:
+        v = stack.pop()
+        if isinstance(v, dict):
+            name = v.get("part")
+            if isinstance(name, str) and re.fullmatch(r"[A-Za-z0-9_]+", name) and name not in seen:
+                seen = seen + (name,)
+                part = read_json(os.path.join(assets, "parts", name + ".json"))
+                yield from with_parts(part, assets, seen)
+            stack.extend(v.values())
+        elif isinstance(v, list):
+            stack.extend(v)
+
+
 def named_by(doc, resources):
     """The resource paths a scene names, literally or as a ${n} pattern."""
     names = set()
-    for text in strings_in(doc):
+    for text in doc:
         if text in resources:
             names.add(text)
         elif "${" in text:
@@ -118,14 +136,16 @@ def main():
     def page_path(rel):
         return "/data/art/" + rel + os.path.splitext(converted[rel])[1]
 
+    def scene_texts(scene):
+        return with_parts(read_json(os.path.join(a.assets, "scenes", scene + ".json")), a.assets)
+
     assigned = set()
     packs = []
     for i, scene in enumerate(scenes):
-        doc = read_json(os.path.join(a.assets, "scenes", scene + ".json"))
-        names = named_by(doc, converted) - assigned
+        names = named_by(scene_texts(scene), converted) - assigned
         if scene == STUDIO:
-            names |= set(converted) - assigned - set().union(*(named_by(read_json(os.path.join(
-                a.assets, "scenes", s + ".json")), converted) for s in scenes[i + 1:]))
+            names |= set(converted) - assigned - set().union(*(named_by(scene_texts(s), converted)
+                                                              for s in scenes[i + 1:]))
         assigned |= names
         files = [(page_path(r), converted[r]) for r in sorted(names)]
         packs.append({"name": scene, "scenes": [scene], "files": (data_files if i == 0 else []) + files})
