@@ -4,6 +4,16 @@
 // contest rewards. Item prices stay beside their items in the wardrobe
 // catalogue, where each lock names its item.
 //
+// The file:
+//   { "packs": [ { "name": "Stealdeal", "coins": 3500, "diamonds": 100,
+//                  "title": "STEAL DEAL", "badge": "HOT" }, ... ],
+//     "flashDeal": { "coins": 120000, "diamonds": 180 },
+//     "contestReward": { "win":  { "coins": [550, 649], "diamonds": [15, 19] },
+//                        "loss": { "coins": [300, 369], "diamonds": 6 } } }
+// Ranges hold both ends; "badge" may be left out. The store panel builds one
+// pack button a pack ("economy:packs", economy_scene_source.cpp) and the art
+// generator draws each pack's tile from the same entry.
+//
 //   const Economy& economy = Economy::of(engine());
 //   if (const Economy::Pack* pack = economy.pack("Stealdeal")) ... pack->coins ...
 //   ContestReward::draw(random, economy.reward.coinsWin);
