@@ -2,10 +2,13 @@
 // SDL program drawing the same sprites in the same run. The studio is the
 // real scene file and art pack, the character wearing a dress and an item
 // of every category as a player would have her. The bare side's copies are
-// made from the engine's own draw list of that frame: the same image files
-// (loaded with IMG_LoadTexture, one texture per file), the same destination
-// rects, turns, flips, colour and alpha mods and clip rects, in the same
-// order. Text is left out on both sides: the engine side draws the list
+// made from the engine's own draw list of that frame: the same image files,
+// the same destination rects, turns, flips, colour and alpha mods and clip
+// rects, in the same order. The bare program comes twice: naive (each file
+// loaded whole with IMG_LoadTexture and scaled at every copy) and fair (each
+// file prepared as the engine prepares it, with SDL's own calls: shrunk at
+// load to the size drawn and cut to its visible part); the goal is set
+// against the fair one. Text is left out on both sides: the engine side draws the list
 // without its labels, so both do sprite and rectangle copies only. An
 // engine frame is what the game loop does: step, build the draw list, draw.
 // Ends with the sprite count, the megapixels drawn, both sides, the ratio
@@ -163,22 +166,27 @@ void BM_StudioEngine(benchmark::State& state) {
     }
 }
 
-void BM_StudioBareSdl(benchmark::State& state) {
+void drawBare(benchmark::State& state, bare_sdl::Images images) {
     BareOutput out;
-    bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear);
+    bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear, images);
     for (auto _ : state) {
         frame.draw();
         SDL_RenderFlush(out.renderer);
     }
 }
+void BM_StudioBareSdl(benchmark::State& state) { drawBare(state, bare_sdl::Images::AsFiles); }
+void BM_StudioBareSdlPrepared(benchmark::State& state) { drawBare(state, bare_sdl::Images::Prepared); }
 
-// Both sides' first frame, pixel by pixel.
-double differingPixels(Engine& e) {
+// The engine's frame should cost at most this much more than the fair bare program's.
+constexpr double kGoalAgainstFairSide = 1.1;
+
+// The engine's first frame against a bare side's, pixel by pixel.
+double differingPixels(Engine& e, bare_sdl::Images images) {
     auto engineSide = sdl::SoftwareRenderer::create();
     engineSide->draw(plainCopiesOf(e));
     BareOutput out;
     {
-        bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear);
+        bare_sdl::Frame frame(out.renderer, gFrame.copies, gClear, images);
         frame.draw();
         SDL_RenderFlush(out.renderer);
     }
@@ -191,7 +199,14 @@ void printSummary(const bench_report::FrameTimes& ms) {
                 gFrame.sprites, gFrame.rects, gFrame.megapixels, gLabels, gLeftOut - gLabels);
     std::printf("  its %zu images decode to %.1f MB at their own size, %.1f MB at the size they are drawn\n",
                 gFrame.images, gFrame.decodedMegabytes, gFrame.drawnMegabytes);
+    std::printf("  against the naive bare program (whole images, scaled at every copy):\n");
     bench_report::printPair(ms, "studio", "BM_StudioEngine", "BM_StudioBareSdl");
+    std::printf("  against the fair bare program (images shrunk and trimmed at load, as the engine does):\n");
+    bench_report::printPair(ms, "studio", "BM_StudioEngine", "BM_StudioBareSdlPrepared");
+    auto e = ms.find("BM_StudioEngine"), fair = ms.find("BM_StudioBareSdlPrepared");
+    if (e != ms.end() && fair != ms.end())
+        std::printf("  goal: at most %.1fx the fair side: %s\n", kGoalAgainstFairSide,
+                    e->second / fair->second <= kGoalAgainstFairSide ? "met" : "not met");
 }
 
 }  // namespace
@@ -212,11 +227,14 @@ int main(int argc, char** argv) {
                                 [](const DrawItem& d) { return d.kind == DrawItem::Kind::Text; }));
     gFrame = bareListOf(list);
     gClear = bytesOf(list.clear);
-    std::printf("studio: engine and bare SDL frames differ in %.3f%% of pixels\n", differingPixels(*e) * 100);
+    std::printf("studio: the engine's frame differs from the naive bare one in %.3f%% of pixels, from the fair one in %.3f%%\n",
+                differingPixels(*e, bare_sdl::Images::AsFiles) * 100,
+                differingPixels(*e, bare_sdl::Images::Prepared) * 100);
     e.reset();
     auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0); };
     ms(benchmark::RegisterBenchmark("BM_StudioEngine", BM_StudioEngine));
     ms(benchmark::RegisterBenchmark("BM_StudioBareSdl", BM_StudioBareSdl));
+    ms(benchmark::RegisterBenchmark("BM_StudioBareSdlPrepared", BM_StudioBareSdlPrepared));
     bench_report::FrameTimesReporter reporter(printSummary);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "ads/ad_types.h"
+#include "ads/loopback_probe.h"
 #include "engine/log.h"
 
 namespace VelmoraStudio {
@@ -121,6 +122,7 @@ HttpOutcome failed(HttpOutcome::Kind kind, std::string error) {
 // One request on the calling thread: curl's overall time-out is the only wait.
 HttpOutcome perform(const BaseUrl& base, const std::string& pathAndQuery, const std::string* formBody,
                     const HttpLimits& limits) {
+    if (auto refused = refusedOnLoopback(base)) return failed(HttpOutcome::Kind::Failed, *refused);
     std::string missing;
     const Curl* api = curl(missing);
     if (!api) return failed(HttpOutcome::Kind::Failed, missing);
