@@ -27,8 +27,10 @@ extern char** environ;
 namespace {
 
 const char* const kScript = STYLEDUEL_BENCH_DIR "/contest_headless.script";
-// A whole contest, start-up included, should play at least this many times faster than real time.
+// A whole contest, start-up included, should play at least this many times
+// faster than real time by the median run, and the fastest run this many.
 constexpr double kGoalTimesRealTime = 1000;
+constexpr double kGoalFastestTimesRealTime = 2000;
 
 // The sum of the script's `wait S` lines, in seconds.
 double scriptGameSeconds(const std::string& path) {
@@ -93,8 +95,9 @@ int main(int argc, char** argv) {
     double fastest = walls.front(), median = walls[walls.size() / 2];
     std::printf(
         "headless contest, %d runs: game %.1f s   wall %.3f s fastest, %.3f s median   "
-        "%.0fx real time (median %.0fx)   goal %.0fx: %s\n",
+        "%.0fx real time (median %.0fx)   goals %.0fx by the median: %s, %.0fx fastest: %s\n",
         runs, game, fastest, median, game / fastest, game / median, kGoalTimesRealTime,
-        game / median >= kGoalTimesRealTime ? "met by the median" : "not met by the median");
+        game / median >= kGoalTimesRealTime ? "met" : "not met", kGoalFastestTimesRealTime,
+        game / fastest >= kGoalFastestTimesRealTime ? "met" : "not met");
     return 0;
 }

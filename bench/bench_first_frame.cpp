@@ -26,7 +26,6 @@
 #include "engine/data_json.h"
 #include "engine/errors.h"
 #include "engine/resources.h"
-#include "engine/sdl/font_locator.h"
 
 extern char** environ;
 
@@ -68,14 +67,20 @@ FirstScreen firstScreen() {
     return screen;
 }
 
-// Milliseconds from the spawn to the line, or a negative value when the
-// program did not start or ended without presenting.
-double timeToFirstFrame(std::vector<std::string> args) {
+// Milliseconds from the spawn to the line and to the program's exit.
+struct Timing {
+    double firstFrame = -1, exit = -1;
+    bool ran() const { return firstFrame >= 0; }
+};
+
+// The program's timing; negative figures when it did not start or ended
+// without presenting.
+Timing timeToFirstFrame(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0) return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -99,19 +104,27 @@ double timeToFirstFrame(std::vector<std::string> args) {
     close(out[0]);
     int status = 0;
     if (spawned == 0) waitpid(pid, &status, 0);
-    return spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || ms < 0) return {};
+    return {ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
+}
+
+double fastestOf(const std::vector<double>& ms) { return *std::min_element(ms.begin(), ms.end()); }
+double medianOf(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
 }
 
 struct Side {
     const char* name;
-    std::vector<double> ms;
-    double fastest() const { return *std::min_element(ms.begin(), ms.end()); }
-    double median() const {
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
+    std::vector<double> firstFrame, exit;
+    void add(const Timing& t) {
+        firstFrame.push_back(t.firstFrame);
+        exit.push_back(t.exit);
     }
 };
+
+// The game's whole process should take at most this much longer than the bare one's, by the median.
+constexpr double kGoalWholeProcess = 1.2;
 
 }  // namespace
 
@@ -128,8 +141,8 @@ int main(int argc, char** argv) {
         std::printf("cannot read the first scene: %s\n", e.what());
         return 1;
     }
-    const std::string font = engine::sdl::labelFontFile(screen.bold).string();
-    std::vector<std::string> bare{STYLEDUEL_BARE_FIRST_FRAME_EXE, font, std::to_string(screen.textPixels), screen.text};
+    std::vector<std::string> bare{STYLEDUEL_BARE_FIRST_FRAME_EXE, screen.bold ? "bold" : "regular",
+                                  std::to_string(screen.textPixels), screen.text};
     bare.insert(bare.end(), screen.images.begin(), screen.images.end());
 
     std::string pattern = (std::filesystem::temp_directory_path() / "styleduel-first-frame-XXXXXX").string();
@@ -142,15 +155,15 @@ int main(int argc, char** argv) {
         return timeToFirstFrame(
             {STYLEDUEL_GAME_EXE, "--prefs", (dir / "run" / "prefs.db").string(), "--exit-after-first-frame"});
     };
-    Side bareSide{"bare SDL", {}}, gameSide{"game", {}};
+    Side bareSide{"bare SDL", {}, {}}, gameSide{"game", {}, {}};
     // One untimed pair first, so both read their files from the page cache.
-    bool ran = timeToFirstFrame(bare) >= 0 && game() >= 0;
+    bool ran = timeToFirstFrame(bare).ran() && game().ran();
     for (int i = 0; ran && i < pairs; ++i) {
         for (int turn = 0; ran && turn < 2; ++turn) {
             const bool bareTurn = (turn == 0) == (i % 2 == 0);
-            const double ms = bareTurn ? timeToFirstFrame(bare) : game();
-            ran = ms >= 0;
-            (bareTurn ? bareSide : gameSide).ms.push_back(ms);
+            const Timing t = bareTurn ? timeToFirstFrame(bare) : game();
+            ran = t.ran();
+            (bareTurn ? bareSide : gameSide).add(t);
         }
     }
     std::filesystem::remove_all(dir);
@@ -160,9 +173,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("first presented frame, %d paired runs, %zu images and a label:\n", pairs, screen.images.size());
+    std::printf("            first frame                       whole process, start to exit\n");
     for (const Side* s : {&bareSide, &gameSide})
-        std::printf("  %-9s %7.1f ms fastest  %7.1f ms median\n", s->name, s->fastest(), s->median());
-    std::printf("  ratio     %7.2fx fastest  %7.2fx median\n", gameSide.fastest() / bareSide.fastest(),
-                gameSide.median() / bareSide.median());
+        std::printf("  %-9s %7.1f ms fastest  %7.1f ms median   %7.1f ms fastest  %7.1f ms median\n", s->name,
+                    fastestOf(s->firstFrame), medianOf(s->firstFrame), fastestOf(s->exit), medianOf(s->exit));
+    const double wholeRatio = medianOf(gameSide.exit) / medianOf(bareSide.exit);
+    std::printf("  ratio     %7.2fx fastest  %7.2fx median    %7.2fx fastest  %7.2fx median\n",
+                fastestOf(gameSide.firstFrame) / fastestOf(bareSide.firstFrame),
+                medianOf(gameSide.firstFrame) / medianOf(bareSide.firstFrame),
+                fastestOf(gameSide.exit) / fastestOf(bareSide.exit), wholeRatio);
+    std::printf("  goal: the whole process at most %.1fx the bare one by the median: %s\n", kGoalWholeProcess,
+                wholeRatio <= kGoalWholeProcess ? "met" : "not met");
     return 0;
 }

@@ -3,14 +3,19 @@
 // and a renderer as the game's window does, loads the images, draws them
 // (each centred at half its pixel size, as a 1080x1920 canvas shows in the
 // window) and one label, presents, prints "first frame presented" and exits.
+// Its font is looked up as the game looks up its own, with the same code
+// (the font packages' folders, then fontconfig), so both sides do that work.
 //
-//   bare_first_frame FONT PIXELS TEXT IMAGE...
+//   bare_first_frame bold|regular PIXELS TEXT IMAGE...
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "engine/sdl/font_locator.h"
 
 namespace {
 
@@ -30,7 +35,7 @@ void drawCentred(SDL_Renderer* renderer, SDL_Texture* texture, int w, int h) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bare_first_frame FONT PIXELS TEXT IMAGE...\n");
+        std::fprintf(stderr, "usage: bare_first_frame bold|regular PIXELS TEXT IMAGE...\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("SDL_Init");
@@ -49,8 +54,9 @@ int main(int argc, char** argv) {
         drawCentred(renderer, image, w / 2, h / 2);
     }
     if (TTF_Init() != 0) return fail("TTF_Init");
-    TTF_Font* font = TTF_OpenFont(argv[1], std::atoi(argv[2]));
-    if (!font) return fail(argv[1]);
+    const std::string fontFile = engine::sdl::labelFontFile(std::string(argv[1]) == "bold").string();
+    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), std::atoi(argv[2]));
+    if (!font) return fail(fontFile.c_str());
     SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, argv[3], SDL_Color{255, 255, 255, 255}, 0);
     if (!text) return fail("TTF_RenderUTF8_Blended_Wrapped");
     SDL_Texture* label = SDL_CreateTextureFromSurface(renderer, text);
