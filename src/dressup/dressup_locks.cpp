@@ -239,6 +239,12 @@ void DressUp_Script::CompleteMethod() {
     SceneObject* item = obj12.get();
     if (!item) return;
     engine().prefs().setInt(StoredKeys::videoUnlockKey(item->name()), 1);
-    if (auto* tap = item->getComponent<Button>()) tap->interactable = true;
+    auto* tap = item->getComponent<Button>();
+    if (tap) tap->interactable = true;
     hideBadge(*item);
+    // The video was watched for this item: it is worn and recorded as if tapped.
+    if (tap && item->activeInHierarchy()) {
+        engine().input().setLastTapped(item);
+        tap->onClick.invoke();
+    }
 }

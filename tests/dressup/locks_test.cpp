@@ -346,6 +346,35 @@ TEST_F(Rewarded, AVideoWatchedToTheEndUnlocksItsItemForGoodAndNothingElseDoes) {
     }
 }
 
+// The item's picture starts the same video as its badge; a video watched to
+// the end leaves the item worn and recorded, one closed early leaves nothing.
+TEST_F(Rewarded, ThePictureOrTheBadgeStartsTheVideoAndAWatchedItemIsWorn) {
+    struct Case {
+        const char* tapped;
+        adsdk::ViewerChoice choice;
+        bool worn;
+    };
+    const Case cases[] = {{"Hair_4", adsdk::ViewerChoice::WatchToEnd, true},
+                          {"Hair_4_Video", adsdk::ViewerChoice::WatchToEnd, true},
+                          {"Hair_4", adsdk::ViewerChoice::CloseEarly, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        openItem({"Hair_Panel_Button", true, "Hair_4", "Hair_4", &G::Hair_Save});
+        readyVideos();
+        scrollIntoView("Hair_4");
+        tap(c.tapped);
+        ASSERT_TRUE(hub().fullScreen().has_value()) << c.tapped << ": the video is showing";
+        hub().choose(c.choice);
+        t->run(1);
+        EXPECT_EQ(e().prefs().getInt("Hair_4"), c.worn ? 1 : 0) << c.tapped;
+        EXPECT_EQ(record().Hair_Save, c.worn ? "Hair_4" : "") << c.tapped;
+        SceneObject& placed = object("Hair_Container");
+        const bool onHead = placed.childCount() > 0 &&
+                            placed.child(placed.childCount() - 1).component<SpriteRenderer>().sprite->name == "Hair_4";
+        EXPECT_EQ(onHead, c.worn) << c.tapped;
+    }
+}
+
 TEST_F(Rewarded, ASecondBadgeTappedWhileAVideoPlaysDoesNotTakeItsReward) {
     openItem({"Hair_Panel_Button", true, "Hair_4", "Hair_4", &G::Hair_Save});
     readyVideos();
