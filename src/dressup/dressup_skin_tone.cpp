@@ -13,9 +13,13 @@ using namespace engine;
 void DressUp_Script::SkinTone_Btn() {
     engine::playSound(engine(), "PanelSound2");
     const int count = static_cast<int>(SkinTone.size());
+    auto& body = engine().require("bodyChar1").component<SpriteRenderer>();
+    // Every tap shows a change: the tone the character already wears (the
+    // first one, when the studio opens) is passed over.
+    if (count > 1 && skintone_No >= 0 && skintone_No < count && SkinTone[static_cast<size_t>(skintone_No)] == body.sprite)
+        skintone_No = (skintone_No + 1) % count;
     if (skintone_No >= 0 && skintone_No < count) {
         const size_t i = static_cast<size_t>(skintone_No);
-        auto& body = engine().require("bodyChar1").component<SpriteRenderer>();
         body.sprite = SkinTone[i];
         const Sprite* closedEyes = i < EyeClose_SkinTone.size() ? EyeClose_SkinTone[i] : nullptr;
         if (i < Hand_SkinTone.size()) engine().require("Hand").component<SpriteRenderer>().sprite = Hand_SkinTone[i];

@@ -163,7 +163,7 @@ TEST_F(StudioScripts, ModesPreviewAndBack) {
 
 TEST_F(StudioScripts, SkinTonesAndTheThemesBackgrounds) {
     std::string script = opening("Beach");
-    for (int tone : {1, 2, 3, 4, 1}) {
+    for (int tone : {2, 3, 4, 1, 2}) {
         script += "tap SkinBGBtn\n";
         script += "expect sprite bodyChar1 == Skin_" + std::to_string(tone) + "\n";
         script += "expect record SkinTone == Skin_" + std::to_string(tone) + "\n";

@@ -14,16 +14,25 @@ namespace {
 
 struct SkinAndBackground : Studio {};
 
-TEST_F(SkinAndBackground, FiveTapsApplyTonesZeroOneTwoThreeZero) {
-    openStudio("Wedding");
-    auto& blink = object("EyesClose").component<BlinkAnimation>();
-    for (int expected : {0, 1, 2, 3, 0}) {
-        tap("SkinBGBtn");
-        const std::string tone = "Skin_" + std::to_string(expected + 1);
-        EXPECT_EQ(spriteName("bodyChar1"), tone);
-        EXPECT_EQ(spriteName("Hand"), tone + "_Hand");
-        EXPECT_EQ(blink.animArray[0]->name, tone + "_EyeClose");
-        EXPECT_EQ(record().SkinTone, tone) << "the results screen loads this tone by name";
+// The studio opens on tone 0, so the first tap shows tone 1: every tap, in
+// dress or makeup mode, changes what the player sees.
+TEST_F(SkinAndBackground, FiveTapsApplyTonesOneTwoThreeZeroOneInEitherMode) {
+    for (bool makeup : {false, true}) {
+        SetUp();
+        openStudio("Wedding");
+        if (makeup) {
+            tap("MakeUpIcon_Btn");
+            t->run(2);
+        }
+        auto& blink = object("EyesClose").component<BlinkAnimation>();
+        for (int expected : {1, 2, 3, 0, 1}) {
+            tap("SkinBGBtn");
+            const std::string tone = "Skin_" + std::to_string(expected + 1);
+            EXPECT_EQ(spriteName("bodyChar1"), tone) << makeup;
+            EXPECT_EQ(spriteName("Hand"), tone + "_Hand") << makeup;
+            EXPECT_EQ(blink.animArray[0]->name, tone + "_EyeClose") << makeup;
+            EXPECT_EQ(record().SkinTone, tone) << "the results screen loads this tone by name";
+        }
     }
 }
 
@@ -33,13 +42,13 @@ TEST_F(SkinAndBackground, ShutEyesTakeTheNewToneAtOnceOpenEyesAtTheNextBlink) {
     timeUntil([&] { return lid.sprite && lid.sprite->name == "Skin_1_EyeClose"; });
     tap("SkinBGBtn");
     tap("SkinBGBtn");
-    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_2_EyeClose") << "still shut: changed at once";
+    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_3_EyeClose") << "still shut: changed at once";
 
     timeUntil([&] { return testing_support::spriteName(lid.sprite) == "EyeOpen"; });
     tap("SkinBGBtn");
     EXPECT_EQ(testing_support::spriteName(lid.sprite), "EyeOpen") << "open: only the next blink shows the new lids";
     timeUntil([&] { return testing_support::spriteName(lid.sprite) != "EyeOpen"; });
-    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_3_EyeClose");
+    EXPECT_EQ(testing_support::spriteName(lid.sprite), "Skin_4_EyeClose");
 }
 
 TEST_F(SkinAndBackground, TheBackgroundButtonCyclesOnlyTheThemesBackgrounds) {
