@@ -159,7 +159,7 @@ void ScreenShot_Script::RateUs_Btn() { startRoutine(RateUs_Wait()); }
 Routine ScreenShot_Script::RateUs_Wait() {
     playSound(engine(), "BtnSound");
     co_await wait(0.35);
-    if (auto link = storePageLink(engine())) engine().app().openUrl(*link);
+    openLink(engine(), storePageLink(engine()));
 }
 
 void ScreenShot_Script::StoreBack_Btn() {

@@ -197,5 +197,5 @@ Routine DressUp_Script::HomeBtn_Wait() {
 
 void DressUp_Script::Rateus() {
     engine::playSound(engine(), "Btn3Sound");
-    if (auto link = storePageLink(engine())) engine().app().openUrl(*link);
+    openLink(engine(), storePageLink(engine()));
 }

@@ -4,10 +4,11 @@
 
 namespace engine {
 
-void AppServices::openUrl(const std::string& url) {
+bool AppServices::openUrl(const std::string& url) {
     opened_.push_back(url);
-    if (opener_ && opener_(url)) return;
+    if (opener_ && opener_(url)) return true;
     Log::write("open url: " + url);
+    return false;
 }
 
 void AppServices::vibrate() {

@@ -15,7 +15,8 @@ public:
 
     // Opens a link in the system browser (never through a shell). Headless
     // runs only log it. Every request is recorded for tests and scripts.
-    void openUrl(const std::string& url);
+    // False when no browser took it.
+    bool openUrl(const std::string& url);
     void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
     const std::vector<std::string>& openedUrls() const { return opened_; }
 

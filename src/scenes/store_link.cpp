@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/log.h"
+#include "engine/screen_notice.h"
 
 namespace {
 
@@ -81,5 +82,5 @@ std::optional<std::string> privacyPolicyLink(engine::Engine& engine) {
 }
 
 void openLink(engine::Engine& engine, const std::optional<std::string>& link) {
-    if (link) engine.app().openUrl(*link);
+    if (!link || !engine.app().openUrl(*link)) engine::showScreenNotice(engine, kPageNotOpened);
 }

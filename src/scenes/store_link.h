@@ -16,5 +16,7 @@ std::optional<std::string> developerPageLink(engine::Engine& engine);
 std::optional<std::string> privacyPolicyLink(engine::Engine& engine);
 
 // Opens the link through the app services' URL opener (never a shell), when
-// there is one.
+// there is one. When no browser takes it (none on the device, or no link),
+// the player is told so on screen for a moment.
+inline constexpr const char* kPageNotOpened = "No browser could open this page";
 void openLink(engine::Engine& engine, const std::optional<std::string>& link);

@@ -11,6 +11,7 @@
 #include "state/stored_keys.h"
 #include "support/fresh_record.h"
 #include "support/log_capture.h"
+#include "support/taps.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -66,6 +67,27 @@ TEST_F(SceneChainTest, PolicyButtonOpensTheLinkAndKeepsThePanel) {
     ASSERT_EQ(e().app().openedUrls().size(), 1u);
     EXPECT_EQ(e().app().openedUrls()[0], "https://www.velmorastudio.com/privacy-policy");
     EXPECT_NE(e().find("PolicyPanel"), nullptr);
+}
+
+// With no browser to take the privacy policy the player is told so for a
+// moment; with one, nothing covers the panel.
+TEST_F(SceneChainTest, PolicySaysOnScreenWhenNoBrowserOpensTheLink) {
+    for (bool browser : {false, true}) {
+        t = std::make_unique<TestEngine>(dir.path());
+        e().app().setUrlOpener([browser](const std::string&) { return browser; });
+        ASSERT_TRUE(e().scenes().loadNow("Splash"));
+        t->run(1);
+        ASSERT_EQ(tapThroughInput(e(), "Policy"), "");
+        t->frames(1);
+        SceneObject* notice = e().find("ScreenNoticeText");
+        ASSERT_EQ(notice != nullptr, !browser) << browser;
+        if (notice) {
+            EXPECT_EQ(notice->component<Text>().text, "No browser could open this page");
+        }
+        t->run(5);
+        EXPECT_EQ(e().find("ScreenNoticeText"), nullptr) << "gone after a moment";
+        EXPECT_NE(e().find("PolicyPanel"), nullptr);
+    }
 }
 
 TEST_F(SceneChainTest, SplashLoadingWritesTheDefaultsOnceAndLastsItsTimePlusPointFour) {
