@@ -73,6 +73,7 @@ int Autoplay::run() {
     Wallet wallet(e.prefs());
     expectedCoins_ = wallet.coins();
     expectedDiamonds_ = wallet.diamonds();
+    std::cout << "wallet at start: " << expectedCoins_ << " coins " << expectedDiamonds_ << " diamonds" << std::endl;
     while (!ended_ && !walletWrong_ && finished_ < contests_) {
         const std::string scene = e.scenes().current();
         if (scene != lastScene_) {

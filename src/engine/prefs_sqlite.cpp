@@ -360,8 +360,10 @@ sqlite3* openForWriting(const fs::path& path, bool createSchema, Durability dura
 // whoever reads it), or, with `held` set, when another process holds it.
 int holdStore(const fs::path& path, bool create, bool& held) {
     held = false;
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (create ? O_CREAT | O_EXCL | O_NOFOLLOW : 0);
-    const int fd = ::open(path.c_str(), flags, 0644);
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = create ? ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0644) : -1;
+    // Another process made it first (two starting at once): hold what it made.
+    if (fd < 0 && (!create || errno == EEXIST)) fd = ::open(path.c_str(), flags);
     if (fd < 0) return -1;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -461,8 +463,9 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
         }
     } release{lockFd};
     if (held) {
+        // A caller that asks says so itself, in its own words.
         if (inUse) *inUse = true;
-        Log::write("prefs: " + shown(path) + " is in use by another copy of the game; this one will not start on it");
+        else Log::write("prefs: " + shown(path) + " is in use by another copy of the game; leaving it alone");
         return nullptr;
     }
 

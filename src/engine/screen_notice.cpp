@@ -51,7 +51,10 @@ void followSavingState(Engine& engine) {
         auto& strip = engine.createObject("SavingNoticeStrip", &root);
         strip.setSize({640, 64});
         strip.setLocalPosition({0, -700, 0});
-        strip.addComponent<Image>().setColor({0.55f, 0.06f, 0.10f, 0.9f});
+        // Seen, never in the way: taps go through to the screen below.
+        auto& backing = strip.addComponent<Image>();
+        backing.setColor({0.55f, 0.06f, 0.10f, 0.9f});
+        backing.raycastTarget = false;
         auto& label = engine.createObject("SavingNoticeText", &strip);
         label.setSize({610, 56});
         auto& t = label.addComponent<Text>();

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -102,6 +104,104 @@ TEST(Autoplay, TheSameContestsWithTheCataloguesThemesInAnotherOrder) {
     const BotRun swapped = play(dir, "swapped", 4, 11, assets.string());
     ASSERT_EQ(swapped.exitCode, 0) << swapped.out << swapped.err;
     EXPECT_EQ(swapped.summaries, shipped.summaries);
+}
+
+// The bot's runs that cannot end well end with their own code and line: a
+// screen whose file breaks mid-run (2, as a failed scene load ends any run),
+// and a store that keeps nothing of what was played (4).
+TEST(Autoplay, ABrokenScreenOrAStoreThatKeepsNothingEndsTheRunWithItsCode) {
+    TempDir dir;
+    std::filesystem::copy(std::filesystem::path(STYLEDUEL_SOURCE_DIR) / "assets", dir / "assets",
+                          std::filesystem::copy_options::recursive);
+    writeFile(dir / "assets/scenes/LevelSelection.json", "{ \"objects\": [ 1, 2");
+    const BotRun broken = play(dir, "broken", 2, 3, (dir / "assets").string());
+    EXPECT_EQ(broken.exitCode, 2) << broken.out << broken.err;
+
+    // A store of a later version is left alone, so the run plays from memory.
+    const auto later = dir / "later.db";
+    ASSERT_EQ(std::system(("sqlite3 '" + later.string() +
+                           "' 'CREATE TABLE prefs (key TEXT PRIMARY KEY, value); PRAGMA user_version = 9;'")
+                              .c_str()),
+              0);
+    const BotRun unsaved = play(dir, "later", 1, 3);
+    EXPECT_EQ(unsaved.exitCode, 4) << unsaved.out << unsaved.err;
+    EXPECT_NE(unsaved.out.find("autoplay: progress was not saved"), std::string::npos) << unsaved.out;
+}
+
+// Two copies of the game started at once on one store: the second is refused
+// with one line, or (when the first was already done) plays after it; the
+// store ends holding the sum of what both runs gained, so no coin of either
+// was lost and nothing was paid twice.
+TEST(Autoplay, TwoCopiesOnOneStoreNeverLoseTheOthersCoins) {
+    TempDir dir;
+    const auto store = dir / "shared.db";
+    std::string both;
+    for (const char* name : {"a", "b"}) {
+        const std::string base = (dir / name).string();
+        both += std::string("( '") + STYLEDUEL_GAME_EXE + "' --headless --seed " + (name[0] == 'a' ? "5" : "6") +
+                " --prefs '" + store.string() + "' --autoplay 3 > '" + base + ".out' 2> '" + base +
+                ".err'; echo $? > '" + base + ".rc' ) & ";
+    }
+    ASSERT_EQ(std::system((both + "wait").c_str()), 0);
+    static const std::regex start("wallet at start: ([0-9]+) coins ([0-9]+) diamonds");
+    static const std::regex end("wallet ([0-9]+) coins ([0-9]+) diamonds\n$");
+    long long gainedCoins = 0, gainedDiamonds = 0;
+    int played = 0;
+    for (const char* name : {"a", "b"}) {
+        SCOPED_TRACE(name);
+        const int code = std::stoi(readFile(dir / (std::string(name) + ".rc")));
+        const std::string out = readFile(dir / (std::string(name) + ".out"));
+        const std::string err = readFile(dir / (std::string(name) + ".err"));
+        if (code == 2) {
+            EXPECT_NE(err.find("another copy of the game is playing on"), std::string::npos) << err;
+            EXPECT_EQ(out.find("contest "), std::string::npos) << "the refused copy played";
+            continue;
+        }
+        ASSERT_EQ(code, 0) << out << err;
+        std::smatch first, last;
+        ASSERT_TRUE(std::regex_search(out, first, start)) << out;
+        ASSERT_TRUE(std::regex_search(out, last, end)) << out;
+        gainedCoins += std::stoll(last[1]) - std::stoll(first[1]);
+        gainedDiamonds += std::stoll(last[2]) - std::stoll(first[2]);
+        ++played;
+    }
+    ASSERT_GE(played, 1) << "both copies were refused";
+    auto prefs = engine::SqlitePrefs::open(store);
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->getInt("CoinsTotal"), gainedCoins) << "one copy's coins were lost";
+    EXPECT_EQ(prefs->getInt("DiamondsTotal"), gainedDiamonds);
+}
+
+// A disk with room for a file of at most 1 MiB (each of the store's files):
+// a hundred contests keep the store's log small enough that every write is
+// kept and the stored wallet is the bot's own account. On a disk too small
+// to keep anything the run says so and fails, never claiming success.
+TEST(Autoplay, ASmallDiskKeepsAHundredContestsOrTheRunFailsLoudly) {
+    TempDir dir;
+    BotRun roomy;
+    {
+        FileSizeLimit oneMebibyte(1 << 20);
+        roomy = play(dir, "roomy", 100, 13);
+    }
+    ASSERT_EQ(roomy.exitCode, 0) << roomy.out << roomy.err;
+    ASSERT_EQ(roomy.summaries.size(), 100u);
+    static const std::regex end("wallet ([0-9]+) coins ([0-9]+) diamonds$");
+    std::smatch last;
+    ASSERT_TRUE(std::regex_search(roomy.summaries.back(), last, end)) << roomy.summaries.back();
+    auto prefs = engine::SqlitePrefs::open(dir / "roomy.db");
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->getInt("CoinsTotal"), std::stoi(last[1]));
+    EXPECT_EQ(prefs->getInt("DiamondsTotal"), std::stoi(last[2]));
+    EXPECT_EQ(prefs->getInt("ResultPaid_100"), 1);
+    prefs.reset();
+
+    BotRun cramped;
+    {
+        FileSizeLimit fourKibibytes(4096);
+        cramped = play(dir, "cramped", 3, 13);
+    }
+    EXPECT_NE(cramped.exitCode, 0) << cramped.out;
+    EXPECT_NE(cramped.out.find("autoplay: progress was not saved"), std::string::npos) << cramped.out;
 }
 
 }  // namespace

@@ -34,13 +34,15 @@ TEST(PrefsOneWriter, ASecondOpenerIsRefusedWhileTheFirstHoldsTheStore) {
     first->setInt("CoinsTotal", 5);
     log.take();
 
+    EXPECT_FALSE(SqlitePrefs::open(file));
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("in use by another copy of the game"), std::string::npos) << lines[0];
     bool inUse = false;
     EXPECT_FALSE(SqlitePrefs::open(file, engine::Durability::PowerLoss, &inUse));
     EXPECT_TRUE(inUse);
     EXPECT_FALSE(engine::openPrefs(file, engine::Durability::PowerLoss, &inUse)) << "no memory store stands in";
-    const auto lines = log.take();
-    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
-    EXPECT_NE(lines[0].find("in use by another copy of the game"), std::string::npos) << lines[0];
+    EXPECT_TRUE(log.take().empty()) << "the caller that asked says it";
 
     first->setInt("CoinsTotal", 6);
     first.reset();
