@@ -7,7 +7,7 @@ namespace engine {
 bool AppServices::openUrl(const std::string& url) {
     opened_.push_back(url);
     if (opener_ && opener_(url)) return true;
-    Log::write("open url: " + url);
+    Log::write("open url: " + printable(url, 600));  // a link's own bytes never start a line of their own
     return false;
 }
 

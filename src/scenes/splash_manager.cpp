@@ -27,7 +27,9 @@ void SplashManager::Accept() {
 }
 
 // The privacy policy of links.json, unless the scene names a page of its own.
-void SplashManager::Policy() { openLink(engine(), url.empty() ? privacyPolicyLink(engine()) : std::optional(url)); }
+void SplashManager::Policy() {
+    openLink(engine(), url.empty() ? privacyPolicyLink(engine()) : checkedLink(url, "the privacy policy"));
+}
 
 void SplashManager::hidePanelAndFill() {
     policyPanel->setActive(false);

@@ -66,6 +66,13 @@ std::optional<std::string> setting(engine::Engine& engine, const char* key, cons
 
 }  // namespace
 
+std::optional<std::string> checkedLink(const std::string& link, const std::string& page) {
+    if (plainLink(link)) return link;
+    engine::Log::write("link \"" + engine::printable(link, 80) + "\" is not a plain https link; " + page +
+                       " is not opened");
+    return std::nullopt;
+}
+
 std::optional<std::string> storePageLink(engine::Engine& engine) {
     auto base = setting(engine, "storeDetails", "the store page");
     if (!base) return std::nullopt;

@@ -15,6 +15,10 @@ std::optional<std::string> storePageLink(engine::Engine& engine);
 std::optional<std::string> developerPageLink(engine::Engine& engine);
 std::optional<std::string> privacyPolicyLink(engine::Engine& engine);
 
+// A link given by a scene file (the splash's own policy address): the same
+// checks as the settings get, empty after one log line naming `page`.
+std::optional<std::string> checkedLink(const std::string& link, const std::string& page);
+
 // Opens the link through the app services' URL opener (never a shell), when
 // there is one. When no browser takes it (none on the device, or no link),
 // the player is told so on screen for a moment.

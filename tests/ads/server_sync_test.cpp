@@ -86,6 +86,9 @@ TEST(AdServerReply, MalformedRepliesKeepTheConfiguration) {
         R"({"ids":{"Unity":{"app_id":12,"ad_unit_interstitial":true,"ad_unit_rewarded":{"a":1}}}})",
         R"({"ids":{"Facebook":{"app_id":")" + longId +
             R"(","ad_unit_banner":"a\u0001b","ad_unit_interstitial":7,"ad_unit_rewarded":[]}}})",
+        // A sound reply with a NUL byte and more after it: refused like any other trailing bytes.
+        std::string(R"({"hide_ads":"1","ids":{"Admob":{"app_id":"srv-admob-app"}}})") + std::string(1, '\0') +
+            "\x01\x02 trailing",
     };
     testing_support::LogCapture log;
     for (const auto& reply : cases) {
@@ -95,6 +98,34 @@ TEST(AdServerReply, MalformedRepliesKeepTheConfiguration) {
         EXPECT_EQ(config, gameLikeConfiguration()) << reply.substr(0, 120);
         EXPECT_TRUE(log.hasContaining("ad-id server reply: ")) << "no log line for " << reply.substr(0, 120);
     }
+}
+
+// --ad-server takes what a person types for a server of their own: a
+// bracketed IPv6 address, a scheme in capitals; nothing that is no address.
+TEST(AdServerAddress, AcceptsLoopbackIPv6AndAnyCaseOfTheSchemeAndNothingElse) {
+    const struct {
+        const char* typed;
+        const char* used;  // "" when refused
+    } rows[] = {
+        {"http://[::1]:18787/", "http://[::1]:18787/"},
+        {"HTTP://127.0.0.1:8080/ads", "http://127.0.0.1:8080/ads/"},
+        {"HtTpS://ads.example/", "https://ads.example:443/"},
+        {"http://[::1]/", "http://[::1]:80/"},
+        {"ftp://ads.example/", ""},
+        {"http://[::1/", ""},
+        {"http://[::g]:1/", ""},
+        {"http://[::1]x:1/", ""},
+        {"http://ads example/", ""},
+    };
+    const std::string kept = ServerCommunicator::LINK_BASE;
+    testing_support::LogCapture log;
+    for (const auto& row : rows) {
+        ServerCommunicator::LINK_BASE = "http://before.example:80/";
+        const bool taken = overrideLinkBase(row.typed);
+        EXPECT_EQ(taken, *row.used != '\0') << row.typed;
+        EXPECT_EQ(ServerCommunicator::LINK_BASE, *row.used ? row.used : "http://before.example:80/") << row.typed;
+    }
+    ServerCommunicator::LINK_BASE = kept;
 }
 
 // Every key of a well-formed reply, through a real request.

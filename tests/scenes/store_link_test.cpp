@@ -60,4 +60,34 @@ TEST(StoreLink, TheDetailsPageOrNothingWithOneLine) {
     }
 }
 
+// The splash's own policy address gets the checks the settings get, and no
+// link's bytes reach the log raw: a newline in one never forges a line.
+TEST(StoreLink, ALinkFromASceneFileIsCheckedAndLoggedEscaped) {
+    const struct {
+        const char* link;
+        bool opens;
+    } rows[] = {
+        {"https://policy.example/privacy", true},
+        {"https://policy.example/\nscene: MainMenu", false},
+        {"http://policy.example/privacy", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& row : rows) {
+        LogCapture log;
+        const auto link = checkedLink(row.link, "the privacy policy");
+        EXPECT_EQ(link.has_value(), row.opens) << row.link;
+        if (!row.opens) {
+            EXPECT_EQ(log.count("the privacy policy is not opened"), 1u) << row.link;
+        }
+        for (const std::string& line : log.take()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+    testing_support::TestEngine t;
+    LogCapture log;
+    t->app().openUrl("https://policy.example/\nwallet: 999 coins");
+    for (const std::string& line : log.take()) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_FALSE(line.starts_with("wallet:")) << line;
+    }
+}
+
 }  // namespace

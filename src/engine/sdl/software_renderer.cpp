@@ -1,5 +1,7 @@
 #include "engine/sdl/software_renderer.h"
 
+#include "engine/sdl/png_file.h"
+
 #include <SDL_image.h>
 
 #include "engine/backends.h"
@@ -44,8 +46,8 @@ bool SoftwareRenderer::screenshot(const std::filesystem::path& file) {
         Log::write("screenshot: nothing drawn yet; " + file.generic_string() + " not written");
         return false;
     }
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        Log::write("screenshot: cannot write " + file.generic_string() + ": " + IMG_GetError());
+    if (std::string error; !writePngWhole(surface_, file, error)) {
+        Log::write("screenshot: cannot write " + printable(file.generic_string()) + ": " + printable(error));
         return false;
     }
     return true;
