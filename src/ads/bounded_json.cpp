@@ -12,7 +12,7 @@ std::optional<nlohmann::json> parseBoundedJson(std::string_view text, std::strin
     // The reader takes a NUL byte for the end of the text, so what followed
     // it would go unread: such a reply is refused whole, as other bytes are.
     if (text.find('\0') != std::string_view::npos) {
-        if (error) *error = "holds a NUL byte";
+        if (error) *error = "not valid JSON (a NUL byte in it)";
         return std::nullopt;
     }
     auto doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
