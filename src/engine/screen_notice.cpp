@@ -49,17 +49,19 @@ void followSavingState(Engine& engine) {
         engine.markSurvivesLoads(root);
         root.addComponent<Canvas>().sortingOrder = 999;  // over every screen, under a passing notice
         auto& strip = engine.createObject("SavingNoticeStrip", &root);
-        strip.setSize({640, 64});
-        strip.setLocalPosition({0, -700, 0});
+        // A thin strip just above the bottom banner: clear of the buttons and
+        // item strips every screen keeps above it.
+        strip.setSize({620, 42});
+        strip.setLocalPosition({0, -792, 0});
         // Seen, never in the way: taps go through to the screen below.
         auto& backing = strip.addComponent<Image>();
         backing.setColor({0.55f, 0.06f, 0.10f, 0.9f});
         backing.raycastTarget = false;
         auto& label = engine.createObject("SavingNoticeText", &strip);
-        label.setSize({610, 56});
+        label.setSize({600, 40});
         auto& t = label.addComponent<Text>();
         t.text = kProgressNotSaved;
-        t.fontSize = 34;
+        t.fontSize = 30;
         t.setColor({1, 1, 1, 1});
     });
 }
