@@ -4,7 +4,7 @@
 #   ctest -L quick        (or: ctest -LE 'slow|soak|window|web')
 # A test name is matched against each label's pattern.
 set(label_window "^Window")
-set(label_screenshots "Screenshots|^VsIntroPixels\\.")
+set(label_screenshots "Screenshots|^VsIntroPixels\\.|^JudgingReferences\\.")
 # Runs that kill a game or store process and check what survived: name their
 # suites ...CrashSafety or ...Killed.
 set(label_crash "CrashSafety\\.|Killed\\.|^FirstRunDefaults\\.ADeathAfter")

@@ -112,6 +112,8 @@ TEST_F(Locks, EachOfferNamesItsOwnCurrencyAndPriceAndBuyTakesExactlyThat) {
         t->run(0.7);
         ASSERT_TRUE(offerOpen());
         EXPECT_EQ(object("BuyPrice").component<Text>().text, std::to_string(offer.price));
+        EXPECT_EQ(studio().PurchaseItemPanel->child(1).component<Text>().text,
+                  "This item costs " + std::to_string(offer.price) + (offer.inCoins ? " coins." : " gems."));
         EXPECT_TRUE(object(offer.inCoins ? "BuyCoinIcon" : "BuyDiamondIcon").activeSelf());
         const SceneObject* otherIcon = e().findAny(offer.inCoins ? "BuyDiamondIcon" : "BuyCoinIcon");
         EXPECT_TRUE(otherIcon && !otherIcon->activeSelf());
