@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <sys/wait.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -27,7 +32,7 @@ struct GeneratorRun {
 };
 
 // The config of a copy of the assets, changed by `change(name, document)`.
-fs::path changedAssets(const TempDir& dir, const std::function<void(const std::string&, json&)>& change) {
+fs::path changedAssets(const fs::path& dir, const std::function<void(const std::string&, json&)>& change) {
     const fs::path assets = dir / "assets";
     fs::create_directories(assets / "config");
     for (const char* name : {"wardrobe.json", "economy.json"}) {
@@ -50,7 +55,7 @@ bool isPng(const fs::path& file) { return fs::is_regular_file(file) && readFile(
 
 TEST(CatalogueArt, ARaisedCountDrawsTheNewItemAndItsIcon) {
     TempDir dir;
-    const fs::path raised = changedAssets(dir, [](const std::string& name, json& doc) {
+    const fs::path raised = changedAssets(dir.path(), [](const std::string& name, json& doc) {
         if (name != "wardrobe.json") return;
         for (json& c : doc["categories"])
             if (c["prefix"] == "Mask") c["count"] = 6;
@@ -70,7 +75,7 @@ TEST(CatalogueArt, ARaisedCountDrawsTheNewItemAndItsIcon) {
 
 TEST(CatalogueArt, AStoreTileShowsTheAmountsItsPackPays) {
     TempDir dir;
-    const fs::path changed = changedAssets(dir, [](const std::string& name, json& doc) {
+    const fs::path changed = changedAssets(dir.path(), [](const std::string& name, json& doc) {
         if (name != "economy.json") return;
         for (json& p : doc["packs"])
             if (p["name"] == "BestValue") p["coins"] = 9999;
@@ -81,9 +86,73 @@ TEST(CatalogueArt, AStoreTileShowsTheAmountsItsPackPays) {
     EXPECT_EQ(readFile(dir / "changed/Store/Stealdeal.png"), readFile(dir / "shipped/Store/Stealdeal.png"));
 }
 
+// Which pixels of a drawn tile differ between two variants of its pack.
+std::vector<bool> drawnBetween(const fs::path& a, const fs::path& b) {
+    SDL_Surface* pa = IMG_Load(a.c_str());
+    SDL_Surface* pb = IMG_Load(b.c_str());
+    std::vector<bool> out;
+    if (pa && pb) {
+        SDL_Surface* ca = SDL_ConvertSurfaceFormat(pa, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* cb = SDL_ConvertSurfaceFormat(pb, SDL_PIXELFORMAT_RGBA32, 0);
+        out.resize(size_t(ca->w) * size_t(ca->h));
+        for (int y = 0; y < ca->h; ++y)
+            for (int x = 0; x < ca->w; ++x) {
+                const auto* p = static_cast<const Uint8*>(ca->pixels) + y * ca->pitch + x * 4;
+                const auto* q = static_cast<const Uint8*>(cb->pixels) + y * cb->pitch + x * 4;
+                out[size_t(y) * size_t(ca->w) + size_t(x)] = std::memcmp(p, q, 4) != 0;
+            }
+        SDL_FreeSurface(ca);
+        SDL_FreeSurface(cb);
+    }
+    if (pa) SDL_FreeSurface(pa);
+    if (pb) SDL_FreeSurface(pb);
+    return out;
+}
+
+// The tiles with a corner ribbon: the title is drawn clear of the ribbon, so
+// neither covers letters of the other ("STEAL DEALOT").
+TEST(CatalogueArt, APacksTitleRunsClearOfItsCornerRibbon) {
+    TempDir dir;
+    struct Variant {
+        const char* name;
+        bool title, badge;
+    };
+    const Variant variants[] = {{"neither", false, false}, {"badge", false, true}, {"both", true, true}};
+    for (const Variant& v : variants) {
+        const fs::path assets = changedAssets(dir / v.name, [&](const std::string& name, json& doc) {
+            if (name != "economy.json") return;
+            for (json& p : doc["packs"]) {
+                if (!v.title) p["title"] = " ";
+                if (!v.badge) p.erase("badge");
+            }
+        });
+        const GeneratorRun run = generate(assets, dir / v.name / "art", "Store/");
+        ASSERT_EQ(run.exitCode, 0) << v.name << ": " << run.err;
+    }
+    int tagged = 0;
+    const json economy = json::parse(readFile(testing_support::sourceAssets() / "config" / "economy.json"));
+    for (const auto& pack : economy["packs"]) {
+        if (!pack.contains("badge")) continue;
+        ++tagged;
+        const std::string file = "art/Store/" + pack["name"].get<std::string>() + ".png";
+        // The title as the tagged tile places it, over the ribbon wherever it covers it.
+        const auto title = drawnBetween(dir / "both" / file, dir / "badge" / file);
+        const auto ribbon = drawnBetween(dir / "badge" / file, dir / "neither" / file);
+        ASSERT_EQ(title.size(), ribbon.size()) << file;
+        int overlap = 0, titlePixels = 0;
+        for (size_t i = 0; i < title.size(); ++i) {
+            titlePixels += title[i];
+            overlap += title[i] && ribbon[i];
+        }
+        EXPECT_GT(titlePixels, 0) << file << ": the title draws nothing";
+        EXPECT_EQ(overlap, 0) << file << ": title and ribbon share pixels";
+    }
+    EXPECT_GE(tagged, 1);
+}
+
 TEST(CatalogueArt, AFileItCannotReadStopsItWithOneLineNamingTheFile) {
     TempDir dir;
-    const fs::path broken = changedAssets(dir, [](const std::string& name, json& doc) {
+    const fs::path broken = changedAssets(dir.path(), [](const std::string& name, json& doc) {
         if (name == "wardrobe.json") doc["categories"][0].erase("count");
     });
     const GeneratorRun run = generate(broken, dir / "out", "MaskFolder/");

@@ -457,17 +457,22 @@ Canvas storeTile(const char* headline, long coins, int diamonds, const char* tag
     drawText(cr, line, 210, 310, 52, amount, 360);
     glossyPill(cr, 70, 360, 280, 74, 37, kGreen);
     drawText(cr, "FREE", 210, 394, 36, label(shade(kGreen, 0.5)), 240);
+    // A tagged tile's ribbon sits steep in the top right corner and its title
+    // moves left into the width the ribbon leaves, shrinking to fit there.
     if (tag) {
         cairo_save(cr);
-        cairo_translate(cr, 330, 60);
-        cairo_rotate(cr, 0.35);
-        roundedRect(cr, -110, -28, 220, 56, 14);
+        cairo_translate(cr, 356, 50);
+        cairo_rotate(cr, 0.7);
+        roundedRect(cr, -84, -22, 168, 44, 12);
         setColour(cr, kRed);
         cairo_fill(cr);
-        drawText(cr, tag, 0, 0, 24, label(shade(kRed, 0.5), 3), 200);
+        drawText(cr, tag, 0, 0, 22, label(shade(kRed, 0.5), 3), 120);
         cairo_restore(cr);
     }
-    if (headline) drawText(cr, headline, 210, 52, 34, label(kViolet, 4), 300);
+    if (headline) {
+        if (tag) drawText(cr, headline, 160, 52, 34, label(kViolet, 4), 220);
+        else drawText(cr, headline, 210, 52, 34, label(kViolet, 4), 300);
+    }
     return cv;
 }
 
