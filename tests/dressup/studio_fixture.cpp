@@ -90,8 +90,10 @@ void Studio::openCategory(const std::string& icon, bool makeup) {
 
 double Studio::timeUntil(const std::function<bool()>& holds, double limit, double step) {
     const double end = e().clock().now + limit;
+    // Game time stands still under a full-screen ad: one nobody closes ends the wait too.
+    const double runEnd = e().clock().runNow + limit + 300;
     while (!holds()) {
-        if (e().clock().now > end) return -1;
+        if (e().clock().now > end || e().clock().runNow > runEnd) return -1;
         e().step(step);
     }
     return sinceOpened();

@@ -174,6 +174,7 @@ void AdOverlay::syncFullScreen(double now) {
         progress_->component<engine::Image>().setFillAmount(static_cast<float>(watched));
         if (watched >= 1.0) {
             hub_->choose(ViewerChoice::WatchToEnd);
+            syncFullScreen(now);  // gone in this frame, as the game goes on in the next
             return;
         }
         info += "\n\nWatching...";
