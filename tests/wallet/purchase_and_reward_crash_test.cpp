@@ -4,6 +4,7 @@
 // is set, the marks run without a gap, and the step in flight at the kill
 // happened whole or not at all.
 #include "engine/prefs.h"
+#include "state/contest_reward.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "support/kill_rounds.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -87,6 +91,86 @@ TEST(MoneyCrashSafety, AKilledPurchaseOrRewardIsEitherWholeOrNotThere) {
             });
         EXPECT_GT(steps, kKillsPerSeries) << "the process barely ran; the kills proved little";
     }
+}
+
+// The results screen's commits one by one: the contest is numbered, its
+// reward paid; a process that dies right after any commit (it kills itself
+// there, so every commit is hit) or at any other moment leaves each contest
+// paid whole or not at all, and an unpaid contest is paid on the next visit.
+constexpr int kRewardRounds = 60;
+constexpr int kContestDiamonds = 17;
+// Each contest pays its own amount, so the amounts shown again tell which contest paid them.
+int contestCoins(int contest) { return 600 + contest % 50; }
+
+// Forwards to the store and dies by SIGKILL right after its `dieAfter`th commit.
+class DiesAfterCommit final : public engine::Prefs {
+public:
+    DiesAfterCommit(engine::Prefs& store, int dieAfter) : store_(store), left_(dieAfter) {}
+    int getInt(std::string_view key) const override { return store_.getInt(key); }
+    std::string getString(std::string_view key) const override { return store_.getString(key); }
+    engine::PrefValue lookup(std::string_view key) const override { return store_.lookup(key); }
+    void setInt(std::string_view key, int value) override { store_.setInt(key, value), committed(); }
+    void setString(std::string_view key, std::string_view value) override { store_.setString(key, value), committed(); }
+    void setMany(const std::vector<engine::PrefWrite>& writes) override { store_.setMany(writes), committed(); }
+    bool update(const std::function<bool(engine::PrefsChange&)>& change) override {
+        const bool done = store_.update(change);
+        committed();
+        return done;
+    }
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const override {
+        return store_.keysStartingWith(prefix);
+    }
+
+private:
+    void committed() {
+        if (--left_ == 0) raise(SIGKILL);
+    }
+    engine::Prefs& store_;
+    int left_;
+};
+
+[[noreturn]] void playContestsForEver(const std::filesystem::path& file, int dieAfter, int ackFd) {
+    auto opened = SqlitePrefs::open(file);
+    if (!opened) _exit(2);
+    DiesAfterCommit prefs(*opened, dieAfter);
+    for (;;) {
+        // A visit after a restart finds the last contest unpaid: it is paid now.
+        if (prefs.getInt(StoredKeys::ContestNo) == 0 ||
+            prefs.getInt(StoredKeys::rewardPaidKey(prefs.getInt(StoredKeys::ContestNo))) != 0)
+            ContestReward::beginContest(prefs);
+        const int contest = prefs.getInt(StoredKeys::ContestNo);
+        ContestReward::payOnce(prefs, {contestCoins(contest), kContestDiamonds});
+        if (write(ackFd, &contest, sizeof contest) != static_cast<ssize_t>(sizeof contest)) _exit(3);
+    }
+}
+
+TEST(MoneyCrashSafety, AContestKilledAfterAnyCommitIsPaidWholeOnceOrOnTheNextVisit) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    const auto file = dir.path() / "prefs.db";
+    int round = 0;
+    const int last = testing_support::killRepeatedly(
+        kRewardRounds, 4, 20270102, [&](int ackFd) { playContestsForEver(file, 1 + round % 5, ackFd); },
+        [&](int acknowledged) {
+            ++round;
+            auto prefs = SqlitePrefs::open(file);
+            EXPECT_TRUE(prefs);
+            if (!prefs) return acknowledged;
+            const int contest = prefs->getInt(StoredKeys::ContestNo);
+            EXPECT_GE(contest, acknowledged);
+            int paid = 0, coins = 0, lastPaid = 0;
+            for (int n = 1; n <= contest; ++n) {
+                const bool isPaid = prefs->getInt(StoredKeys::rewardPaidKey(n)) != 0;
+                EXPECT_TRUE(isPaid || n == contest) << "contest " << n << " of " << contest << " was never paid";
+                if (isPaid) ++paid, coins += contestCoins(n), lastPaid = n;
+            }
+            EXPECT_EQ(prefs->getInt(StoredKeys::CoinsTotal), coins) << "paid twice, or in part";
+            EXPECT_EQ(prefs->getInt(StoredKeys::DiamondsTotal), paid * kContestDiamonds);
+            EXPECT_EQ(prefs->getInt(StoredKeys::LastRewardCoins), lastPaid ? contestCoins(lastPaid) : 0)
+                << "the amounts shown again are not those of the last paid contest";
+            return contest;
+        });
+    EXPECT_GT(last, kRewardRounds / 2) << "the contests barely ran; the kills proved little";
 }
 
 }  // namespace
