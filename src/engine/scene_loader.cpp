@@ -272,6 +272,10 @@ private:
                       const std::map<std::string, std::string>& vars,
                       std::vector<std::unique_ptr<SceneObject>>& roots) {
         if (!j.is_object()) failAt(place, "expected an object");
+        if (auto origin = j.find(kPartOriginKey); origin != j.end()) {
+            buildFromPart(j, *origin, parent, vars, roots);
+            return;
+        }
         if (!included(j, vars, place)) return;
         if (!j.contains("use")) {
             buildObjectWithVars(j, parent, place, vars, roots);  // a nested repeat still sees the copy's vars
@@ -351,6 +355,23 @@ private:
             buildObjectWithVars(instance, parent, at, instanceVars, roots);
         }
         expanding_.pop_back();
+    }
+
+    // An object a part made: built as written there, refusals naming the part file.
+    void buildFromPart(const json& j, const json& origin, SceneObject* parent,
+                       const std::map<std::string, std::string>& vars,
+                       std::vector<std::unique_ptr<SceneObject>>& roots) {
+        json written = j;
+        written.erase(kPartOriginKey);
+        const std::string scene = file_;
+        file_ = origin.value("file", scene);
+        try {
+            buildEntries(written, parent, origin.value("place", std::string("part")), vars, roots);
+        } catch (...) {
+            file_ = scene;
+            throw;
+        }
+        file_ = scene;
     }
 
     std::map<std::string, std::string> readVars(const json& v, const std::string& place) const {

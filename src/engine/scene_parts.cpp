@@ -46,8 +46,16 @@ public:
     // The copy of one value (a template of the part) with this use's values in place.
     json value(const json& j, const std::string& place) { return copy(j, place); }
 
-    // The copy of a list of objects, leaving out those whose "if" names a
-    // per-use value that is off.
+    // The copy of one entry of a list; none when its "if" names a per-use
+    // value that is off.
+    std::optional<json> entry(const json& j, const std::string& place) {
+        if (j.is_object())
+            if (auto cond = j.find("if"); cond != j.end() && cond->is_string())
+                if (auto on = holds(cond->get<std::string>()); on && !*on) return std::nullopt;
+        return copy(j, place);
+    }
+
+    // The copy of a list, leaving out the entries entry() leaves out.
     json list(const json& entries, const std::string& place) {
         json out = json::array();
         for (std::size_t i = 0; i < entries.size(); ++i)
@@ -57,13 +65,6 @@ public:
     }
 
 private:
-    std::optional<json> entry(const json& j, const std::string& place) {
-        if (j.is_object())
-            if (auto cond = j.find("if"); cond != j.end() && cond->is_string())
-                if (auto on = holds(cond->get<std::string>()); on && !*on) return std::nullopt;
-        return copy(j, place);
-    }
-
     // Counts one copied value (and its text) against what all parts may make.
     void spend(const json& j, const std::string& place) {
         if (--budget_.values < 0)
@@ -194,6 +195,8 @@ private:
     // An object with the part uses in its children list replaced (each level
     // copies only its own members, so a deep tree is not copied over and over).
     json object(const json& o, const std::string& label, const std::string& place) {
+        if (o.is_object() && o.contains(kPartOriginKey))
+            refuse(label, place, std::string("unknown key '") + kPartOriginKey + "'");
         if (!o.is_object() || !o.contains("children") || !o["children"].is_array()) return o;
         json out = json::object();
         for (auto& [key, value] : o.items())
@@ -244,8 +247,23 @@ private:
                 partTemplates_[tname] = {std::move(expanded), part.label};
             }
         }
-        json objects = perUse.list(doc["objects"], "objects");
-        json made = list(objects, part.label, "objects");
+        // Each object the part makes says where in the part it is written, so
+        // the loader's refusals name the part file (and this use).
+        json made = json::array();
+        const json& objects = doc["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const std::string at = "objects[" + std::to_string(i) + "]";
+            std::optional<json> e = perUse.entry(objects[i], at);
+            if (!e) continue;
+            if (e->is_object() && e->contains("part")) {
+                for (auto& inner : use(*e, part.label, at)) made.push_back(std::move(inner));
+                continue;
+            }
+            json o = object(*e, part.label, at);
+            if (o.is_object())
+                o[kPartOriginKey] = {{"file", part.label + " (used at " + label + ": " + place + ")"}, {"place", at}};
+            made.push_back(std::move(o));
+        }
         using_.pop_back();
         return made;
     }

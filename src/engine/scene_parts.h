@@ -13,6 +13,9 @@
 namespace engine {
 
 inline constexpr int kDeepestPartNesting = 8;
+// The key an object made from a part carries: { "file": label, "place": path }
+// of where the part writes it, for the loader's refusals. No file may write it.
+inline constexpr const char* kPartOriginKey = "$part";
 
 // A part's parsed file and the label that names it in errors; no doc when
 // there is no such part.

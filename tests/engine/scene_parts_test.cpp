@@ -139,11 +139,11 @@ TEST(SceneParts, EachWrongUseIsRefusedWithOneLineNamingFileAndPlace) {
         {"a part file with an unknown key", R"({ "part": "Odd" })",
          [](const TempDir& d) { writePart(d, "Odd", R"({ "object": [], "objects": [{ "name": "X" }] })"); },
          "parts/Odd.json: top level: unknown key 'object'"},
-        {"a fault inside the part's objects", R"({ "part": "Broken" })",
+        {"a fault inside the part's objects, named in the part", R"({ "part": "Broken" })",
          [](const TempDir& d) {
              writePart(d, "Broken", R"({ "objects": [{ "name": "X", "components": [{ "type": "Nope" }] }] })");
          },
-         "unknown component type 'Nope'"},
+         "Probe.json: objects[0].children[0]): objects[0] 'X'.components[0]: unknown component type 'Nope'"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
