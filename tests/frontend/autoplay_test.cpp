@@ -83,8 +83,7 @@ TEST(Autoplay, AScreenStuckForAMinuteEndsTheRunWithTheScreenAndTheLastLogLines) 
     writeFile(menu, json);
     const BotRun run = play(dir, "stuck", 1, 3, (dir / "assets").string());
     EXPECT_EQ(run.exitCode, 3) << run.out;
-    EXPECT_NE(run.out.find("autoplay: stuck on MainMenu for 60 s; last log lines:"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("autoplay: stuck on MainMenu for 60 s; last log lines:"), std::string::npos) << run.out;
     EXPECT_TRUE(run.summaries.empty());
 }
 
@@ -126,6 +125,18 @@ TEST(Autoplay, ABrokenScreenOrAStoreThatKeepsNothingEndsTheRunWithItsCode) {
     const BotRun unsaved = play(dir, "later", 1, 3);
     EXPECT_EQ(unsaved.exitCode, 4) << unsaved.out << unsaved.err;
     EXPECT_NE(unsaved.out.find("autoplay: progress was not saved"), std::string::npos) << unsaved.out;
+}
+
+// A wallet near the largest total: credits stop there, and so does the bot's
+// own account of them, so the two still agree.
+TEST(Autoplay, AWalletAtTheLargestTotalStillMatchesTheBotsAccount) {
+    TempDir dir;
+    engine::SqlitePrefs::open(dir / "full.db")->setMany({{"CoinsTotal", 2147483000}, {"DiamondsTotal", 2147483640}});
+    const BotRun run = play(dir, "full", 3, 9);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_EQ(run.summaries.size(), 3u) << run.out;
+    EXPECT_NE(run.summaries.back().find("wallet 2147483647 coins 2147483647 diamonds"), std::string::npos)
+        << run.summaries.back();
 }
 
 // Two copies of the game started at once on one store: the second is refused
