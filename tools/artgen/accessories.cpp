@@ -27,9 +27,13 @@ void drawEarrings(cairo_t* cr, int n) {
         ellipsePath(cr, x, y, 3, 3);
         metalFill(cr, m, y - 3, y + 3);
         switch (type) {
-            case 0:  // one, two or three studs down the lobe
-                for (int i = 0; i <= d[1] % 3; ++i)
-                    motif(cr, mot, m, g, x + s * i * 2, y + 2 + i * 13 * size, (6 - i) * size);
+            case 0:  // one, two or three studs down the lobe, each in a metal setting
+                for (int i = 0; i <= d[1] % 3; ++i) {
+                    const double sx = x + s * i * 2, sy = y + 2 + i * 13 * size, r = (6 - i) * size;
+                    ellipsePath(cr, sx, sy, r + 1.6, r + 1.6);
+                    metalFill(cr, m, sy - r - 2, sy + r + 2, 0.8);
+                    motif(cr, mot, m, g, sx, sy, r);
+                }
                 break;
             case 1: {  // hoop
                 cairo_arc(cr, x, y + 16 * size, 16 * size, 0, 2 * M_PI);
@@ -194,11 +198,22 @@ void drawNecklace(cairo_t* cr, int n) {
             break;
         }
         case 2:  // choker, with a drop as long as the size says
+            // A velvet band with rounded ends, a darker edge and a sheen along it.
             cairo_move_to(cr, AX - 22, CHIN_Y - 2);
             cairo_curve_to(cr, AX - 10, CHIN_Y + 4, AX + 10, CHIN_Y + 4, AX + 22, CHIN_Y - 2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            setColour(cr, shade(g, 0.55));
+            cairo_set_line_width(cr, 7.6 + d[1]);
+            cairo_stroke_preserve(cr);
             setColour(cr, shade(g, 0.3));
             cairo_set_line_width(cr, 6 + d[1]);
             cairo_stroke(cr);
+            cairo_move_to(cr, AX - 18, CHIN_Y - 3.4);
+            cairo_curve_to(cr, AX - 8, CHIN_Y + 1.6, AX + 8, CHIN_Y + 1.6, AX + 18, CHIN_Y - 3.4);
+            setColour(cr, lighten(g, 0.3), 0.55);
+            cairo_set_line_width(cr, 1.4);
+            cairo_stroke(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_move_to(cr, AX, CHIN_Y + 4);
             cairo_line_to(cr, AX, CHIN_Y + 4 + drop * 0.4);
             setColour(cr, m.dark);

@@ -1,6 +1,6 @@
 // Bags, held in the figure's right hand, drawn in rig coordinates and cut out
 // as a small sprite by the caller. Every bag is its own design: a family
-// (handbag, clutch, tote, saddle, box, baguette ...), proportions and an
+// (handbag, clutch, tote, saddle, box, baguette, bowling ...), proportions and an
 // ornament, in a colour of its own.
 #include <cmath>
 #include <vector>
@@ -271,28 +271,44 @@ void drawBagOf(cairo_t* cr, int type, Rgb c, Rgb acc) {
             }
             break;
         }
-        default: {  // shell bag: a ribbed scallop
-            handle(top + 8, 22);
-            cairo_new_path(cr);
-            cairo_move_to(cr, gx - 14, top + 104);
-            for (int i = 0; i <= 6; ++i) {
-                const double a = M_PI * (1.05 + i * 0.15), b = M_PI * (1.05 + (i + 0.5) * 0.15);
-                cairo_curve_to(cr, gx + std::cos(b) * 90, top + 104 + std::sin(b) * 96 - 8, gx + std::cos(b) * 90,
-                               top + 104 + std::sin(b) * 96 - 8, gx + std::cos(a + 0.15 * M_PI) * 74,
-                               top + 104 + std::sin(a + 0.15 * M_PI) * 86);
-            }
-            cairo_line_to(cr, gx + 14, top + 104);
-            cairo_close_path(cr);
-            body(top + 10, top + 104);
-            for (int i = 0; i < 7; ++i) {
-                const double a = M_PI * (1.12 + i * 0.13);
-                cairo_move_to(cr, gx, top + 100);
-                cairo_line_to(cr, gx + std::cos(a) * 70, top + 104 + std::sin(a) * 80);
-            }
-            setColour(cr, shade(c, 0.35), 0.7);
+        default: {  // bowling bag: a domed barrel with a zip over the dome and round end panels
+            handle(top - 2, 28);
+            handle(top + 2, 40);
+            auto barrel = [&] {
+                cairo_new_path(cr);
+                cairo_move_to(cr, gx - 70, top + 96);
+                cairo_line_to(cr, gx - 70, top + 46);
+                cairo_curve_to(cr, gx - 70, top + 4, gx + 70, top + 4, gx + 70, top + 46);
+                cairo_line_to(cr, gx + 70, top + 96);
+                cairo_close_path(cr);
+            };
+            barrel();
+            body(top + 8, top + 96);
+            // The zip runs over the dome from one end panel to the other.
+            cairo_move_to(cr, gx - 56, top + 40);
+            cairo_curve_to(cr, gx - 52, top + 14, gx + 52, top + 14, gx + 56, top + 40);
+            setColour(cr, shade(c, 0.6));
+            cairo_set_line_width(cr, 4);
+            cairo_stroke_preserve(cr);
+            setColour(cr, hex(0xe8c050));
             cairo_set_line_width(cr, 2);
+            cairo_set_dash(cr, (const double[]){2, 2}, 2, 0);
             cairo_stroke(cr);
-            gem(cr, acc, gx, top + 98, 5);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_rectangle(cr, gx + 40, top + 26, 7, 14);
+            fillAndOutline(cr, kGold.mid, kGold.dark, 1.2);
+            // Contrast band along the base and the stitched end panels.
+            cairo_rectangle(cr, gx - 70, top + 80, 140, 16);
+            fillAndOutline(cr, acc, shade(acc, 0.5), 1.4);
+            for (int s : {-1, 1}) {
+                cairo_new_path(cr);
+                cairo_move_to(cr, gx + s * 70, top + 96);
+                cairo_line_to(cr, gx + s * 70, top + 46);
+                cairo_curve_to(cr, gx + s * 70, top + 30, gx + s * 62, top + 24, gx + s * 54, top + 26);
+                cairo_line_to(cr, gx + s * 54, top + 96);
+                cairo_close_path(cr);
+                fillAndOutline(cr, shade(c, 0.2), shade(c, 0.6), 1.6);
+            }
             break;
         }
     }

@@ -259,6 +259,13 @@ Spec specFor(Theme theme, int n, int attempt) {
     if (s.skirt == Skirt::Pants || s.skirt == Skirt::WidePants) s.hemY = ANKLE_Y;
     if (s.skirt == Skirt::Mermaid || s.skirt == Skirt::Ball) s.hemY = kFloor;
     if (s.skirt == Skirt::Skater && s.hemY > kKnee) s.hemY = kMini + 30;
+    // A high neck in Egypt is a broad beaded collar over one fabric, never a
+    // turtleneck over a skirt, which reads as office wear.
+    if (theme == Theme::Egypt && s.neck == Neck::High) {
+        if (s.trim != Trim::Usekh) s.trim2 = Trim::Usekh;
+        s.twoPiece = false;
+        s.top = s.fabric.main;
+    }
     if (s.trim == Trim::Blazer || s.trim == Trim::Collar) s.sleeve = Sleeve::Long;
     if (s.trim == Trim::Overalls && s.neck != Neck::Round) s.neck = Neck::Round;
     // Off-shoulder and strapless tops carry no ordinary sleeves.

@@ -45,7 +45,7 @@ const Style kStyles[] = {
     {Back::Volume, Fringe::None, Extra::None, 1.0, kBlackH, kDarkBrown, false},
     {Back::Waist, Fringe::Side, Extra::Flower, 0.4, kCopper, kGolden, true},
     {Back::Bob, Fringe::Swoop, Extra::None, 0.2, kSilver, kLavender, false},
-    {Back::None, Fringe::Curtain, Extra::TwinBuns, 0.0, kBlue, kMint, false},
+    {Back::Shoulder, Fringe::Curtain, Extra::TwinBuns, 0.0, kBlue, kMint, false},
     {Back::Long, Fringe::Wispy, Extra::HalfUp, 0.3, kAsh, kGolden, true},
     {Back::Shoulder, Fringe::Curtain, Extra::Braid, 0.0, kGolden, kGolden, false},
     {Back::None, Fringe::Swoop, Extra::LowTail, 0.0, kBlackH, kBlackH, false},
@@ -56,7 +56,7 @@ const Style kStyles[] = {
     {Back::Bob, Fringe::Wispy, Extra::Flower, 0.6, kChestnut, kChestnut, false},
     {Back::Long, Fringe::Swoop, Extra::None, 0.4, kMint, kBlue, true},
     {Back::Shoulder, Fringe::Blunt, Extra::HalfUp, 0.0, kAuburn, kAuburn, false},
-    {Back::None, Fringe::Wispy, Extra::Bun, 0.6, kGolden, kCopper, false},
+    {Back::None, Fringe::Curtain, Extra::Bun, 0.6, kGolden, kCopper, false},
     {Back::Waist, Fringe::Side, Extra::Braid, 0.0, kBlackH, kBlue, true},
     {Back::Long, Fringe::None, Extra::Flower, 0.8, kLavender, kLavender, true},
     {Back::None, Fringe::Curtain, Extra::HighTail, 0.0, kPink, kPink, false},
@@ -101,14 +101,39 @@ void backMass(cairo_t* cr, const Style& st) {
     if (bottom == 0) return;
     const double amp = st.wave * 9;
     if (st.back == Back::Volume) {
+        // A cloud of curls: round lobes bulge out between points of a soft outline that is
+        // widest at the cheeks and rests on the shoulders, so it reads as hair, never as spikes.
+        const int lobes = 13 + int(st.wave * 5);
+        const double bump = 14 + st.wave * 14;
         std::vector<P> pts;
-        for (int i = 0; i < 28; ++i) {
-            double a = i * 2 * M_PI / 28;
-            double r = 150 + (i % 2 ? -14 : 8) * st.wave;
-            pts.push_back({AX + std::cos(a) * r * 1.02, EYE_Y + 10 + std::sin(a) * r * 1.05});
+        for (int i = 0; i < lobes; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / lobes;
+            const double rx = 146 + 10 * st.wave, ry = a > 0.3 && a < M_PI - 0.3 ? 150 : 170;
+            pts.push_back({AX + std::cos(a) * rx, EYE_Y + 4 + std::sin(a) * ry});
         }
-        smoothLoop(cr, pts);
-        hairFill(cr, st, EYE_Y - 150, EYE_Y + 170);
+        cairo_new_path(cr);
+        cairo_move_to(cr, pts[0].x, pts[0].y);
+        for (int i = 0; i < lobes; ++i) {
+            const P a = pts[i], b = pts[(i + 1) % lobes];
+            const double mx = (a.x + b.x) / 2 - AX, my = (a.y + b.y) / 2 - EYE_Y;
+            const double len = std::hypot(mx, my), nx = mx / len * bump * 1.3, ny = my / len * bump * 1.3;
+            cairo_curve_to(cr, a.x + nx, a.y + ny, b.x + nx, b.y + ny, b.x, b.y);
+        }
+        cairo_close_path(cr);
+        hairFill(cr, st, EYE_Y - 170, EYE_Y + 180);
+        // Curl marks inside the mass.
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        for (int i = 0; i < lobes; ++i) {
+            const double a = -M_PI / 2 + (i + 0.5) * 2 * M_PI / lobes;
+            const double x = AX + std::cos(a) * 132, y = EYE_Y + 4 + std::sin(a) * 146;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 9 + st.wave * 5, a + 0.6, a + 0.6 + M_PI * 1.4);
+        }
+        setColour(cr, shade(st.top, 0.45), 0.55);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
         return;
     }
     const double w = st.back == Back::Bob ? 104 : (st.back == Back::Shoulder ? 118 : 134);
@@ -146,29 +171,44 @@ void tail(cairo_t* cr, const Style& st, double x0, double y0, double x1, double 
     for (auto it = left.rbegin(); it != left.rend(); ++it) pts.push_back(*it);
     smoothLoop(cr, pts, 0.9);
     hairFill(cr, st, y0, y1);
+    // A tie where the tail is gathered.
+    ellipsePath(cr, x0 + (x1 - x0) * 0.08, y0 + (y1 - y0) * 0.08, width * 0.75, width * 0.32);
+    fillAndOutline(cr, hex(0xf06a9a), hex(0xa02a5a), 1.5);
+}
+
+// The gathered mass behind the head of a style with no loose back hair, so a
+// tail or bun grows from hair rather than from a cap.
+void napeMass(cairo_t* cr, const Style& st) {
+    std::vector<P> pts{{AX, HEAD_TOP - 14},       {AX + 96, HEAD_TOP + 10}, {AX + 106, EYE_Y + 10},
+                       {AX + 80, CHIN_Y - 6},     {AX, CHIN_Y + 6},         {AX - 80, CHIN_Y - 6},
+                       {AX - 106, EYE_Y + 10},    {AX - 96, HEAD_TOP + 10}};
+    smoothLoop(cr, pts, 0.9);
+    hairFill(cr, st, HEAD_TOP, CHIN_Y);
 }
 
 void bun(cairo_t* cr, const Style& st, double x, double y, double r) {
     ellipsePath(cr, x, y, r, r * 0.92);
     hairFill(cr, st, y - r, y + r);
-    for (int i = 0; i < 3; ++i) {
-        cairo_arc(cr, x, y, r * (0.35 + i * 0.2), M_PI * (0.9 + i * 0.3), M_PI * (1.9 + i * 0.3));
-        setColour(cr, shade(st.top, 0.35), 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
+    // The twist of a wound bun: a spiral of strands.
+    cairo_new_path(cr);
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i / 40.0, a = t * 4.2 * M_PI, rr = r * (0.15 + 0.72 * t);
+        const double px = x + std::cos(a) * rr, py = y + std::sin(a) * rr * 0.92;
+        i == 0 ? cairo_move_to(cr, px, py) : cairo_line_to(cr, px, py);
     }
+    setColour(cr, shade(st.top, 0.4), 0.6);
+    cairo_set_line_width(cr, 2.6);
+    cairo_stroke(cr);
+    cairo_arc(cr, x - r * 0.2, y - r * 0.25, r * 0.55, M_PI * 1.1, M_PI * 1.5);
+    setColour(cr, kWhite, 0.3);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
 }
 
 void extrasBehind(cairo_t* cr, const Style& st) {
     switch (st.extra) {
         case Extra::HighTail:
             tail(cr, st, AX + 60, HEAD_TOP + 10, AX + 150, SHOULDER_Y + 60, 34);
-            break;
-        case Extra::LowTail:
-            tail(cr, st, AX + 80, EYE_Y + 60, AX + 130, BUST_Y + 40, 26);
-            break;
-        case Extra::SideTail:
-            tail(cr, st, AX - 86, EYE_Y + 30, AX - 120, BUST_Y + 60, 30);
             break;
         case Extra::TwinTails:
             tail(cr, st, AX + 94, HEAD_TOP + 40, AX + 160, BUST_Y + 90, 32);
@@ -178,8 +218,22 @@ void extrasBehind(cairo_t* cr, const Style& st) {
             bun(cr, st, AX, HEAD_TOP - 20, 46);
             break;
         case Extra::TwinBuns:
-            bun(cr, st, AX + 84, HEAD_TOP + 6, 36);
-            bun(cr, st, AX - 84, HEAD_TOP + 6, 36);
+            bun(cr, st, AX + 66, HEAD_TOP - 16, 40);
+            bun(cr, st, AX - 66, HEAD_TOP - 16, 40);
+            break;
+        default:
+            break;
+    }
+}
+
+// Tails brought forward over a shoulder are drawn in front of the body, whole.
+void extrasInFront(cairo_t* cr, const Style& st) {
+    switch (st.extra) {
+        case Extra::LowTail:
+            tail(cr, st, AX + 96, CHIN_Y - 20, AX + 96, BUST_Y + 110, 36);
+            break;
+        case Extra::SideTail:
+            tail(cr, st, AX - 100, EYE_Y + 40, AX - 100, BUST_Y + 100, 40);
             break;
         default:
             break;
@@ -377,7 +431,9 @@ void drawHair(cairo_t* cr, int n) {
     const Style& st = kStyles[n % 30];
     extrasBehind(cr, st);
     backMass(cr, st);
+    if (st.back == Back::None) napeMass(cr, st);
     cutBody(cr);
+    extrasInFront(cr, st);
     if (st.back != Back::None && st.back != Back::Volume) frontLocks(cr, st);
     crown(cr, st);
     strands(cr, st);

@@ -60,9 +60,9 @@ struct BrowStyle {
 
 const BrowStyle kBrows[] = {
     {hex(0x5a3a2a), 6.5, 8, 0.62, 2},  // default
-    {hex(0x3b2418), 7.5, 10, 0.65, 3}, {hex(0x1e1416), 6, 6, 0.7, 6},    {hex(0x8a5a34), 8, 4, 0.6, 0},
-    {hex(0xc8975a), 6, 9, 0.6, 1},     {hex(0x7a3420), 7, 12, 0.55, -1}, {hex(0x2e2026), 9, 5, 0.68, 4},
-    {hex(0x6b4a3a), 5, 13, 0.5, -2},   {hex(0x4a3030), 8.5, 7, 0.72, 7}, {hex(0x8a7060), 10, 2, 0.75, 5},
+    {hex(0x3b2418), 7.5, 10, 0.65, 3}, {hex(0x1e1416), 3.5, 15, 0.5, -1}, {hex(0x8a5a34), 8, 4, 0.6, 0},
+    {hex(0xc8975a), 6, 9, 0.6, 1},     {hex(0x7a3420), 7, 12, 0.55, -1}, {hex(0x3a2a22), 12, 1, 0.85, -2},
+    {hex(0x6b4a3a), 5, 13, 0.5, -2},   {hex(0x6a6a72), 6.5, 3, 0.82, 11}, {hex(0x8a7060), 10, 2, 0.75, 5},
     {hex(0xa04a2a), 9.5, 3, 0.72, -1},
 };
 
@@ -78,12 +78,12 @@ struct LashStyle {
 
 const LashStyle kLashes[] = {
     {hex(0x2a1a1e), 4, 7, 3, 0, false, hex(0x2a1a1e)},  // default
-    {hex(0x141014), 7, 13, 4, 0, false, hex(0x141014)},    {hex(0x141014), 9, 16, 4.5, 10, true, hex(0x141014)},
+    {hex(0x4a2a1a), 5, 9, 2.5, 0, false, hex(0x9a6a40)},    {hex(0x141014), 9, 16, 4.5, 10, true, hex(0x141014)},
     {hex(0x3a2418), 6, 11, 3.5, 0, true, hex(0x3a2418)},   {hex(0x1a2456), 7, 14, 4, 6, false, hex(0x3a6ad0)},
-    {hex(0x141014), 5, 10, 6, 16, false, hex(0x141014)},   {hex(0x4a1a5a), 8, 14, 4, 0, true, hex(0xb050e0)},
-    {hex(0x141014), 10, 12, 3.5, 4, true, hex(0x141014)},  {hex(0x14401e), 11, 9, 3, 0, true, hex(0x30b060)},
-    {hex(0x141014), 6, 18, 4.5, 12, false, hex(0x141014)}, {hex(0x5a1a2a), 7, 12, 3.5, 0, false, hex(0xe04060)},
-    {hex(0x141014), 8, 15, 5, 0, true, hex(0x141014)},     {hex(0x102a40), 6, 12, 3.5, 10, true, hex(0x20c0d0)},
+    {hex(0x141014), 3, 7, 7.5, 22, false, hex(0x141014)},   {hex(0x4a1a5a), 8, 14, 4, 0, true, hex(0xb050e0)},
+    {hex(0x2a2a34), 13, 11, 3, 0, true, hex(0xe8e8f4)},  {hex(0x14401e), 11, 9, 3, 0, true, hex(0x30b060)},
+    {hex(0x141014), 6, 24, 4.5, 8, false, hex(0x141014)}, {hex(0x5a1a2a), 7, 12, 3.5, 0, false, hex(0xe04060)},
+    {hex(0x1a0a2a), 9, 15, 5, 0, true, hex(0xff8a20)},     {hex(0x102a40), 6, 12, 3.5, 10, true, hex(0x20c0d0)},
     {hex(0x2a1a10), 9, 14, 4, 6, false, hex(0xd0a040)},    {hex(0x141014), 7, 16, 4, 14, true, hex(0x141014)},
 };
 

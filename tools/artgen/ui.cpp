@@ -160,15 +160,101 @@ const std::map<std::string, Glyph>& glyphs() {
          }},
         {"dress",
          [](cairo_t* cr) {
-             cairo_move_to(cr, 40, 16);
-             cairo_line_to(cr, 60, 16);
-             cairo_line_to(cr, 62, 44);
-             cairo_line_to(cr, 84, 86);
-             cairo_line_to(cr, 16, 86);
-             cairo_line_to(cr, 38, 44);
+             // Straps, a fitted bodice, a pinched waist and a full skirt: a dress, not a bottle.
+             cairo_move_to(cr, 38, 12);
+             cairo_line_to(cr, 41, 26);
+             cairo_curve_to(cr, 46, 30, 54, 30, 59, 26);
+             cairo_line_to(cr, 62, 12);
+             cairo_move_to(cr, 38, 12);
+             setColour(cr, kWhite);
+             cairo_set_line_width(cr, 4);
+             cairo_stroke(cr);
+             cairo_move_to(cr, 39, 24);
+             cairo_curve_to(cr, 45, 30, 55, 30, 61, 24);
+             cairo_curve_to(cr, 64, 34, 60, 42, 57, 48);
+             cairo_curve_to(cr, 72, 62, 82, 76, 86, 88);
+             cairo_curve_to(cr, 62, 94, 38, 94, 14, 88);
+             cairo_curve_to(cr, 18, 76, 28, 62, 43, 48);
+             cairo_curve_to(cr, 40, 42, 36, 34, 39, 24);
+             cairo_close_path(cr);
+             cairo_fill(cr);
+             cairo_move_to(cr, 43, 48);
+             cairo_curve_to(cr, 48, 51, 52, 51, 57, 48);
+             setColour(cr, kPink);
+             cairo_set_line_width(cr, 4);
+             cairo_stroke(cr);
+             for (double x : {36.0, 50.0, 64.0}) {
+                 cairo_move_to(cr, 50 + (x - 50) * 0.3, 56);
+                 cairo_line_to(cr, x + (x - 50) * 0.5, 88);
+             }
+             setColour(cr, kPink, 0.45);
+             cairo_set_line_width(cr, 2.5);
+             cairo_stroke(cr);
+         }},
+        {"vibration",
+         [](cairo_t* cr) {
+             // A phone with shake marks either side.
+             roundedRect(cr, 33, 14, 34, 72, 8);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             roundedRect(cr, 38, 22, 24, 50, 3);
+             setColour(cr, kViolet);
+             cairo_fill(cr);
+             ellipsePath(cr, 50, 79, 3, 3);
+             cairo_fill(cr);
+             for (int s : {-1, 1}) {
+                 for (int i = 0; i < 2; ++i) {
+                     const double x = 50 + s * (26 + i * 11);
+                     cairo_move_to(cr, x, 30 + i * 4);
+                     cairo_line_to(cr, x + s * 5, 40 + i * 2);
+                     cairo_line_to(cr, x, 50);
+                     cairo_line_to(cr, x + s * 5, 60 - i * 2);
+                     cairo_line_to(cr, x, 70 - i * 4);
+                 }
+             }
+             glyphStroke(cr, 4.5);
+         }},
+        {"music",
+         [](cairo_t* cr) {
+             // Two beamed eighth notes.
+             cairo_move_to(cr, 36, 72);
+             cairo_line_to(cr, 36, 26);
+             cairo_line_to(cr, 76, 16);
+             cairo_line_to(cr, 76, 62);
+             glyphStroke(cr, 7);
+             cairo_move_to(cr, 36, 26);
+             cairo_line_to(cr, 76, 16);
+             cairo_line_to(cr, 76, 28);
+             cairo_line_to(cr, 36, 38);
              cairo_close_path(cr);
              setColour(cr, kWhite);
              cairo_fill(cr);
+             for (const auto& [x, y] : {std::pair{26.0, 74.0}, std::pair{66.0, 64.0}}) {
+                 cairo_save(cr);
+                 cairo_translate(cr, x, y);
+                 cairo_rotate(cr, -0.35);
+                 ellipsePath(cr, 0, 0, 13, 9.5);
+                 cairo_restore(cr);
+                 cairo_fill(cr);
+             }
+         }},
+        {"sound",
+         [](cairo_t* cr) {
+             // A speaker with sound waves.
+             cairo_move_to(cr, 14, 40);
+             cairo_line_to(cr, 30, 40);
+             cairo_line_to(cr, 50, 22);
+             cairo_line_to(cr, 50, 78);
+             cairo_line_to(cr, 30, 60);
+             cairo_line_to(cr, 14, 60);
+             cairo_close_path(cr);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+             for (int i = 0; i < 2; ++i) {
+                 cairo_new_sub_path(cr);
+                 cairo_arc(cr, 50, 50, 16 + i * 16, -0.85, 0.85);
+             }
+             glyphStroke(cr, 7);
          }},
         {"up",
          [](cairo_t* cr) {
@@ -793,9 +879,9 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             drawText(cr, text, 270, 60, 44, t, 260);
             return cv;
         };
-        m["UI/Row_Vibration"] = [row] { return row("Vibration", "preview"); };
-        m["UI/Row_Sound"] = [row] { return row("Sound", "play"); };
-        m["UI/Row_Music"] = [row] { return row("Music", "makeup"); };
+        m["UI/Row_Vibration"] = [row] { return row("Vibration", "vibration"); };
+        m["UI/Row_Sound"] = [row] { return row("Sound", "sound"); };
+        m["UI/Row_Music"] = [row] { return row("Music", "music"); };
         m["UI/SwitchTrack"] = [] {
             Canvas cv(200, 90);
             roundedRect(cv.cr(), 4, 4, 192, 82, 41);
@@ -818,11 +904,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         m["UI/StarEmpty"] = [] { return star(120, false); };
         m["UI/StarFull"] = [] { return star(120, true); };
         m["UI/StarFly"] = [] {
-            Canvas cv = star(140, true);
-            sparklePath(cv.cr(), 120, 22, 16);
-            setColour(cv.cr(), kWhite);
-            cairo_fill(cv.cr());
-            return cv;
+            // The flying star is the full star alone; a twinkle at its corner read as a stray mark.
+            return star(140, true);
         };
         m["UI/CardBack"] = [] {
             Canvas cv(240, 300);
@@ -925,9 +1008,28 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             return cv;
         };
         m["UI/VS_Line"] = [] {
+            // A flash across the split: a gold glow round a white core, bright in the middle and
+            // tapering to both ends, so it shows on the pink and the violet half alike.
             Canvas cv(1200, 60);
-            cairo_rectangle(cv.cr(), 0, 22, 1200, 16);
-            linearFill(cv.cr(), 0, 0, 1200, 0, {{0, kWhite, 0}, {0.5, kWhite}, {1, kWhite, 0}});
+            cairo_t* cr = cv.cr();
+            auto streak = [cr](double halfHeight) {
+                cairo_move_to(cr, 0, 30);
+                cairo_curve_to(cr, 300, 30 - halfHeight * 0.4, 450, 30 - halfHeight, 600, 30 - halfHeight);
+                cairo_curve_to(cr, 750, 30 - halfHeight, 900, 30 - halfHeight * 0.4, 1200, 30);
+                cairo_curve_to(cr, 900, 30 + halfHeight * 0.4, 750, 30 + halfHeight, 600, 30 + halfHeight);
+                cairo_curve_to(cr, 450, 30 + halfHeight, 300, 30 + halfHeight * 0.4, 0, 30);
+                cairo_close_path(cr);
+            };
+            streak(26);
+            linearFill(cr, 0, 0, 1200, 0, {{0, kGold, 0}, {0.3, kGold, 0.7}, {0.5, hex(0xffe070)}, {0.7, kGold, 0.7},
+                                           {1, kGold, 0}});
+            streak(11);
+            linearFill(cr, 0, 0, 1200, 0, {{0, kWhite, 0}, {0.25, kWhite}, {0.75, kWhite}, {1, kWhite, 0}});
+            for (double x : {250.0, 600.0, 950.0}) {
+                sparklePath(cr, x, 30, x == 600 ? 28 : 18);
+                setColour(cr, kWhite);
+                cairo_fill(cr);
+            }
             return cv;
         };
         m["UI/VS_Text"] = [] { return bigText("VS", 420, 300, title(hex(0xfff6b0), kGold, hex(0x6a0a3a)), 240); };
@@ -1084,6 +1186,19 @@ Canvas drawItemIcon(std::string_view path, const Canvas& item) {
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -(b.x0 + b.x1) / 2.0, -(b.y0 + b.y1) / 2.0);
         drawEarrings(cr, std::stoi(std::string(path.substr(path.rfind('_') + 1))));
+        cairo_restore(cr);
+        return icon;
+    }
+    if (path.rfind("NecklaceFolder/", 0) == 0) {
+        // Drawn afresh at icon scale: a band enlarged from the worn sprite shows its pixels.
+        const Box b = opaqueBounds(item);
+        if (b.empty()) return icon;
+        const double w = b.x1 - b.x0, h = b.y1 - b.y0, s = std::min((size - 20) / w, (size - 20) / h);
+        cairo_save(cr);
+        cairo_translate(cr, size / 2.0, size / 2.0);
+        cairo_scale(cr, s, s);
+        cairo_translate(cr, -(b.x0 + b.x1) / 2.0, -(b.y0 + b.y1) / 2.0);
+        drawNecklace(cr, std::stoi(std::string(path.substr(path.rfind('_') + 1))));
         cairo_restore(cr);
         return icon;
     }
