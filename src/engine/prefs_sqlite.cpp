@@ -600,7 +600,9 @@ SqlitePrefs::SqlitePrefs(fs::path path, MemoryPrefs values, int lockFd, Durabili
     : path_(std::move(path)), values_(std::move(values)), lockFd_(lockFd), durability_(durability) {}
 
 SqlitePrefs::~SqlitePrefs() {
-    if (!unsaved_.empty() && db_ && !update([](PrefsChange&) { return true; }))
+    if (!unsaved_.empty() && !db_ && writerAwaited_) retryWriter();
+    if (!unsaved_.empty() && db_) update([](PrefsChange&) { return true; });
+    if (!unsaved_.empty())
         Log::write("prefs: " + std::to_string(unsaved_.size()) + " values could not be saved to " + shown(path_) +
                    " (" + lastError_ + ") and are lost");
     dropWriter();
