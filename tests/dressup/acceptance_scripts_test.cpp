@@ -295,9 +295,9 @@ std::filesystem::path assetsWithAds(const TempDir& dir, double fillRate, const c
     return assets;
 }
 
-// A second tap on SUBMIT in the second after the loading overlay: with no ad
-// it lands and must start nothing; behind an ad a person closes, it lands
-// only where the game's clock stands still under the ad.
+// A second tap on SUBMIT in the second after the loading overlay, with no ad
+// or once a person has closed the ad (the game's clock stands still under
+// it), lands and must start nothing.
 TEST_F(StudioScripts, ASecondSubmitTapNeverJudgesTwice) {
     struct Ads {
         const char* name;
@@ -331,8 +331,6 @@ TEST_F(StudioScripts, ASecondSubmitTapNeverJudgesTwice) {
                                    "wait 3\n"
                                    "expect sprite StyleScore != none\n";
         GameRun run = runGameScript(run_dir.path(), script, run_dir.path() / "prefs.db", {"--assets", assets.string()});
-        if (ads.fillRate > 0 && run.exitCode == 1 && run.output.find("'SubmitBtn'") != std::string::npos)
-            continue;  // the clock ran on under the ad: the button was gone, no second tap to make
         EXPECT_EQ(run.exitCode, 0) << ads.name << "\n" << run.output;
     }
 }
