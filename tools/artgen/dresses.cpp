@@ -78,6 +78,7 @@ struct Spec {
     bool twoPiece;  // top and bottom in different colours
     bool tattered;  // ragged hem
     bool empire;    // waist seam under the bust
+    int variant;    // how many earlier dresses of the theme share the skirt: sets its width and hem
 };
 
 struct ThemeOptions {
@@ -244,6 +245,7 @@ Spec specFor(Theme theme, int n, int attempt) {
     Rng rng("dress" + std::to_string(int(theme)) + "_" + std::to_string(n));
     Spec s;
     s.skirt = cycle(o.skirts, n - 1);
+    s.variant = (n - 1) / int(o.skirts.size());
     s.neck = cycle(o.necks, n * 3 + n / 4 + attempt / 2);
     s.sleeve = cycle(o.sleeves, n * 5 + 1 + n / 3 + attempt);
     s.pattern = cycle(o.patterns, n * 2 + n / 5);
@@ -505,7 +507,33 @@ void paintFabric(cairo_t* cr, const Spec& s, Rgb base, double y0, double y1, Rng
 
 // ---- shapes ----------------------------------------------------------------
 
+double skirtHalfOfShape(const Spec& s, double y);
+
+// Dresses that share a skirt shape differ in its fullness and in the line of the hem.
 double skirtHalf(const Spec& s, double y) {
+    static constexpr double kFullness[] = {1.0, 0.82, 1.18, 0.9, 1.1};
+    const double body = y < CROTCH_Y ? torsoHalf(y) + 3 : 82 - (y - CROTCH_Y) * 0.06;
+    const double half = skirtHalfOfShape(s, y);
+    return half <= body ? half : body + (half - body) * kFullness[s.variant % 5];
+}
+
+// The hem's height at dx (-1 left edge .. 1 right edge): a gentle curve, scallops or a
+// diagonal, and for a high-low skirt a front that rises, a side sweep or a tulip.
+double hemAt(const Spec& s, double dx) {
+    const int v = s.variant % 3;
+    const double curve = 1 - dx * dx;
+    if (s.skirt == Skirt::HighLow) {
+        if (v == 1) return s.hemY + 10 - 110 * std::pow((1 - dx) / 2, 1.5) - 20 * curve;
+        if (v == 2) return s.hemY + 10 - 60 * curve - 50 * std::fabs(std::sin(dx * M_PI));
+        return s.hemY - 108 * curve + 10;
+    }
+    const double base = s.hemY + 10 * curve;
+    if (v == 1) return base - 16 * (1 - std::fabs(std::sin((dx + 1) * M_PI * 2.5)));
+    if (v == 2) return base - 46 * (dx + 1) / 2;
+    return base;
+}
+
+double skirtHalfOfShape(const Spec& s, double y) {
     const double top = s.empire ? BUST_Y + 30 : WAIST_Y;
     const double t = std::clamp((y - top) / std::max(1.0, s.hemY - top), 0.0, 1.0);
     const double body = y < CROTCH_Y ? torsoHalf(y) + 3 : 82 - (y - CROTCH_Y) * 0.06;
@@ -536,10 +564,16 @@ double skirtHalf(const Spec& s, double y) {
 
 void skirtPath(cairo_t* cr, const Spec& s, Rng& rng) {
     const double top = (s.empire ? BUST_Y + 30 : WAIST_Y) - 3;
-    std::vector<P> right;
-    for (double y = top; y < s.hemY; y += 20) right.push_back({AX + skirtHalf(s, y), y});
-    right.push_back({AX + skirtHalf(s, s.hemY), s.hemY});
+    // Each side runs down to where the hem meets it, which differs on an asymmetric hem.
     const double hw = skirtHalf(s, s.hemY);
+    auto side = [&](int sign) {
+        const double end = std::min(hemAt(s, sign), s.hemY + 10);
+        std::vector<P> pts;
+        for (double y = top; y < end; y += 20) pts.push_back({AX + sign * skirtHalf(s, y), y});
+        pts.push_back({AX + sign * hw, end});
+        return pts;
+    };
+    const std::vector<P> right = side(1);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, AX - torsoHalf(top) - 3, top);
     cairo_line_to(cr, AX + torsoHalf(top) + 3, top);
@@ -550,13 +584,12 @@ void skirtPath(cairo_t* cr, const Spec& s, Rng& rng) {
         double u = double(i) / steps;
         double x = AX + hw - 2 * hw * u;
         double dx = (x - AX) / hw;
-        double y = s.hemY + 10 * (1 - dx * dx);
-        if (s.skirt == Skirt::HighLow) y = s.hemY - 120 * (1 - dx * dx) * 0.9 + 10;
+        double y = hemAt(s, dx);
         if (s.tattered) y += (i % 2 ? 18 : -6) + rng.range(-4, 4);
         cairo_line_to(cr, x, y);
     }
-    std::vector<P> left;
-    for (auto it = right.rbegin(); it != right.rend(); ++it) left.push_back({2 * AX - it->x, it->y});
+    std::vector<P> left = side(-1);
+    std::reverse(left.begin(), left.end());
     smoothThrough(cr, left);
     cairo_close_path(cr);
 }
@@ -569,8 +602,7 @@ void skirtFolds(cairo_t* cr, const Spec& s, Rgb base) {
     for (int i = 0; i < folds; ++i) {
         double u = (i + 0.5) / folds * 2 - 1;
         double x0 = AX + u * 40, x1 = AX + u * hw * 0.9;
-        double y1 = s.hemY + 6 * (1 - u * u);
-        if (s.skirt == Skirt::HighLow) y1 = s.hemY - 110 * (1 - u * u) + 6;
+        double y1 = hemAt(s, u * 0.9) - 6;
         cairo_move_to(cr, x0, top + 20);
         cairo_curve_to(cr, x0, top + 120, x1, y1 - 120, x1, y1);
         setColour(cr, i % 2 ? shade(base, 0.3) : kWhite, i % 2 ? 0.22 : 0.22);
@@ -902,8 +934,7 @@ void ruffleHem(cairo_t* cr, const Spec& s, Rgb c) {
         double u0 = double(i) / n, u1 = double(i + 1) / n;
         double x0 = AX - hw + 2 * hw * u0, x1 = AX - hw + 2 * hw * u1;
         auto hy = [&](double x) {
-            double dx = (x - AX) / hw;
-            return s.skirt == Skirt::HighLow ? s.hemY - 108 * (1 - dx * dx) + 10 : s.hemY + 10 * (1 - dx * dx);
+            return hemAt(s, (x - AX) / hw);
         };
         cairo_move_to(cr, x0, hy(x0) - 18);
         cairo_curve_to(cr, x0, hy(x0) + 10, x1, hy(x1) + 10, x1, hy(x1) - 18);

@@ -330,10 +330,11 @@ void fringe(cairo_t* cr, const Style& st) {
             cairo_new_sub_path(cr);
             cairo_move_to(cr, AX - FACE_HALF - 6, EYE_Y - 10);
             cairo_curve_to(cr, AX - 80, HEAD_TOP + 10, AX + 80, HEAD_TOP + 10, AX + FACE_HALF + 6, EYE_Y - 10);
+            // Soft rounded locks with shallow parts between them: deep notches read as a crown.
             for (int i = 0; i < 7; ++i) {
                 double x = AX + 72 - i * 24;
-                cairo_curve_to(cr, x, low - 30, x - 2, low - 4, x - 6, low + (i % 3) * 3);
-                cairo_curve_to(cr, x - 10, low - 18, x - 14, low - 30, x - 20, low - 34);
+                cairo_curve_to(cr, x + 1, low - 16, x - 1, low + (i % 3) * 3, x - 9, low + (i % 3) * 3);
+                cairo_curve_to(cr, x - 15, low + (i % 3) * 3, x - 17, low - 10, x - 20, low - 16 - (i % 2) * 4);
             }
             cairo_close_path(cr);
             break;

@@ -168,27 +168,54 @@ void shadowShape(cairo_t* cr, int s, double h, double wing) {
 
 void drawLips(cairo_t* cr, int n) {
     const LipStyle& st = kLips[n % 7];
+    // The close-up shows the lips several times enlarged, so they carry the same
+    // crisp dark edge as the eyes, creases and hard-edged highlights rather than
+    // soft glows.
     for (int upper : {0, 1}) {
         lipOutline(cr, st.fullness, upper);
         Rgb top = upper ? shade(st.colour, 0.12) : st.colour;
         linearFill(cr, 0, MOUTH_Y - 9, 0, MOUTH_Y + 12, {{0, top}, {1, shade(st.colour, 0.22)}}, true);
         if (st.ombre)
             radialFill(cr, AX, MOUTH_Y + 1, 0, 16, {{0, shade(st.colour, 0.45), 0.8}, {1, st.colour, 0}}, true);
-        setColour(cr, shade(st.colour, 0.45));
-        cairo_set_line_width(cr, 1.4);
+        setColour(cr, shade(st.colour, 0.55));
+        cairo_set_line_width(cr, 1.8);
         cairo_stroke(cr);
     }
-    // Parting line and highlights.
-    cairo_move_to(cr, AX - 18 * st.fullness, MOUTH_Y + 1);
-    cairo_curve_to(cr, AX - 8, MOUTH_Y + 2.5, AX + 8, MOUTH_Y + 2.5, AX + 18 * st.fullness, MOUTH_Y + 1);
-    setColour(cr, shade(st.colour, 0.6), 0.8);
-    cairo_set_line_width(cr, 1.6);
+    // Creases fanning out from the parting line, inside the lips only.
+    cairo_save(cr);
+    lipOutline(cr, st.fullness, false);
+    lipOutline(cr, st.fullness, true);
+    cairo_clip(cr);
+    for (int i = -3; i <= 3; ++i) {
+        const double x = AX + i * 4.6 * st.fullness;
+        cairo_move_to(cr, x, MOUTH_Y - 1);
+        cairo_line_to(cr, x + i * 0.6, MOUTH_Y - 6);
+        cairo_move_to(cr, x, MOUTH_Y + 3);
+        cairo_line_to(cr, x + i * 0.8, MOUTH_Y + 9);
+    }
+    setColour(cr, shade(st.colour, 0.4), 0.35);
+    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-    ellipsePath(cr, AX + 3, MOUTH_Y + 6, 7, 2.6 + st.gloss * 1.4);
-    setColour(cr, kWhite, 0.25 + st.gloss * 0.5);
+    cairo_restore(cr);
+    // Parting line, deeper at the corners.
+    cairo_move_to(cr, AX - 19 * st.fullness, MOUTH_Y + 1);
+    cairo_curve_to(cr, AX - 8, MOUTH_Y + 2.5, AX + 8, MOUTH_Y + 2.5, AX + 19 * st.fullness, MOUTH_Y + 1);
+    setColour(cr, shade(st.colour, 0.7));
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    // Hard-edged highlights: a crescent on the lower lip, a sliver on the upper one.
+    const double g = st.gloss;
+    cairo_move_to(cr, AX - 6, MOUTH_Y + 5.4);
+    cairo_curve_to(cr, AX - 2, MOUTH_Y + 4, AX + 6, MOUTH_Y + 4, AX + 10, MOUTH_Y + 5.4);
+    cairo_curve_to(cr, AX + 6, MOUTH_Y + 7 + g * 2, AX - 2, MOUTH_Y + 7 + g * 2, AX - 6, MOUTH_Y + 5.4);
+    cairo_close_path(cr);
+    setColour(cr, kWhite, 0.35 + g * 0.5);
     cairo_fill(cr);
-    ellipsePath(cr, AX - 7, MOUTH_Y - 4, 3.5, 1.4);
-    setColour(cr, kWhite, 0.2 + st.gloss * 0.4);
+    cairo_move_to(cr, AX - 11, MOUTH_Y - 3.4);
+    cairo_curve_to(cr, AX - 9, MOUTH_Y - 5.6, AX - 6, MOUTH_Y - 6, AX - 4, MOUTH_Y - 5.6);
+    cairo_curve_to(cr, AX - 6, MOUTH_Y - 4.4, AX - 9, MOUTH_Y - 3.6, AX - 11, MOUTH_Y - 3.4);
+    cairo_close_path(cr);
+    setColour(cr, kWhite, 0.3 + g * 0.45);
     cairo_fill(cr);
     if (st.glitter) {
         Rng rng(static_cast<std::uint64_t>(n) * 7919);
