@@ -41,17 +41,26 @@ std::string onPath(const std::string& program) {
     return {};
 }
 
-// A window manager of our own on the display, ended with the test.
+// A window manager of our own on the display, ended with the test. A window
+// mapped while the manager is still taking over the display can wait for
+// its map forever, so `ready` says whether it announced it had started (it
+// runs its start-up command once it manages the screen).
 struct WindowManager {
     pid_t pid = -1;
-    explicit WindowManager(const std::string& program) {
+    bool ready = false;
+    WindowManager(const std::string& program, const std::filesystem::path& startedMark) {
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
         posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--sm-disable"), nullptr};
+        const std::string startup = "touch " + startedMark.string();
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--sm-disable"),
+                        const_cast<char*>("--startup"), const_cast<char*>(startup.c_str()), nullptr};
         if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&quiet);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid > 0 && !(ready = std::filesystem::exists(startedMark)) && std::chrono::steady_clock::now() < end)
+            ::usleep(20 * 1000);
     }
     ~WindowManager() {
         if (pid <= 0) return;
@@ -76,10 +85,11 @@ TEST(WindowManaged, FullScreenFillsTheDisplayComesBackAndIsNeverTheSizeKept) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display here (run under xvfb-run)";
     const std::string openbox = onPath("openbox");
     if (openbox.empty()) GTEST_SKIP() << "no window manager installed (scripts/install-deps.sh installs openbox)";
-    WindowManager manager(openbox);
-    ASSERT_GT(manager.pid, 0) << "openbox could not be started";
-
     testing_support::TempDir dir;
+    WindowManager manager(openbox, dir / "openbox-started");
+    ASSERT_GT(manager.pid, 0) << "openbox could not be started";
+    if (!manager.ready) GTEST_SKIP() << "openbox did not take over the display within 20 s";
+
     const auto sizeFile = dir / "window-size.txt";
     testing_support::writeFile(sizeFile, "360 640\n");
     {
