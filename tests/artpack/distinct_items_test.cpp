@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -214,5 +215,89 @@ TEST_P(DistinctItems, NoTwoItemsOfTheCategoryLookAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pack, DistinctItems, testing::ValuesIn(categories()), testName);
+
+// The backgrounds of one theme are different places or views, not one scene
+// recoloured: a signature of where the picture's edges are must differ. Each
+// background's brightness is averaged over 40 x 40 pixel cells, the cells with
+// the strongest change to their right and lower neighbours (the top fifth)
+// are its edges, and two backgrounds share a layout when their edge cells
+// mostly coincide. Colours alone never move an edge, so a recolour fails.
+constexpr int kCell = 40;
+constexpr double kEdgeShare = 0.2;
+// Least share of the two edge sets that is not common to both (1 - Jaccard).
+// One scene recoloured scored 0.12 to 0.53 on the earlier pack (the higher
+// ones with a sun, a palm or a prop moved); the closest two places or views
+// of one theme in this pack score 0.58.
+constexpr double kMinLayoutDistance = 0.55;
+
+std::vector<bool> edgeCells(const Rgba& img, int& cols, int& rows) {
+    cols = img.width / kCell;
+    rows = img.height / kCell;
+    std::vector<double> lum(std::size_t(cols) * rows);
+    for (int cy = 0; cy < rows; ++cy)
+        for (int cx = 0; cx < cols; ++cx) {
+            const auto v = average(img, cx * kCell, cy * kCell, (cx + 1) * kCell, (cy + 1) * kCell);
+            lum[std::size_t(cy) * cols + cx] = 0.3 * v[0] + 0.59 * v[1] + 0.11 * v[2];
+        }
+    std::vector<double> grad(lum.size());
+    for (int cy = 0; cy + 1 < rows; ++cy)
+        for (int cx = 0; cx + 1 < cols; ++cx) {
+            const std::size_t i = std::size_t(cy) * cols + cx;
+            grad[i] = std::fabs(lum[i + 1] - lum[i]) + std::fabs(lum[i + cols] - lum[i]);
+        }
+    std::vector<double> sorted = grad;
+    const std::size_t cut = std::size_t(double(sorted.size()) * (1 - kEdgeShare));
+    std::nth_element(sorted.begin(), sorted.begin() + cut, sorted.end());
+    const double threshold = sorted[cut];
+    std::vector<bool> edges(grad.size());
+    for (std::size_t i = 0; i < grad.size(); ++i) edges[i] = grad[i] >= threshold && grad[i] > 0;
+    return edges;
+}
+
+double layoutDistance(const std::vector<bool>& a, const std::vector<bool>& b) {
+    std::size_t both = 0, either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? 1 - double(both) / double(either) : 0;
+}
+
+std::vector<Category> backgroundThemes() {
+    std::vector<Category> out;
+    for (const Category& c : categories())
+        if (!c.shaped && !isMakeup(c.prefix) && c.prefix.find("Icons/") != 0) out.push_back(c);
+    return out;
+}
+
+class BackgroundLayouts : public testing::TestWithParam<Category> {};
+
+TEST_P(BackgroundLayouts, NoTwoBackgroundsOfTheThemeShareALayout) {
+    const Category& cat = GetParam();
+    std::vector<std::vector<bool>> edges;
+    for (int n = 1; n <= cat.count; ++n) {
+        const std::string file = kArt + cat.prefix + std::to_string(n) + ".png";
+        auto img = load(file);
+        ASSERT_TRUE(img) << file << " cannot be read";
+        int cols = 0, rows = 0;
+        edges.push_back(edgeCells(*img, cols, rows));
+    }
+    double closest = 2;
+    int ca = 0, cb = 0;
+    for (int i = 0; i < cat.count; ++i)
+        for (int j = i + 1; j < cat.count; ++j) {
+            const double d = layoutDistance(edges[i], edges[j]);
+            if (d < closest) {
+                closest = d;
+                ca = i + 1;
+                cb = j + 1;
+            }
+            EXPECT_GE(d, kMinLayoutDistance)
+                << cat.prefix << i + 1 << " and " << cat.prefix << j + 1 << " share a layout";
+        }
+    std::printf("%s: closest layouts %d-%d %.2f\n", cat.prefix.c_str(), ca, cb, closest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pack, BackgroundLayouts, testing::ValuesIn(backgroundThemes()), testName);
 
 }  // namespace

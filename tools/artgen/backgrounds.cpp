@@ -206,7 +206,7 @@ void building(cairo_t* cr, double x, double base, double w, double h, Rgb c, boo
 void wedding(cairo_t* cr, int n, Rng& rng) {
     const Rgb tints[] = {hex(0xf8d6e0), hex(0xe4dcf6), hex(0xfde6d2), hex(0xd8f0e8), hex(0xf6e6f0)};
     const Rgb t = tints[n % 5];
-    const bool indoor = n % 3 == 0;
+    const bool indoor = false;  // the garden arch; the chapel and ballroom are scenes of their own
     sky(cr, indoor ? lighten(t, 0.3) : hex(0xa8d4f4), indoor ? t : lighten(t, 0.4));
     if (indoor) {
         for (int i = 0; i < 6; ++i) {
@@ -742,32 +742,469 @@ void casual(cairo_t* cr, int n, Rng& rng) {
     }
 }
 
+
+// ---- further scenes: each theme has a few places, each seen at several times of day
+
+// Time of day for a view: 0 day, 1 golden hour, 2 evening.
+Rgb skyTopOf(int mood) { return mood == 0 ? hex(0x6ab8f0) : mood == 1 ? hex(0xff9a6a) : hex(0x1e2450); }
+Rgb skyLowOf(int mood) { return mood == 0 ? hex(0xd8f0ff) : mood == 1 ? hex(0xffdca0) : hex(0x6a4a8a); }
+
+void archedWindow(cairo_t* cr, double x, double y, double w, double h, Rgb glass) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y + h);
+    cairo_line_to(cr, x, y + w / 2);
+    cairo_arc(cr, x + w / 2, y + w / 2, w / 2, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_close_path(cr);
+    linearFill(cr, 0, y, 0, y + h, {{0, lighten(glass, 0.3)}, {1, glass}}, true);
+    setColour(cr, hex(0xf4ece4));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + w / 2, y);
+    cairo_line_to(cr, x + w / 2, y + h);
+    cairo_move_to(cr, x, y + h * 0.55);
+    cairo_line_to(cr, x + w, y + h * 0.55);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+}
+
+void chandelier(cairo_t* cr, double x, double y, double s) {
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x, y - 40 * s);
+    setColour(cr, hex(0xc0a060));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int tier = 0; tier < 2; ++tier) {
+        const double r = (90 - tier * 40) * s, ty = y + tier * 50 * s;
+        ellipsePath(cr, x, ty, r, r * 0.25);
+        setColour(cr, hex(0xe0c070));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        for (int i = 0; i < 8 - tier * 3; ++i) {
+            const double a = i * 2 * M_PI / (8 - tier * 3), cx = x + std::cos(a) * r, cy = ty + std::sin(a) * r * 0.25;
+            glowDisc(cr, cx, cy - 10 * s, 6 * s, hex(0xfff2c0), 3);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx, cy + 26 * s);
+            setColour(cr, kWhite, 0.7);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void weddingChapel(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, hex(0xf6efe8), hex(0xe8dcd0));
+    for (int i = 0; i < 3; ++i) archedWindow(cr, 110 + i * 320, 180, 220, 760, skyTopOf(mood));
+    floorPerspective(cr, 1180, hex(0xd8c8b8), hex(0xb8a090), false);
+    // The aisle to the altar and the pews on both sides.
+    cairo_move_to(cr, W / 2 - 50, 1180);
+    cairo_line_to(cr, W / 2 + 50, 1180);
+    cairo_line_to(cr, W / 2 + 260, H);
+    cairo_line_to(cr, W / 2 - 260, H);
+    cairo_close_path(cr);
+    setColour(cr, hex(0xc0304a));
+    cairo_fill(cr);
+    for (int row = 0; row < 6; ++row) {
+        const double t = row / 5.0, y = 1230 + t * t * 600 + t * 40, depth = 30 + t * 70;
+        for (int side : {-1, 1}) {
+            const double inner = W / 2 + side * (70 + t * 230), outer = side < 0 ? -20 : W + 20;
+            cairo_rectangle(cr, std::min(inner, outer), y, std::fabs(outer - inner), depth);
+            fillAndOutline(cr, hex(0x8a5a3a), hex(0x4a2a1a), 2);
+            ellipsePath(cr, inner, y - 6, 14 + t * 10, 14 + t * 10);
+            setColour(cr, hex(0xffd0dc));
+            cairo_fill(cr);
+        }
+    }
+    // The altar under the middle window.
+    cairo_rectangle(cr, W / 2 - 150, 1020, 300, 160);
+    fillAndOutline(cr, hex(0xf8f4ee), hex(0xc8b8a8), 3);
+    flowerCluster(cr, rng, W / 2 - 150, 1010, 60, 12, hex(0xff9ab8), kWhite);
+    flowerCluster(cr, rng, W / 2 + 150, 1010, 60, 12, hex(0xff9ab8), kWhite);
+}
+
+void weddingBallroom(cairo_t* cr, int mood, Rng& rng) {
+    const Rgb wall = mood == 2 ? hex(0x3a2a4a) : hex(0xf0e0d0);
+    sky(cr, lighten(wall, 0.15), shade(wall, 0.1));
+    for (int i = 0; i < 5; ++i) {
+        cairo_rectangle(cr, 40 + i * 220, 120, 36, 1100);
+        linearFill(cr, 40 + i * 220, 0, 76 + i * 220, 0, {{0, kWhite}, {1, hex(0xd8c8b8)}});
+    }
+    for (double x : {240.0, 840.0}) chandelier(cr, x, 260, 1.2);
+    chandelier(cr, W / 2, 420, 1.6);
+    floorPerspective(cr, 1220, hex(0xe8d8c0), hex(0xa88860), true);
+    // Round tables with white cloths and centrepieces.
+    for (int i = 0; i < 5; ++i) {
+        const double x = 120 + i * 210, y = 1320 + (i % 2) * 260, r = 120 + (i % 2) * 30;
+        ellipsePath(cr, x, y + r * 0.5, r, r * 0.3);
+        setColour(cr, kBlack, 0.15);
+        cairo_fill(cr);
+        cairo_move_to(cr, x - r, y);
+        cairo_line_to(cr, x - r * 0.95, y + r * 0.5);
+        cairo_line_to(cr, x + r * 0.95, y + r * 0.5);
+        cairo_line_to(cr, x + r, y);
+        cairo_close_path(cr);
+        fillAndOutline(cr, kWhite, hex(0xd0c8c0), 2);
+        ellipsePath(cr, x, y, r, r * 0.26);
+        fillAndOutline(cr, hex(0xfffaf6), hex(0xd0c8c0), 2);
+        flowerCluster(cr, rng, x, y - 20, 24, 5, hex(0xff9ab8), hex(0xfff0a0));
+    }
+}
+
+void weddingOnTheBeach(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, skyTopOf(mood), skyLowOf(mood), 1050);
+    glowDisc(cr, 800, 760 + mood * 120, 80, mood == 2 ? hex(0xf0f0ff) : hex(0xfff0a0), 2.4);
+    cairo_rectangle(cr, 0, 1050, W, 200);
+    linearFill(cr, 0, 1050, 0, 1250, {{0, hex(0x2a8ad0)}, {1, hex(0x7ad8e0)}});
+    cairo_rectangle(cr, 0, 1250, W, H - 1250);
+    linearFill(cr, 0, 1250, 0, H, {{0, hex(0xf8e4b8)}, {1, hex(0xe8c890)}});
+    // Rows of white chairs either side of a path of petals, and a bamboo canopy with drapes.
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 3; ++k)
+            for (int side : {-1, 1}) {
+                const double t = row / 3.0, x = W / 2 + side * (120 + k * (70 + t * 60) + t * 80),
+                             y = 1400 + t * 380, sc = 0.6 + t * 0.6;
+                roundedRect(cr, x - 24 * sc, y - 60 * sc, 48 * sc, 70 * sc, 8 * sc);
+                fillAndOutline(cr, kWhite, hex(0xc8c0b8), 2);
+            }
+    for (int i = 0; i < 40; ++i) {
+        heartPath(cr, W / 2 + rng.range(-60, 60), rng.range(1300, H), rng.range(5, 9));
+        setColour(cr, hex(0xff8aa8), 0.8);
+        cairo_fill(cr);
+    }
+    for (int side : {-1, 1}) {
+        cairo_rectangle(cr, W / 2 + side * 260 - 10, 700, 20, 620);
+        setColour(cr, hex(0xb8905a));
+        cairo_fill(cr);
+        cairo_move_to(cr, W / 2 + side * 260, 700);
+        cairo_curve_to(cr, W / 2 + side * 200, 900, W / 2 + side * 280, 1100, W / 2 + side * 220, 1300);
+        cairo_line_to(cr, W / 2 + side * 260, 1300);
+        cairo_close_path(cr);
+        setColour(cr, kWhite, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, W / 2 - 280, 680, 560, 24);
+    setColour(cr, hex(0xb8905a));
+    cairo_fill(cr);
+    for (int i = 0; i < 9; ++i) flowerCluster(cr, rng, W / 2 - 260 + i * 65, 690, 26, 4, hex(0xff9ab8), kWhite);
+}
+
+void promStage(cairo_t* cr, int mood, Rng& rng) {
+    const Rgb curtain = mood == 0 ? hex(0xa01a3a) : mood == 1 ? hex(0x3a1a8a) : hex(0x0a5a5a);
+    sky(cr, shade(curtain, 0.6), shade(curtain, 0.3));
+    for (int i = 0; i < 12; ++i) {
+        cairo_rectangle(cr, i * 90, 0, 90, 1250);
+        linearFill(cr, i * 90, 0, i * 90 + 90, 0, {{0, shade(curtain, 0.45)}, {0.5, curtain}, {1, shade(curtain, 0.45)}});
+    }
+    // A pelmet with a banner, and a raised stage in a spotlight.
+    cairo_rectangle(cr, 0, 0, W, 160);
+    linearFill(cr, 0, 0, 0, 160, {{0, hex(0xe0b040)}, {1, hex(0x8a6414)}});
+    roundedRect(cr, 240, 220, 600, 140, 30);
+    fillAndOutline(cr, hex(0xfff0c0), hex(0xc09030), 4);
+    for (int i = 0; i < 5; ++i) {
+        starPath(cr, 330 + i * 105, 290, 34, 14, 5);
+        setColour(cr, hex(0xe0a020));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 1250, W, 140);
+    linearFill(cr, 0, 1250, 0, 1390, {{0, hex(0x6a4a2a)}, {1, hex(0x3a2a1a)}});
+    floorPerspective(cr, 1390, hex(0x1a1420), hex(0x3a2a40), false);
+    ellipsePath(cr, W / 2, 1300, 420, 90);
+    radialFill(cr, W / 2, 1300, 0, 420, {{0, hex(0xfff8d0), 0.7}, {1, hex(0xfff8d0), 0}});
+    cairo_move_to(cr, W / 2 - 120, 0);
+    cairo_line_to(cr, W / 2 + 120, 0);
+    cairo_line_to(cr, W / 2 + 420, 1300);
+    cairo_line_to(cr, W / 2 - 420, 1300);
+    cairo_close_path(cr);
+    linearFill(cr, 0, 0, 0, 1300, {{0, kWhite, 0.3}, {1, kWhite, 0.05}});
+    for (int i = 0; i < 30; ++i) {
+        sparklePath(cr, rng.range(0, W), rng.range(400, 1200), rng.range(4, 10));
+        setColour(cr, hex(0xfff0a0), 0.8);
+        cairo_fill(cr);
+    }
+}
+
+void promRooftop(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, mood == 0 ? hex(0xff8a6a) : hex(0x0a0a2a), mood == 0 ? hex(0xffd0a0) : hex(0x4a2a6a), 1200);
+    if (mood) stars(cr, rng, 80, 700);
+    glowDisc(cr, 260, 360, 60, hex(0xf8f4ff), 2.5);
+    for (int k = 0; k < 16; ++k)
+        building(cr, k * 70 - 20, 1200, 74, rng.range(200, 700), mood ? hex(0x1a1a3a) : hex(0x6a5a8a), true, rng);
+    // Railing, deck and string lights in swags across the view.
+    cairo_rectangle(cr, 0, 1200, W, H - 1200);
+    linearFill(cr, 0, 1200, 0, H, {{0, hex(0x5a4a4a)}, {1, hex(0x2a2020)}});
+    for (int i = 0; i < 14; ++i) {
+        cairo_move_to(cr, 0, 1240 + i * i * 4.4);
+        cairo_line_to(cr, W, 1240 + i * i * 4.4);
+    }
+    setColour(cr, hex(0x1a1010), 0.5);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0, 1150, W, 10);
+    for (double x = 0; x <= W; x += 60) cairo_rectangle(cr, x, 1150, 6, 60);
+    setColour(cr, hex(0xd0d0d8));
+    cairo_fill(cr);
+    for (int k = 0; k < 3; ++k) {
+        const double y0 = 500 + k * 180;
+        cairo_move_to(cr, 0, y0);
+        cairo_curve_to(cr, 360, y0 + 200, 720, y0 + 200, W, y0 - 40);
+        setColour(cr, hex(0x2a2a2a), 0.7);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int i = 1; i < 16; ++i) {
+            const double u = i / 16.0, y = (1 - u) * (1 - u) * (1 - u) * y0 + 3 * u * (1 - u) * (y0 + 200) - u * u * u * 40 + u * u * u * y0;
+            glowDisc(cr, u * W, y + 10, 8, i % 3 ? hex(0xfff0b0) : hex(0xff9ad0), 3);
+        }
+    }
+}
+
+void officeMeetingRoom(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, hex(0xeef0f2), hex(0xd8dce0), 1250);
+    // A glass wall to the city on one side, a whiteboard ahead.
+    cairo_rectangle(cr, 0, 120, 300, 1130);
+    linearFill(cr, 0, 120, 0, 1250, {{0, skyTopOf(mood)}, {1, skyLowOf(mood)}});
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 120, 300, 1130);
+    cairo_clip(cr);
+    for (int k = 0; k < 5; ++k) building(cr, k * 64, 1250, 60, rng.range(300, 800), hex(0x8a9ab0), mood == 2, rng);
+    cairo_restore(cr);
+    for (double x : {0.0, 150.0, 300.0}) cairo_rectangle(cr, x - 6, 120, 12, 1130);
+    setColour(cr, hex(0x9aa0a8));
+    cairo_fill(cr);
+    roundedRect(cr, 420, 300, 560, 380, 10);
+    fillAndOutline(cr, kWhite, hex(0x9aa0a8), 8);
+    for (int i = 0; i < 4; ++i) {
+        cairo_rectangle(cr, 480 + i * 110, 600 - (i * 53 % 4 + 1) * 60, 70, (i * 53 % 4 + 1) * 60);
+        setColour(cr, i % 2 ? hex(0x4a8ad0) : hex(0xf08a4a));
+        cairo_fill(cr);
+    }
+    floorPerspective(cr, 1250, hex(0x8a9098), hex(0x5a6068), false);
+    // The long table running into the room with chairs on both sides.
+    cairo_move_to(cr, W / 2 - 90, 1180);
+    cairo_line_to(cr, W / 2 + 90, 1180);
+    cairo_line_to(cr, W / 2 + 330, 1750);
+    cairo_line_to(cr, W / 2 - 330, 1750);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0x6a4a32), hex(0x3a2818), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double t = i / 3.0, y = 1220 + t * 480, off = 110 + t * 260, sz = 40 + t * 50;
+        for (int side : {-1, 1}) {
+            roundedRect(cr, W / 2 + side * off - sz / 2, y - sz, sz, sz * 1.6, sz * 0.2);
+            fillAndOutline(cr, hex(0x2a2a30), hex(0x101014), 2);
+        }
+    }
+}
+
+void officeLobby(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, hex(0xf4efe6), hex(0xe0d8cc), 1300);
+    // Lift doors, a logo wall and a reception counter.
+    for (int i = 0; i < 2; ++i) {
+        const double x = 90 + i * 700;
+        cairo_rectangle(cr, x, 500, 200, 800);
+        linearFill(cr, x, 0, x + 200, 0, {{0, hex(0xc8ccd4)}, {0.5, hex(0xf0f2f6)}, {1, hex(0xa8acb4)}});
+        cairo_move_to(cr, x + 100, 500);
+        cairo_line_to(cr, x + 100, 1300);
+        setColour(cr, hex(0x7a7e86));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        glowDisc(cr, x + 100, 460, 14, mood == 2 ? hex(0xff9a4a) : hex(0x6ad06a), 2);
+    }
+    roundedRect(cr, 380, 420, 320, 320, 160);
+    fillAndOutline(cr, hex(0x3a5a8a), hex(0x1a2a4a), 6);
+    starPath(cr, 540, 580, 110, 46, 5);
+    setColour(cr, hex(0xf0d070));
+    cairo_fill(cr);
+    floorPerspective(cr, 1300, hex(0xe8e4dc), hex(0xb8b0a4), true);
+    cairo_move_to(cr, 200, 1180);
+    cairo_line_to(cr, 880, 1180);
+    cairo_line_to(cr, 940, 1400);
+    cairo_line_to(cr, 140, 1400);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0xf8f8f8), hex(0xa8a8a8), 3);
+    cairo_rectangle(cr, 140, 1400, 800, 40);
+    setColour(cr, hex(0x3a5a8a));
+    cairo_fill(cr);
+    for (double x : {60.0, 1020.0}) {
+        leafyTree(cr, x, 1700, 0.8, hex(0x3a8a4a));
+        cairo_rectangle(cr, x - 60, 1700, 120, 140);
+        fillAndOutline(cr, hex(0xe8e0d0), hex(0x9a9080), 3);
+    }
+}
+
+void halloweenPumpkinPatch(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, mood == 0 ? hex(0xff7a2a) : hex(0x1a0a2a), mood == 0 ? hex(0xffc070) : hex(0x5a2a5a), 1100);
+    glowDisc(cr, 820, 420, 120, mood == 0 ? hex(0xffe0a0) : hex(0xfff2c0), 2.2);
+    for (int i = 0; i < 4; ++i) bat(cr, rng.range(80, 1000), rng.range(200, 700), rng.range(0.7, 1.2));
+    cairo_move_to(cr, 0, 1100);
+    cairo_curve_to(cr, 400, 1040, 700, 1140, W, 1080);
+    cairo_line_to(cr, W, H);
+    cairo_line_to(cr, 0, H);
+    cairo_close_path(cr);
+    linearFill(cr, 0, 1050, 0, H, {{0, hex(0x4a3a1a)}, {1, hex(0x2a1a0a)}});
+    // A wooden fence, a scarecrow and rows of pumpkins.
+    for (double x = 0; x < W; x += 70) {
+        cairo_move_to(cr, x, 1120);
+        cairo_line_to(cr, x + 15, 1090);
+        cairo_line_to(cr, x + 30, 1120);
+        cairo_line_to(cr, x + 30, 1260);
+        cairo_line_to(cr, x, 1260);
+        cairo_close_path(cr);
+        fillAndOutline(cr, hex(0x8a6a4a), hex(0x3a2a1a), 2);
+    }
+    cairo_rectangle(cr, 0, 1150, W, 16);
+    cairo_rectangle(cr, 0, 1220, W, 16);
+    setColour(cr, hex(0x6a4a2a));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 230, 700, 24, 600);
+    cairo_rectangle(cr, 110, 860, 264, 22);
+    setColour(cr, hex(0x5a3a1a));
+    cairo_fill(cr);
+    ellipsePath(cr, 242, 760, 60, 64);
+    fillAndOutline(cr, hex(0xe8c070), hex(0x8a6a3a), 3);
+    cairo_move_to(cr, 160, 720);
+    cairo_line_to(cr, 242, 620);
+    cairo_line_to(cr, 324, 720);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0x3a2a4a), hex(0x1a0a1a), 3);
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 5 - row; ++i)
+            pumpkin(cr, 110 + i * 220 + row * 100 + rng.range(-20, 20), 1380 + row * 190, 0.9 + row * 0.35, mood > 0);
+}
+
+void halloweenGraveyard(cairo_t* cr, int mood, Rng& rng) {
+    sky(cr, hex(0x0a0a1a), mood == 0 ? hex(0x3a5a4a) : hex(0x4a2a5a), 1200);
+    stars(cr, rng, 60, 800);
+    glowDisc(cr, 260, 300, 100, hex(0xe0f0e0), 2.6);
+    // A crypt behind iron railings with a gate, and crooked stones in front.
+    cairo_move_to(cr, 560, 1100);
+    cairo_line_to(cr, 560, 640);
+    cairo_line_to(cr, 760, 480);
+    cairo_line_to(cr, 960, 640);
+    cairo_line_to(cr, 960, 1100);
+    cairo_close_path(cr);
+    fillAndOutline(cr, hex(0x4a4a5a), hex(0x1a1a2a), 4);
+    roundedRect(cr, 700, 820, 120, 280, 60);
+    setColour(cr, hex(0x0a0a14));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 1150, W, H - 1150);
+    linearFill(cr, 0, 1150, 0, H, {{0, hex(0x1a2a1a)}, {1, hex(0x0a120a)}});
+    for (double x = 10; x < W; x += 44) {
+        if (x > 420 && x < 640) continue;
+        cairo_move_to(cr, x, 1240);
+        cairo_line_to(cr, x, 940);
+        cairo_line_to(cr, x - 8, 960);
+        cairo_move_to(cr, x, 940);
+        cairo_line_to(cr, x + 8, 960);
+    }
+    cairo_move_to(cr, 0, 1000);
+    cairo_line_to(cr, 420, 1000);
+    cairo_move_to(cr, 640, 1000);
+    cairo_line_to(cr, W, 1000);
+    setColour(cr, hex(0x0a0a10));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    for (int side : {0, 1}) {
+        const double x = side ? 540 : 430;
+        cairo_rectangle(cr, x, 900, 70, 340);
+        setColour(cr, hex(0x2a2a34));
+        cairo_fill(cr);
+        ellipsePath(cr, x + 35, 890, 26, 26);
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double x = 90 + i * 150 + rng.range(-20, 20), y = 1400 + (i % 3) * 150, tilt = rng.range(-0.2, 0.2);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, tilt);
+        if (i % 2) {
+            cairo_rectangle(cr, -14, -180, 28, 200);
+            cairo_rectangle(cr, -60, -140, 120, 28);
+        } else {
+            roundedRect(cr, -55, -130, 110, 150, 50);
+        }
+        fillAndOutline(cr, hex(0x7a7a8a), hex(0x2a2a3a), 3);
+        cairo_restore(cr);
+    }
+    for (int i = 0; i < 6; ++i) {
+        ellipsePath(cr, rng.range(0, W), rng.range(1200, 1800), rng.range(200, 360), rng.range(40, 70));
+        setColour(cr, hex(0xc0e0c0), 0.12);
+        cairo_fill(cr);
+    }
+}
+
+// How a background is seen: each further picture of one place is mirrored
+// and/or taken closer in on one side, so no two share a layout.
+void applyView(cairo_t* cr, int view) {
+    if (view % 2) {
+        cairo_translate(cr, W, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    // A mirror alone would repeat a symmetric place, so every view also has its own framing.
+    static constexpr double kZoom[] = {1.0, 1.2, 1.2, 1.4, 1.4, 1.3, 1.3, 1.55};
+    static constexpr double kFocusX[] = {0.5, 0.15, 0.85, 0.2, 0.8, 0.5, 0.5, 0.5};
+    static constexpr double kFocusY[] = {0.5, 0.85, 0.15, 0.2, 0.8, 1.0, 0.0, 0.5};
+    const int k = view % 8;
+    const double z = kZoom[k], fx = kFocusX[k] * W, fy = kFocusY[k] * H;
+    cairo_translate(cr, fx, fy);
+    cairo_scale(cr, z, z);
+    cairo_translate(cr, -fx, -fy);
+}
+
 }  // namespace
 
 void drawBackground(Canvas& c, Theme theme, int n) {
     cairo_t* cr = c.cr();
     Rng rng("bg" + std::to_string(int(theme)) + "_" + std::to_string(n));
     cairo_save(cr);
+    // A theme's places take turns; each later picture of a place is another
+    // view of it at another time of day.
+    auto place = [&](int places) { return (n - 1) % places; };
+    auto view = [&](int places) { return (n - 1) / places; };
     switch (theme) {
         case Theme::Wedding:
-            wedding(cr, n, rng);
+            applyView(cr, view(4));
+            switch (place(4)) {
+                case 0:
+                    wedding(cr, n, rng);
+                    break;
+                case 1:
+                    weddingChapel(cr, view(4) % 3, rng);
+                    break;
+                case 2:
+                    weddingBallroom(cr, view(4) % 3, rng);
+                    break;
+                default:
+                    weddingOnTheBeach(cr, view(4) % 3, rng);
+                    break;
+            }
             break;
         case Theme::Beach:
+            applyView(cr, view(1));
             beach(cr, n, rng);
             break;
         case Theme::Egypt:
+            applyView(cr, view(1));
             egypt(cr, n, rng);
             break;
         case Theme::Prom:
-            prom(cr, n, rng);
+            applyView(cr, view(3));
+            if (place(3) == 0) prom(cr, n, rng);
+            else if (place(3) == 1) promStage(cr, view(3) % 3, rng);
+            else promRooftop(cr, view(3) % 2, rng);
             break;
         case Theme::Halloween:
-            halloween(cr, n, rng);
+            applyView(cr, view(3));
+            if (place(3) == 0) halloween(cr, n, rng);
+            else if (place(3) == 1) halloweenPumpkinPatch(cr, view(3) % 2, rng);
+            else halloweenGraveyard(cr, view(3) % 2, rng);
             break;
         case Theme::Office:
-            office(cr, n, rng);
+            applyView(cr, view(3));
+            if (place(3) == 0) office(cr, n, rng);
+            else if (place(3) == 1) officeMeetingRoom(cr, view(3) % 3, rng);
+            else officeLobby(cr, view(3) % 3, rng);
             break;
         case Theme::Casual:
+            applyView(cr, view(3));
             casual(cr, n, rng);
             break;
     }
