@@ -14,6 +14,7 @@
 #include "state/contest_reward.h"
 #include "state/economy.h"
 #include "state/game_manager.h"
+#include "state/lookbook.h"
 #include "state/no_repeat_draw.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
@@ -130,9 +131,12 @@ void ScreenShot_Script::Diamonds_fun() {
 // A second visit for the same contest credits nothing and shows what the
 // first one paid.
 void ScreenShot_Script::payReward() {
-    const ContestReward::Reward drawn = won() ? ContestReward::Reward{CoinsWin, DiamondWin}
-                                              : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
-    const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn);
+    const ContestReward::Reward drawn =
+        won() ? ContestReward::Reward{CoinsWin, DiamondWin}
+              : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
+    const std::string look =
+        Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow()));
+    const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn, look);
     setLabel(RewardCoin->child(0), payment.reward.coins);
     setLabel(RewardDiamond->child(0), payment.reward.diamonds);
 }

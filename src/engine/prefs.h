@@ -3,6 +3,7 @@
 // strings. The game only sees `Prefs`; `SqlitePrefs` keeps the values on disk
 // and `MemoryPrefs` serves fast tests and the no-disk fallback.
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +28,14 @@ struct PrefWrite {
     std::variant<int, std::string_view> value;
 };
 
+// An entry added to one of the lists a store keeps beside its values (a
+// history the game shows). Only the newest `keep` entries of the list stay.
+struct PrefAppend {
+    std::string list;  // lower-case letters only
+    std::string entry;
+    int keep = 0;
+};
+
 // A change worked out from the values as they are stored now (see
 // Prefs::update): reads see the store itself and the change's own writes,
 // writes are kept until the whole change is committed.
@@ -39,9 +48,14 @@ public:
     void set(std::string_view key, int value);
     void set(std::string_view key, std::string_view value);
     std::vector<PrefWrite> writes() const;
+    // Adds an entry to a list, committed with the values set; an invalid
+    // list name or a keep below 1 is ignored.
+    void append(std::string_view list, std::string_view entry, int keep);
+    const std::vector<PrefAppend>& appends() const { return appends_; }
 
 private:
     Reader read_;
+    std::vector<PrefAppend> appends_;
     std::map<std::string, std::variant<int, std::string>, std::less<>> pending_;
 };
 
@@ -75,6 +89,12 @@ public:
     // Why changes are not reaching the disk now ("" while they are): a
     // store kept in memory only, a read-only one, writes the disk refused.
     virtual std::string notSavingReason() const { return {}; }
+    // The entries of a list, oldest first; none for a list the store refused
+    // to read (one log line at open said why).
+    virtual std::vector<std::string> list(std::string_view name) const {
+        (void)name;
+        return {};
+    }
 
     // The watch lasts as long as the returned token; drop it to stop.
     using Watch = std::shared_ptr<void>;
@@ -107,11 +127,15 @@ public:
     bool update(const std::function<bool(PrefsChange&)>& change) override;
     std::vector<std::string> keysStartingWith(std::string_view prefix) const override;
     std::string notSavingReason() const override { return notSaving_; }
+    std::vector<std::string> list(std::string_view name) const override;
     // Sets without telling any watcher (a store keeping its copy in step).
     void store(std::string_view key, PrefValue value);
+    void appendTo(const PrefAppend& entry);
+    void clearList(std::string_view name) { lists_.erase(std::string(name)); }
 
 private:
     std::map<std::string, PrefValue, std::less<>> values_;
+    std::map<std::string, std::deque<std::string>, std::less<>> lists_;
     std::string notSaving_;
 };
 
@@ -178,6 +202,7 @@ public:
     bool update(const std::function<bool(PrefsChange&)>& change) override;
     std::vector<std::string> keysStartingWith(std::string_view prefix) const override;
     std::string notSavingReason() const override;
+    std::vector<std::string> list(std::string_view name) const override { return values_.list(name); }
 
     std::size_t unsavedCount() const { return unsaved_.size(); }
     bool canSave() const { return db_ != nullptr; }
@@ -188,7 +213,8 @@ public:
 
 private:
     enum class Outcome { Committed, Declined, Failed };
-    SqlitePrefs(std::filesystem::path path, MemoryPrefs values, int lockFd, Durability durability);
+    SqlitePrefs(std::filesystem::path path, MemoryPrefs values, std::set<std::string, std::less<>> refusedLists,
+                int lockFd, Durability durability);
     bool attachWriter(sqlite3* db);
     void dropWriter();
     bool retryWriter();
@@ -197,6 +223,7 @@ private:
     // the disk refuses, on the values in memory (logged, naming `what`).
     bool transact(const std::function<bool(PrefsChange&)>& change, const std::string& what);
     Outcome commitOnce(const std::function<bool(PrefsChange&)>& change, std::vector<std::string>& keys);
+    bool appendOnDisk(const PrefAppend& entry);
     bool step(sqlite3_stmt* statement);
 
     std::filesystem::path path_;
@@ -207,6 +234,7 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     MemoryPrefs values_;
+    std::set<std::string, std::less<>> refusedLists_;  // found foreign at open: never written
     std::set<std::string, std::less<>> unsaved_;
     std::string lastError_;
     std::string readOnlyReason_;  // why no writer is open, or "" while one is

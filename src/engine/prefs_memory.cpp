@@ -1,5 +1,7 @@
 #include "engine/prefs.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Prefs::Watch Prefs::watch(std::string_view key, std::function<void()> onWrite) {
@@ -47,6 +49,12 @@ std::vector<PrefWrite> PrefsChange::writes() const {
     return out;
 }
 
+void PrefsChange::append(std::string_view list, std::string_view entry, int keep) {
+    if (list.empty() || keep < 1 || !std::all_of(list.begin(), list.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return;
+    appends_.push_back({std::string(list), std::string(entry), keep});
+}
+
 int MemoryPrefs::getInt(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return 0;
@@ -87,6 +95,7 @@ void MemoryPrefs::setMany(const std::vector<PrefWrite>& writes) {
 bool MemoryPrefs::update(const std::function<bool(PrefsChange&)>& change) {
     PrefsChange pending([this](std::string_view key) { return lookup(key); });
     if (!change(pending)) return false;
+    for (const PrefAppend& entry : pending.appends()) appendTo(entry);
     setMany(pending.writes());
     return true;
 }
@@ -96,6 +105,18 @@ std::vector<std::string> MemoryPrefs::keysStartingWith(std::string_view prefix) 
     for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
         keys.push_back(it->first);
     return keys;
+}
+
+std::vector<std::string> MemoryPrefs::list(std::string_view name) const {
+    auto it = lists_.find(name);
+    return it == lists_.end() ? std::vector<std::string>()
+                              : std::vector<std::string>(it->second.begin(), it->second.end());
+}
+
+void MemoryPrefs::appendTo(const PrefAppend& entry) {
+    auto& list = lists_[entry.list];
+    list.push_back(entry.entry);
+    while (list.size() > static_cast<std::size_t>(entry.keep)) list.pop_front();
 }
 
 void MemoryPrefs::store(std::string_view key, PrefValue value) {

@@ -41,6 +41,20 @@ constexpr const char* kCreateTable =
     "CHECK (typeof(value) = 'text' OR (typeof(value) = 'integer' "
     "AND value BETWEEN -2147483648 AND 2147483647))) STRICT, WITHOUT ROWID";
 
+// Each list beside the values is a table of its own, its layout's version
+// kept as a value, so a later layout is refused rather than misread.
+constexpr std::string_view kListTablePrefix = "list_";
+constexpr std::string_view kListSchemaPrefix = "ListSchema.";
+constexpr int kListSchemaVersion = 1;
+constexpr std::size_t kLongestListEntry = 64 * 1024;
+constexpr int kLongestList = 10000;
+
+std::string listTable(std::string_view list) { return std::string(kListTablePrefix) + std::string(list); }
+std::string listSchemaKey(std::string_view list) { return std::string(kListSchemaPrefix) + std::string(list); }
+std::string createListTable(std::string_view list) {
+    return "CREATE TABLE " + listTable(list) + " (id INTEGER PRIMARY KEY, entry TEXT NOT NULL) STRICT";
+}
+
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::array<const char*, 3> kCompanionSuffixes{"-wal", "-shm", "-journal"};
 
@@ -68,7 +82,9 @@ struct Inspection {
     Inspection(Kind k, std::string why) : kind(k), reason(std::move(why)) {}
     Kind kind;
     std::string reason;
-    std::string skipped;  // for a usable store: what of it was not read, or ""
+    std::string skipped;                              // for a usable store: what of it was not read, or ""
+    std::set<std::string, std::less<>> refusedLists;  // lists not ours to read or write
+    std::vector<std::string> listLines;               // one line for each refused list
 };
 
 // Only what SQLite proves about the file itself counts as damage; anything
@@ -176,6 +192,7 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
         if (verdict != "ok") return {Inspection::Kind::Damaged, "damaged: " + verdict};
     }
     int version = 0;
+    std::vector<std::pair<std::string, std::string>> listTables;  // name, layout
     {
         Statement statement;
         if ((rc = query("PRAGMA user_version", statement)) != SQLITE_OK) return failure(db, rc);
@@ -187,6 +204,11 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
         if ((rc = query("SELECT type, name, sql FROM sqlite_schema", schema)) != SQLITE_OK) return failure(db, rc);
         int objects = 0;
         while ((rc = sqlite3_step(schema.stmt)) == SQLITE_ROW) {
+            const std::string name = columnText(schema.stmt, 1);
+            if (name.starts_with(kListTablePrefix) && columnText(schema.stmt, 0) == "table") {
+                listTables.emplace_back(name.substr(kListTablePrefix.size()), columnText(schema.stmt, 2));
+                continue;
+            }
             ++objects;
             if (columnText(schema.stmt, 0) != "table" || columnText(schema.stmt, 1) != "prefs" ||
                 columnText(schema.stmt, 2) != kCreateTable)
@@ -222,6 +244,39 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
         }
         if (rc != SQLITE_DONE) return failure(db, rc);
         if (unreadable > 1) usable.skipped += " and " + std::to_string(unreadable - 1) + " more";
+    }
+    for (const auto& [list, layout] : listTables) {
+        auto refuse = [&](const std::string& why) {
+            usable.refusedLists.insert(list);
+            usable.listLines.push_back("prefs: the list \"" + printable(list, 40) + "\" in " + shown(path) + " " + why +
+                                       "; leaving it untouched, this run's entries are not kept");
+        };
+        const int listVersion = out.getInt(listSchemaKey(list));
+        if (layout != createListTable(list)) {
+            refuse("is not laid out as this game keeps its lists");
+            continue;
+        }
+        if (listVersion != kListSchemaVersion) {
+            refuse("has layout version " + std::to_string(listVersion) + ", this game reads " +
+                   std::to_string(kListSchemaVersion));
+            continue;
+        }
+        Statement rows;
+        const std::string select = "SELECT entry FROM " + listTable(list) + " ORDER BY id";
+        if ((rc = query(select.c_str(), rows)) != SQLITE_OK) return failure(db, rc);
+        int count = 0;
+        std::string why;
+        while (why.empty() && (rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+            if (++count > kLongestList) why = "holds more than " + std::to_string(kLongestList) + " entries";
+            else if (static_cast<std::size_t>(sqlite3_column_bytes(rows.stmt, 0)) > kLongestListEntry)
+                why = "holds an entry longer than " + std::to_string(kLongestListEntry) + " bytes";
+            else out.appendTo({list, columnText(rows.stmt, 0), kLongestList});
+        }
+        if (why.empty() && rc != SQLITE_DONE) return failure(db, rc);
+        if (!why.empty()) {
+            out.clearList(list);
+            refuse(why);
+        }
     }
     return usable;
 }
@@ -470,6 +525,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     }
 
     MemoryPrefs values;
+    std::set<std::string, std::less<>> refusedLists;
     bool createSchema = true;
     std::string noWriter;   // why no writer is opened: one would open what lies beside the file
     std::string startLine;  // said once the new store exists, so a failure is not preceded by it
@@ -495,6 +551,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
             if (second.kind == Inspection::Kind::Usable) {
                 found.kind = second.kind;
                 found.skipped = second.skipped;
+                found.refusedLists = second.refusedLists;
+                found.listLines = second.listLines;
                 values = std::move(again);
             }
         }
@@ -504,6 +562,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
                 if (!found.skipped.empty())
                     Log::write("prefs: " + shown(path) + " holds values that are neither a text nor a 32-bit number (" +
                                found.skipped + "); reading them as absent and leaving them as stored");
+                for (const std::string& line : found.listLines) Log::write(line);
+                refusedLists = found.refusedLists;
                 break;
             case Inspection::Kind::Empty:
                 startLine = "prefs: " + shown(path) + " was empty; starting with defaults";
@@ -531,7 +591,8 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::open(const fs::path& requested, Durabi
     int code = SQLITE_OK;
     sqlite3* db =
         noWriter.empty() ? openForWriting(path, createSchema, durability, kBusyTimeoutMs, error, code) : nullptr;
-    std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(path, std::move(values), std::exchange(lockFd, -1), durability));
+    std::unique_ptr<SqlitePrefs> prefs(
+        new SqlitePrefs(path, std::move(values), std::move(refusedLists), std::exchange(lockFd, -1), durability));
     if (db && !prefs->attachWriter(db)) error = prefs->lastError_;
     if (!prefs->db_) {
         if (createSchema) {
@@ -596,8 +657,13 @@ bool SqlitePrefs::retryWriter() {
     return true;
 }
 
-SqlitePrefs::SqlitePrefs(fs::path path, MemoryPrefs values, int lockFd, Durability durability)
-    : path_(std::move(path)), values_(std::move(values)), lockFd_(lockFd), durability_(durability) {}
+SqlitePrefs::SqlitePrefs(fs::path path, MemoryPrefs values, std::set<std::string, std::less<>> refusedLists, int lockFd,
+                         Durability durability)
+    : path_(std::move(path)),
+      values_(std::move(values)),
+      refusedLists_(std::move(refusedLists)),
+      lockFd_(lockFd),
+      durability_(durability) {}
 
 SqlitePrefs::~SqlitePrefs() {
     if (!unsaved_.empty() && !db_ && writerAwaited_) retryWriter();
@@ -709,6 +775,9 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
     bool ok = true;
     for (const std::string& key : unsaved_) ok = ok && upsert(key, values_.lookup(key));
     for (const PrefWrite& w : writes) ok = ok && upsert(w.key, valueOf(w));
+    for (const PrefAppend& entry : pending.appends())
+        if (!refusedLists_.contains(entry.list))
+            ok = ok && upsert(listSchemaKey(entry.list), kListSchemaVersion) && appendOnDisk(entry);
     ok = ok && step(commit_);
     if (!ok) {
         if (!sqlite3_get_autocommit(db_)) step(rollback_);
@@ -718,6 +787,10 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
         values_.store(w.key, valueOf(w));
         keys.emplace_back(w.key);
     }
+    for (const PrefAppend& entry : pending.appends()) {
+        values_.appendTo(entry);
+        if (!refusedLists_.contains(entry.list)) values_.store(listSchemaKey(entry.list), kListSchemaVersion);
+    }
     std::size_t earlier = 0;
     for (const std::string& key : unsaved_)
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) ++earlier;
@@ -726,6 +799,37 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
         Log::write("prefs: saved " + std::to_string(earlier) + " values that earlier writes could not store");
     persistBrowserStorage();
     return Outcome::Committed;
+}
+
+// Inside the open transaction: the table made on the list's first entry,
+// the entry added and all but the newest `keep` dropped.
+bool SqlitePrefs::appendOnDisk(const PrefAppend& entry) {
+    const std::string table = listTable(entry.list);
+    const std::string create = createListTable(entry.list);
+    const std::string ensure = "CREATE TABLE IF NOT EXISTS" + create.substr(std::string_view("CREATE TABLE").size());
+    if (sqlite3_exec(db_, ensure.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(db_);
+        return false;
+    }
+    auto run = [this](const std::string& sql, auto bind) {
+        Statement statement;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement.stmt, nullptr) != SQLITE_OK) {
+            lastError_ = sqlite3_errmsg(db_);
+            return false;
+        }
+        bind(statement.stmt);
+        if (sqlite3_step(statement.stmt) != SQLITE_DONE) {
+            lastError_ = sqlite3_errmsg(db_);
+            return false;
+        }
+        return true;
+    };
+    return run("INSERT INTO " + table + " (entry) VALUES (?1)",
+               [&](sqlite3_stmt* s) {
+                   sqlite3_bind_text(s, 1, entry.entry.data(), static_cast<int>(entry.entry.size()), SQLITE_STATIC);
+               }) &&
+           run("DELETE FROM " + table + " WHERE id NOT IN (SELECT id FROM " + table + " ORDER BY id DESC LIMIT ?1)",
+               [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, entry.keep); });
 }
 
 bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, const std::string& what) {
@@ -748,6 +852,7 @@ bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, cons
     PrefsChange inMemory([this](std::string_view key) { return values_.lookup(key); });
     if (!change(inMemory)) return false;
     const std::vector<PrefWrite> writes = inMemory.writes();
+    for (const PrefAppend& entry : inMemory.appends()) values_.appendTo(entry);
     for (const PrefWrite& w : writes) {
         values_.store(w.key, valueOf(w));
         if (db_ || writerAwaited_) unsaved_.emplace(w.key);

@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "state/lookbook.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 
@@ -65,7 +66,7 @@ void beginContest(engine::Prefs& prefs) {
 
 // Amounts, totals and paid mark in one transaction: a kill leaves all of
 // them or none, and an unpaid contest is paid on the next visit.
-Payment payOnce(engine::Prefs& prefs, Reward reward) {
+Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry) {
     Payment payment;
     prefs.update([&](engine::PrefsChange& change) {
         const std::string paidMark = StoredKeys::rewardPaidKey(change.getInt(StoredKeys::ContestNo));
@@ -78,6 +79,7 @@ Payment payOnce(engine::Prefs& prefs, Reward reward) {
         if (!Wallet::payRewardIn(change, paidMark, reward.coins, reward.diamonds)) return false;
         change.set(StoredKeys::LastRewardCoins, reward.coins);
         change.set(StoredKeys::LastRewardDiamonds, reward.diamonds);
+        if (!lookEntry.empty()) change.append(Lookbook::kList, lookEntry, Lookbook::kKept);
         payment = {reward, true};
         return true;
     });

@@ -4,6 +4,8 @@
 // marks it paid, so a second visit of the results screen pays nothing, and a
 // kill at any moment leaves the wallet either before or after the whole
 // payment.
+#include <string_view>
+
 #include "engine/prefs.h"
 
 namespace engine {
@@ -38,7 +40,8 @@ struct Payment {
 };
 
 // Pays `reward` for the current contest unless it was paid already, and
-// returns what the contest paid.
-Payment payOnce(engine::Prefs& prefs, Reward reward);
+// returns what the contest paid. A payment made now also keeps `lookEntry`
+// (when given) in the lookbook, in the same transaction.
+Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry = {});
 
 }  // namespace ContestReward

@@ -1,0 +1,202 @@
+// The lookbook: what a look keeps, what it refuses to read back, and how the
+// store keeps the newest 200 beside the preferences, written with the paid
+// mark and refused whole when its table is not ours.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/prefs.h"
+#include "state/contest_reward.h"
+#include "state/game_manager.h"
+#include "state/lookbook.h"
+#include "state/stored_keys.h"
+#include "support/fresh_record.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::SqlitePrefs;
+
+void fillRecord(GameManager& gm) {
+    int n = 0;
+    for (const auto& [name, field] : GameManager::fields())
+        if (const auto* text = std::get_if<std::string GameManager::*>(&field))
+            gm.** text = std::string(name) + "_" + std::to_string(++n);
+    gm.Char1_Score = 91;
+    gm.Char2_Score = 87;
+}
+
+void runSql(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int rowsOnDisk(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    int rows = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM list_lookbook", -1, &count, nullptr) == SQLITE_OK &&
+        sqlite3_step(count) == SQLITE_ROW)
+        rows = sqlite3_column_int(count, 0);
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Contest n pays n coins and keeps a look whose date names it.
+void playContest(engine::Prefs& prefs, int n) {
+    ContestReward::beginContest(prefs);
+    Lookbook::Look look;
+    look.date = "contest " + std::to_string(n);
+    look.reward = {n, 0};
+    ContestReward::payOnce(prefs, {n, 0}, Lookbook::encode(look));
+}
+
+TEST(Lookbook, ALookKeepsEveryRecordFieldAndDressesTheRecordBackExactly) {
+    testing_support::freshGameManager();
+    GameManager& gm = GameManager::Instance();
+    fillRecord(gm);
+    const Lookbook::Look look = Lookbook::fromRecord(gm, {250, 1}, "2027-01-02 06:30");
+    EXPECT_TRUE(look.won);
+    EXPECT_EQ(look.playerScore, 91);
+    EXPECT_EQ(look.rivalScore, 87);
+    EXPECT_FALSE(look.fields.contains("SceneChange")) << "where to go next is no part of a look";
+
+    const auto read = Lookbook::decode(Lookbook::encode(look));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, look);
+
+    testing_support::freshGameManager();
+    GameManager& worn = GameManager::Instance();
+    worn.SceneChange = "Studio";
+    Lookbook::dress(*read, worn);
+    for (const auto& [name, field] : GameManager::fields()) {
+        const auto* text = std::get_if<std::string GameManager::*>(&field);
+        if (!text) continue;
+        if (name == "SceneChange") EXPECT_EQ(worn.SceneChange, "Studio");
+        else EXPECT_EQ(worn.**text, look.fields.at(std::string(name))) << name;
+    }
+}
+
+TEST(Lookbook, AnEntryThatIsNotOursIsNotRead) {
+    const std::string good = Lookbook::encode(Lookbook::Look{{{"Hair_Save", "Hair_3"}}, 1, 2, false, {5, 0}, "d"});
+    ASSERT_TRUE(Lookbook::decode(good));
+    const struct {
+        const char* why;
+        std::string entry;
+    } cases[] = {
+        {"not JSON", "{\"fields\":"},
+        {"not an object", "[1,2]"},
+        {"no date", R"({"fields":{},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0})"},
+        {"a field of no record",
+         R"({"fields":{"Wallet":"x"},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+        {"the scene to change to",
+         R"({"fields":{"SceneChange":"x"},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+        {"a score past 32 bits",
+         R"({"fields":{},"playerScore":2147483648,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+        {"a field that is no text",
+         R"({"fields":{"Hair_Save":3},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+        {"nested deeper than a look",
+         R"({"fields":{"Hair_Save":["x"]},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+        {"an overlong field",
+         R"({"fields":{"Hair_Save":")" + std::string(300, 'a') +
+             R"("},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(Lookbook::decode(c.entry)) << c.why;
+}
+
+TEST(Lookbook, KeepsTheNewest200NewestFirstAcrossRestarts) {
+    testing_support::TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        auto prefs = SqlitePrefs::open(file);
+        ASSERT_TRUE(prefs);
+        for (int n = 1; n <= 150; ++n) playContest(*prefs, n);
+    }
+    {
+        auto prefs = SqlitePrefs::open(file);
+        ASSERT_TRUE(prefs);
+        for (int n = 151; n <= 250; ++n) playContest(*prefs, n);
+        EXPECT_EQ(Lookbook::newestFirst(*prefs).size(), 200u);
+    }
+    auto prefs = SqlitePrefs::open(file);
+    ASSERT_TRUE(prefs);
+    const auto looks = Lookbook::newestFirst(*prefs);
+    ASSERT_EQ(looks.size(), 200u);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(looks[i].date, "contest " + std::to_string(250 - i));
+    prefs.reset();
+    EXPECT_EQ(rowsOnDisk(file), 200) << "older looks linger in the table";
+}
+
+TEST(Lookbook, ASecondVisitOfTheResultsKeepsNoSecondLook) {
+    engine::MemoryPrefs prefs;
+    ContestReward::beginContest(prefs);
+    EXPECT_TRUE(ContestReward::payOnce(prefs, {10, 0}, "first").paidNow);
+    EXPECT_FALSE(ContestReward::payOnce(prefs, {10, 0}, "again").paidNow);
+    EXPECT_EQ(prefs.list(Lookbook::kList), std::vector<std::string>{"first"});
+}
+
+TEST(Lookbook, AForeignOrLaterTableIsRefusedWithOneLineAndLeftAsItIs) {
+    const struct {
+        const char* why;
+        const char* sql;
+        const char* line;
+    } cases[] = {
+        {"another layout", "DROP TABLE list_lookbook; CREATE TABLE list_lookbook (id INTEGER PRIMARY KEY, look BLOB)",
+         "is not laid out as this game keeps its lists"},
+        {"a later version", "UPDATE prefs SET value = 2 WHERE key = 'ListSchema.lookbook'", "has layout version 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        testing_support::TempDir dir;
+        const auto file = dir / "prefs.db";
+        {
+            auto prefs = SqlitePrefs::open(file);
+            ASSERT_TRUE(prefs);
+            playContest(*prefs, 1);
+        }
+        runSql(file, c.sql);
+        testing_support::LogCapture log;
+        auto prefs = SqlitePrefs::open(file);
+        ASSERT_TRUE(prefs) << "the preferences themselves are sound and play on";
+        EXPECT_EQ(log.count(c.line), 1u);
+        EXPECT_EQ(log.count("lookbook"), 1u) << "one line, no more";
+        EXPECT_EQ(prefs->getInt(StoredKeys::CoinsTotal), 1);
+        EXPECT_TRUE(Lookbook::newestFirst(*prefs).empty());
+
+        playContest(*prefs, 2);
+        EXPECT_EQ(prefs->getInt(StoredKeys::CoinsTotal), 3) << "the reward is paid though its look is not kept";
+        EXPECT_EQ(Lookbook::newestFirst(*prefs).size(), 1u) << "this run's look is shown while the game runs";
+        prefs.reset();
+        auto reopened = SqlitePrefs::open(file);
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->getInt(StoredKeys::CoinsTotal), 3);
+        EXPECT_EQ(reopened->getInt("ListSchema.lookbook"), std::string(c.why) == "a later version" ? 2 : 1)
+            << "the refused table's version is never overwritten";
+    }
+}
+
+TEST(Lookbook, UnreadableEntriesAreLeftOutWithOneLine) {
+    engine::MemoryPrefs prefs;
+    prefs.update([](engine::PrefsChange& change) {
+        change.append(Lookbook::kList, Lookbook::encode(Lookbook::Look{{}, 1, 2, false, {3, 0}, "old"}), 200);
+        change.append(Lookbook::kList, "garbage", 200);
+        change.append(Lookbook::kList, "{}", 200);
+        return true;
+    });
+    testing_support::LogCapture log;
+    const auto looks = Lookbook::newestFirst(prefs);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].date, "old");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"lookbook: 2 of 3 kept looks cannot be read and are not shown"});
+}
+
+}  // namespace
