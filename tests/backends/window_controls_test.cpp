@@ -90,7 +90,7 @@ struct WindowedGame {
     WindowedGame game;          \
     if (!game.open()) GTEST_SKIP() << "no display here (run under xvfb-run)"
 
-TEST(WindowControls, EscapeClosesTheStoreOfThePlayerAndThemeScreens) {
+TEST(GameWindowControls, EscapeClosesTheStoreOfThePlayerAndThemeScreens) {
     for (const char* scene : {"PlayerSelection", "LevelSelection"}) {
         OPEN_GAME_OR_SKIP(game);
         game.load(scene, 1);
@@ -104,7 +104,7 @@ TEST(WindowControls, EscapeClosesTheStoreOfThePlayerAndThemeScreens) {
     }
 }
 
-TEST(WindowControls, EscapeClosesAFullScreenAdOnceItsCloseButtonShows) {
+TEST(GameWindowControls, EscapeClosesAFullScreenAdOnceItsCloseButtonShows) {
     OPEN_GAME_OR_SKIP(game);
     GameManager::Instance().SceneChange = "VS_Scene";
     game.load("Loading", 0);
@@ -118,7 +118,7 @@ TEST(WindowControls, EscapeClosesAFullScreenAdOnceItsCloseButtonShows) {
     EXPECT_FALSE(game.active("AdFullScreen"));
 }
 
-TEST(WindowControls, ASettingsRowTogglesFromItsLabelTrackOrKnob) {
+TEST(GameWindowControls, ASettingsRowTogglesFromItsLabelTrackOrKnob) {
     struct Row {
         const char* row;
         const char* stateKey;

@@ -16,4 +16,16 @@ if(XVFB_RUN)
     RESOURCE_LOCK xvfb
     LABELS "window;slow"
     TIMEOUT 300)
+  # The whole game in a window, played by SDL events, in a process of its own:
+  # the window-manager test after it in one process does not finish under ctest.
+  add_test(NAME backends.game_window_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24"
+            $<TARGET_FILE:test_backends> --gtest_filter=GameWindow*
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  get_test_property(backends.window_under_xvfb ENVIRONMENT window_environment)
+  set_tests_properties(backends.game_window_under_xvfb PROPERTIES
+    ENVIRONMENT "${window_environment}"
+    RESOURCE_LOCK xvfb
+    LABELS "window;slow"
+    TIMEOUT 300)
 endif()
