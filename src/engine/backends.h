@@ -40,6 +40,12 @@ std::unique_ptr<Window> openWindow(int width, int height, const std::string& tit
                                    const std::filesystem::path& sizeFile = {});
 // Draws offscreen into a 1080 x 1920 surface and writes PNG screenshots.
 std::unique_ptr<Renderer> makeScreenshotRenderer();
+// Draws `list` offscreen onto a picture of width x height pixels, the 1080 x
+// 1920 canvas placed with its top edge `canvasTop` pixels above the picture's
+// (a card cut from the canvas's middle), and writes it as a PNG whole or not
+// at all. False, with the reason in `error`, when nothing was written.
+bool writeDrawingPng(const DrawList& list, int width, int height, int canvasTop, const std::filesystem::path& file,
+                     std::string& error);
 // SDL_mixer when a device opens (SDL's dummy driver counts), else silent.
 std::unique_ptr<AudioDevice> makeAudioDevice();
 

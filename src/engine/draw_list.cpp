@@ -151,6 +151,17 @@ DrawList buildDrawList(Engine& engine) {
     return list;
 }
 
+DrawList buildObjectDrawList(Engine& engine, SceneObject& root) {
+    DrawList list;
+    Camera* cam = mainCamera(engine);
+    if (!cam) return list;
+    WorldItems world;
+    size_t index = 0;
+    addWorld(root, parentMatrix(root), *cam, world, index);
+    world.moveSortedInto(list);
+    return list;
+}
+
 bool NullRenderer::screenshot(const std::filesystem::path& file) {
     Log::write("screenshot: the null renderer draws nothing; " + file.generic_string() + " not written");
     return false;

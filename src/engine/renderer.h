@@ -14,6 +14,7 @@ namespace engine {
 
 struct Sprite;
 class Engine;
+class SceneObject;
 enum class FillMethod;
 enum class TextAlign;
 
@@ -46,6 +47,9 @@ struct DrawList {
 // Builds what the current frame shows: canvases behind the world, world
 // sprites by sorting order then tree order, then the other canvases.
 DrawList buildDrawList(Engine& engine);
+// The world sprites of one object and everything under it, as the frame
+// would draw them (a character drawn again elsewhere, on a card).
+DrawList buildObjectDrawList(Engine& engine, SceneObject& root);
 
 class Renderer {
 public:

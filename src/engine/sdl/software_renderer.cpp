@@ -53,6 +53,34 @@ bool SoftwareRenderer::screenshot(const std::filesystem::path& file) {
     return true;
 }
 
+}  // namespace engine::sdl
+
+namespace engine {
+
+bool writeDrawingPng(const DrawList& list, int width, int height, int canvasTop, const std::filesystem::path& file,
+                     std::string& error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    bool written = false;
+    if (!renderer) {
+        error = std::string("cannot draw offscreen: ") + SDL_GetError();
+    } else {
+        {
+            sdl::Rasterizer rasterizer(renderer);
+            rasterizer.draw(list, {0, -canvasTop, int(kCanvasWidth), int(kCanvasHeight)});
+            SDL_RenderFlush(renderer);
+        }
+        written = sdl::writePngWhole(surface, file, error);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    return written;
+}
+
+}  // namespace engine
+
+namespace engine::sdl {
+
 SDL_Color pixelAt(const SDL_Surface& s, int x, int y) {
     auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
     Uint32 v = reinterpret_cast<const Uint32*>(row)[x];

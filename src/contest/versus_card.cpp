@@ -1,0 +1,185 @@
+#include "contest/versus_card.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <system_error>
+
+#include "engine/backends.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace fs = std::filesystem;
+
+namespace VersusCard {
+
+namespace {
+
+using engine::DrawItem;
+using engine::DrawList;
+using engine::Vec2;
+
+constexpr float kHalfWidth = kWidth / 2.0f;
+constexpr float kHalfHeight = kHeight / 2.0f;
+// Each contestant's half: centre and size of the box she is fitted into.
+constexpr Vec2 kPlayerBox{-kHalfWidth / 2, 80}, kRivalBox{kHalfWidth / 2, 80}, kFigureSize{480, 640};
+
+void addText(DrawList& out, std::string text, Vec2 at, float width, float size, engine::Color color,
+             bool bold = false) {
+    DrawItem& d = out.items.emplace_back();
+    d.kind = DrawItem::Kind::Text;
+    d.text = std::move(text);
+    d.center = at;
+    d.size = {width, size * 1.4f};
+    d.fontSize = size;
+    d.bold = bold;
+    d.color = color;
+    d.align = engine::TextAlign::Center;
+}
+
+void addRect(DrawList& out, Vec2 at, Vec2 size, engine::Color color) {
+    DrawItem& d = out.items.emplace_back();
+    d.kind = DrawItem::Kind::Rect;
+    d.center = at;
+    d.size = size;
+    d.color = color;
+}
+
+// Moves and scales the items so that together they fill the box, kept in proportion.
+void fitInto(std::vector<DrawItem> items, Vec2 boxCentre, Vec2 boxSize, DrawList& out) {
+    if (items.empty()) return;
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (const DrawItem& d : items) {
+        left = std::min(left, d.center.x - d.size.x / 2);
+        right = std::max(right, d.center.x + d.size.x / 2);
+        bottom = std::min(bottom, d.center.y - d.size.y / 2);
+        top = std::max(top, d.center.y + d.size.y / 2);
+    }
+    if (right <= left || top <= bottom) return;
+    const float k = std::min(boxSize.x / (right - left), boxSize.y / (top - bottom));
+    const Vec2 middle{(left + right) / 2, (bottom + top) / 2};
+    for (DrawItem& d : items) {
+        d.center = {boxCentre.x + (d.center.x - middle.x) * k, boxCentre.y + (d.center.y - middle.y) * k};
+        d.size = {d.size.x * k, d.size.y * k};
+        d.clip.reset();
+        out.items.push_back(std::move(d));
+    }
+}
+
+std::string field(const Lookbook::Look& look, const char* name) {
+    auto it = look.fields.find(name);
+    return it == look.fields.end() ? std::string() : it->second;
+}
+
+std::string stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// The value of XDG_PICTURES_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
+fs::path xdgPictures(const fs::path& home) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const fs::path dirs = (config && *config ? fs::path(config) : home / ".config") / "user-dirs.dirs";
+    std::error_code ec;
+    if (!fs::is_regular_file(dirs, ec) || fs::file_size(dirs, ec) > 64 * 1024) return {};
+    std::ifstream in(dirs);
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    while (std::getline(in, line)) {
+        if (!line.starts_with(key) || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.starts_with("$HOME/")) return home / value.substr(6);
+        if (value.starts_with("/")) return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character) {
+    const engine::Color ink{0.30f, 0.10f, 0.25f, 1}, paper{1.0f, 0.90f, 0.94f, 1}, band{0.93f, 0.55f, 0.70f, 1};
+    DrawList out;
+    out.clear = paper;
+    addRect(out, {0, 0}, {float(kWidth), float(kHeight)}, paper);
+    addRect(out, {0, kHalfHeight - 90}, {float(kWidth), 180}, band);
+    addText(out, "Style Duel", {0, kHalfHeight - 70}, kWidth - 80, 84, {1, 1, 1, 1}, true);
+    addText(out, field(look, "Theme_Selection"), {0, kHalfHeight - 230}, kWidth - 80, 56, ink, true);
+
+    if (character) fitInto(engine::buildObjectDrawList(engine, *character).items, kPlayerBox, kFigureSize, out);
+    const std::string rivalName = field(look, "RandomChar");
+    if (const engine::Sprite* rival =
+            rivalName.empty() ? nullptr : engine.resources().sprite("RandomChar/" + rivalName)) {
+        DrawItem portrait;
+        portrait.sprite = rival;
+        portrait.color = {1, 1, 1, 1};
+        portrait.center = {0, 0};
+        portrait.size = {float(rival->width), float(rival->height)};
+        fitInto({portrait}, kRivalBox, {kFigureSize.x, kFigureSize.x}, out);
+    }
+    const float scoresAt = -kHalfHeight + 300;
+    addText(out, "You", {kPlayerBox.x, scoresAt + 90}, kHalfWidth - 40, 48, ink);
+    addText(out, "Rival", {kRivalBox.x, scoresAt + 90}, kHalfWidth - 40, 48, ink);
+    addText(out, std::to_string(look.playerScore), {kPlayerBox.x, scoresAt}, kHalfWidth - 40, 110, ink, true);
+    addText(out, std::to_string(look.rivalScore), {kRivalBox.x, scoresAt}, kHalfWidth - 40, 110, ink, true);
+    addText(out, look.won ? "You won!" : "Rival won", {0, scoresAt - 110}, kWidth - 80, 64, ink, true);
+    addText(out,
+            "+" + std::to_string(look.reward.coins) + " coins   +" + std::to_string(look.reward.diamonds) +
+                (look.reward.diamonds == 1 ? " diamond" : " diamonds"),
+            {0, scoresAt - 190}, kWidth - 80, 44, ink);
+    addText(out, look.date, {0, -kHalfHeight + 40}, kWidth - 80, 36, ink);
+    return out;
+}
+
+fs::path picturesFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    fs::path xdg = xdgPictures(home);
+    return xdg.empty() ? fs::path(home) / "Pictures" : xdg;
+}
+
+Saved save(const DrawList& card, const fs::path& folder) {
+    Saved saved;
+    auto fail = [&](const std::string& why) {
+        saved.message = "Card not saved: " + why;
+        engine::Log::write("card: not saved in " + engine::printable(folder.string()) + ": " + engine::printable(why));
+        return saved;
+    };
+    if (folder.empty()) return fail("no pictures folder (no home folder)");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return fail(ec.message());
+    const std::string base = "StyleDuel-" + stamp();
+    const fs::path part = folder / (base + ".png.part");
+    std::string error;
+    const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
+    if (!engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, part, error)) return fail(error);
+    // A hard link is made only under a free name, so no earlier card is replaced.
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path file = folder / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png");
+        if (::link(part.c_str(), file.c_str()) == 0) {
+            ::unlink(part.c_str());
+            saved.ok = true;
+            saved.file = file;
+            saved.message = "Card saved to " + file.string();
+            engine::Log::write("card: saved to " + engine::printable(file.string()));
+            return saved;
+        }
+        if (errno != EEXIST) break;
+    }
+    const std::string why = std::strerror(errno);
+    ::unlink(part.c_str());
+    return fail(why);
+}
+
+}  // namespace VersusCard

@@ -1,0 +1,112 @@
+// The versus card drawn from a known look on the results screen: a PNG of
+// 1080 x 1350 whose halves show both contestants and whose score and reward
+// lines follow the look; saving never replaces an earlier card, and a
+// folder that cannot be made says so in one line.
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "contest/versus_card.h"
+#include "engine/log.h"
+#include "results_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace results_test;
+namespace fs = std::filesystem;
+
+struct Picture {
+    SDL_Surface* surface = nullptr;
+    explicit Picture(const fs::path& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]; }
+    // Pixels of the box (card pixels, y down) unlike the card's paper at its corner.
+    int inked(int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; y += 2)
+            for (int x = x0; x < x1; x += 2) count += at(x, y) != at(4, kPaperRow);
+        return count;
+    }
+    // Pixels of the box that differ from the same box of another picture.
+    int differing(const Picture& other, int x0, int y0, int x1, int y1) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += at(x, y) != other.at(x, y);
+        return count;
+    }
+    static constexpr int kPaperRow = 400;
+};
+
+struct Card : Results {
+    testing_support::TempDir dir;
+
+    fs::path saveCard(int mine, int theirs, ContestReward::Reward reward) {
+        record().Char1_Score = mine;
+        record().Char2_Score = theirs;
+        const Lookbook::Look look = Lookbook::fromRecord(record(), reward, "2027-01-02 06:30");
+        const VersusCard::Saved saved = VersusCard::save(VersusCard::draw(e(), look, &object("Body")), dir.path());
+        EXPECT_TRUE(saved.ok) << saved.message;
+        return saved.file;
+    }
+};
+
+TEST_F(Card, ShowsBothContestantsAndFollowsTheScoresAndTheReward) {
+    record().Theme_Selection = "Wedding";
+    record().RandomChar = "Opponent_4";
+    record().Hair_Save = "Hair_3";
+    openAndSettle(91, 87);
+    const fs::path first = saveCard(91, 87, {250, 1});
+    // A copy to look at: STYLEDUEL_KEEP_CARD=FILE.
+    if (const char* keep = std::getenv("STYLEDUEL_KEEP_CARD"))
+        fs::copy_file(first, keep, fs::copy_options::overwrite_existing);
+    const Picture card(first);
+    ASSERT_TRUE(card.surface) << IMG_GetError();
+    EXPECT_EQ(card.surface->w, 1080);
+    EXPECT_EQ(card.surface->h, 1350);
+    // The middle band of each half, where the character and the portrait stand.
+    EXPECT_GT(card.inked(60, 300, 480, 900), 5000) << "the player's character is missing";
+    EXPECT_GT(card.inked(600, 300, 1020, 900), 5000) << "the rival's portrait is missing";
+
+    // The player's score, then the reward, changed: only their own lines change.
+    const Picture lowerScore(saveCard(12, 87, {250, 1}));
+    const Picture otherReward(saveCard(91, 87, {7, 0}));
+    ASSERT_TRUE(lowerScore.surface && otherReward.surface);
+    const int scoreTop = 1350 / 2 + 675 - 300 - 80, scoreBottom = scoreTop + 150;  // the score line, y down
+    EXPECT_GT(card.differing(lowerScore, 0, scoreTop, 540, scoreBottom), 200)
+        << "the player's score is not on the card";
+    EXPECT_EQ(card.differing(lowerScore, 540, scoreTop, 1080, scoreBottom), 0) << "the rival's score moved with it";
+    const int rewardTop = 675 + 675 - 300 + 190 - 40, rewardBottom = rewardTop + 80;
+    EXPECT_GT(card.differing(otherReward, 0, rewardTop, 1080, rewardBottom), 200) << "the reward is not on the card";
+    EXPECT_EQ(card.differing(otherReward, 0, scoreTop, 1080, scoreBottom), 0);
+}
+
+TEST_F(Card, ASecondSaveKeepsTheFirstAndAnUnmakeableFolderSaysSoInOneLine) {
+    openAndSettle(91, 87);
+    const fs::path first = saveCard(91, 87, {250, 1});
+    const std::string firstBytes = testing_support::readFile(first);
+    const fs::path second = saveCard(12, 3, {1, 0});
+    EXPECT_NE(first, second);
+    EXPECT_EQ(testing_support::readFile(first), firstBytes) << "the first card was overwritten";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
+        << "a part-written file was left behind";
+
+    // A plain file where the folder should be: no folder can be made under it, as root or not.
+    testing_support::writeFile(dir / "taken", "x");
+    testing_support::LogCapture log;
+    const Lookbook::Look look = Lookbook::fromRecord(record(), {1, 0}, "d");
+    const VersusCard::Saved saved = VersusCard::save(VersusCard::draw(e(), look, nullptr), dir / "taken" / "Pictures");
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.message.starts_with("Card not saved: ")) << saved.message;
+    EXPECT_EQ(log.count("card: not saved in "), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+}  // namespace
