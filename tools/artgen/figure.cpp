@@ -145,6 +145,28 @@ void legPath(cairo_t* cr, int s) {
     cairo_close_path(cr);
 }
 
+// The hand below the wrist, from the inner side of the wrist (the current
+// point) round the thumb and four fingertips to the outer side: fingers that
+// read at the size the studio shows the figure, not a mitten.
+void handOutline(cairo_t* cr, int s) {
+    const double cx = AX + s * 116, hy = SHOULDER_Y + 256;
+    // The thumb, on the side towards the body.
+    cairo_curve_to(cr, cx - s * 16, hy + 10, cx - s * 22, hy + 24, cx - s * 21, hy + 34);
+    cairo_curve_to(cr, cx - s * 20, hy + 41, cx - s * 14, hy + 41, cx - s * 13, hy + 34);
+    // Four fingers, the middle ones the longest, with gaps between them.
+    const double tips[] = {hy + 60, hy + 65, hy + 63, hy + 56};
+    const double r = 3.6, gapY = hy + 47;
+    cairo_line_to(cr, cx - s * 13, hy + 42);
+    for (int i = 0; i < 4; ++i) {
+        const double x = cx - s * 9.4 + s * i * 7.4;
+        if (i > 0) cairo_line_to(cr, x - s * r, gapY);
+        cairo_line_to(cr, x - s * r, tips[i] - r);
+        cairo_curve_to(cr, x - s * r, tips[i] + r * 0.35, x + s * r, tips[i] + r * 0.35, x + s * r, tips[i] - r);
+        cairo_line_to(cr, x + s * r, i < 3 ? gapY : tips[i] - r - 6);
+    }
+    cairo_curve_to(cr, cx + s * 17, hy + 40, cx + s * 18, hy + 18, AX + s * 125, SHOULDER_Y + 252);
+}
+
 void armPath(cairo_t* cr, int s) {
     const double y0 = SHOULDER_Y, cx = AX + s * 116, hy = SHOULDER_Y + 256;
     cairo_new_sub_path(cr);
@@ -155,9 +177,7 @@ void armPath(cairo_t* cr, int s) {
                        {AX + s * 100, y0 + 230},
                        {AX + s * 105, y0 + 256}});
     // The hand, continuing the outline so no seam shows at the wrist.
-    cairo_curve_to(cr, cx - s * 16, hy + 18, cx - s * 16, hy + 40, cx - s * 8, hy + 54);
-    cairo_curve_to(cr, cx - s * 2, hy + 62, cx + s * 10, hy + 60, cx + s * 13, hy + 48);
-    cairo_curve_to(cr, cx + s * 17, hy + 34, cx + s * 18, hy + 18, AX + s * 125, y0 + 252);
+    handOutline(cr, s);
     smoothThrough(cr, {{AX + s * 125, y0 + 252},
                        {AX + s * 118, y0 + 210},
                        {AX + s * 114, y0 + 152},
@@ -170,10 +190,8 @@ void armPath(cairo_t* cr, int s) {
 void handPath(cairo_t* cr, int s) {
     const double cx = AX + s * 116, y = SHOULDER_Y + 256;
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx - s * 10, y);
-    cairo_curve_to(cr, cx - s * 16, y + 18, cx - s * 16, y + 40, cx - s * 8, y + 54);
-    cairo_curve_to(cr, cx - s * 2, y + 62, cx + s * 10, y + 60, cx + s * 13, y + 48);
-    cairo_curve_to(cr, cx + s * 17, y + 34, cx + s * 18, y + 18, cx + s * 12, y);
+    cairo_move_to(cr, cx - s * 11, y);
+    handOutline(cr, s);
     cairo_close_path(cr);
 }
 
@@ -287,13 +305,11 @@ void drawHand(cairo_t* cr, int tone) {
     const Skin s = skinOf(tone);
     handPath(cr, 1);
     paintPart(cr, s, 8);
-    // Finger creases of the gripping hand.
+    // Knuckle creases of the gripping hand.
     const double cx = AX + 116, y = SHOULDER_Y + 256;
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, cx - 12, y + 26 + i * 9);
-        cairo_curve_to(cr, cx - 6, y + 29 + i * 9, cx + 2, y + 29 + i * 9, cx + 6, y + 26 + i * 9);
-        strokeLine(cr, s.line, 0.45, 1.4);
-    }
+    cairo_move_to(cr, cx - 12, y + 40);
+    cairo_curve_to(cr, cx - 4, y + 43, cx + 6, y + 43, cx + 14, y + 40);
+    strokeLine(cr, s.line, 0.45, 1.4);
 }
 
 void drawEyesOpen(cairo_t* cr) {
