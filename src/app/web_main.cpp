@@ -3,7 +3,6 @@
 // starts; the page's loader puts the scenes, settings, art and fonts on the
 // file system, screen by screen (web/pack_loader.js).
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <chrono>
 #include <iostream>
@@ -28,7 +27,6 @@ struct WebRun {
     engine::Vec2 lastPoint;
     double frameMsSum = 0;  // time spent in the game's own frames, for the page's measurements
     int frameCount = 0;
-    bool hidden = false;  // a hidden tab: no game time passes and the sound is held
 };
 
 WebRun& run() {
@@ -36,31 +34,21 @@ WebRun& run() {
     return r;
 }
 
-// A phone hides the tab when the player switches away: the sound stops where
-// it is (the audio context is suspended, so the mixer is not asked for more)
-// and the game's clock stands still until the tab shows again.
-EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    WebRun& r = run();
-    r.hidden = event->hidden != 0;
-    if (r.hidden) {
-        EM_ASM({
-            var audio = Module.SDL2 && Module.SDL2.audioContext;
-            Module.styleduelAudioWasRunning = !!audio && audio.state == "running";
-            if (Module.styleduelAudioWasRunning) audio.suspend();
-        });
-    } else {
-        r.last = std::chrono::steady_clock::now();
-        EM_ASM({
-            var audio = Module.SDL2 && Module.SDL2.audioContext;
-            if (audio && Module.styleduelAudioWasRunning) audio.resume();
-        });
-    }
-    return EM_TRUE;
+// A phone hides the tab when the player switches away: the page's shell
+// suspends the sound then (web/shell.html), the browser stops the animation
+// frames, and on its return the game's clock goes on where it stood rather
+// than jumping by the time away.
+bool wasHiddenSinceLastFrame() {
+    return EM_ASM_INT({
+        var was = !!Module.styleduelWasHidden;
+        Module.styleduelWasHidden = false;
+        return was ? 1 : 0;
+    }) != 0;
 }
 
 void frame() {
     WebRun& r = run();
-    if (r.hidden) return;
+    if (wasHiddenSinceLastFrame()) r.last = std::chrono::steady_clock::now();
     if (!r.session) {
         if (!engine::browserStorageReady()) return;  // still reading the stored preferences
         std::string error;
@@ -138,7 +126,6 @@ int main() {
     options.assetsDir = "/data/assets";
     options.artDir = "/data/art";
     engine::startBrowserStorage();
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, visibilityChanged);
     emscripten_set_main_loop(frame, 0, true);
     return 0;
 }

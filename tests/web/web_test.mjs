@@ -73,7 +73,6 @@ try {
   check(coinsAfter > coinsBefore, `a whole contest played offline and paid (${coinsBefore} -> ${coinsAfter} coins)`);
 
   // A reload in the middle of the next contest keeps the wallet.
-  await until('the next contest', async () => (await game.scene(phone)) === 'PlayerSelection', 30);
   await until('the theme list', async () => {
     if (!(await tap(phone, 'AdCloseButton'))) await tap(phone, 'Start');
     await pause(700);
@@ -84,7 +83,13 @@ try {
   const coinsReloaded = await game.coins(phone);
   check(coinsReloaded === coinsAfter, `the wallet survived a reload mid-contest (${coinsAfter} -> ${coinsReloaded})`);
 
-  // A hidden tab stops the game's clock and its sound, and both go on after.
+  // A hidden tab stops the game's clock and its sound, and both go on after
+  // (with no full-screen ad up: an ad holds the game's clock itself).
+  await until('the app-open ad to close', async () => {
+    await tap(phone, 'AdCloseButton');
+    await pause(500);
+    return !(await game.active(phone, 'AdFullScreen'));
+  }, 40);
   const other = await browser.newPage();
   await other.bringToFront();
   await pause(300);
@@ -93,15 +98,17 @@ try {
     const audioHidden = await game.audio(phone);
     await pause(1500);
     const t1 = await game.time(phone);
-    await page.bringToFront();
-    await pause(1000);
-    const t2 = await game.time(phone);
-    check(t1 - t0 < 0.2 && t2 > t1 && audioHidden !== 'running',
+    check(t1 - t0 < 0.2 && audioHidden !== 'running',
           `a hidden tab holds the clock (${(t1 - t0).toFixed(2)} s passed) and the sound (${audioHidden})`);
+    await other.close();
+    await page.bringToFront();
+    await until('the tab to show again', async () => !(await phone.ask(() => document.hidden)), 20);
+    await until('the clock to go on in the tab shown again', async () => (await game.time(phone)) > t1, 20);
+    await until('the sound to go on', async () => (await game.audio(phone)) === 'running', 20);
   } else {
     console.log('web test: this Chromium does not hide a tab brought behind another; the hidden-tab check is skipped');
+    await other.close();
   }
-  await other.close();
   check(server.refused === 0, `nothing was asked of the network once it was off (${server.refused} requests)`);
   check(missing.length === 0, `no screen asked for a missing file${missing.length ? ': ' + missing.slice(0, 3).join('; ') : ''}`);
 } catch (e) {

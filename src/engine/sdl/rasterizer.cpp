@@ -58,12 +58,28 @@ PixelRect intersect(PixelRect a, PixelRect b) {
 }
 
 // A phone's page fills the whole screen: there the bars beside the 9:16
-// picture take the screen's background colour; a desktop window keeps them black.
+// picture take the screen's own background (its full-canvas picture, scaled
+// up to cover them, or else its colour); a desktop window keeps them black.
 #ifdef __EMSCRIPTEN__
 constexpr bool kBarsTakeTheBackground = true;
 #else
 constexpr bool kBarsTakeTheBackground = false;
 #endif
+
+// The screen's background picture: one of the first items, a plain picture
+// that covers the whole canvas, unturned and unclipped.
+const DrawItem* backdropOf(const DrawList& list) {
+    constexpr std::size_t kLookedAt = 4;
+    for (std::size_t i = 0; i < list.items.size() && i < kLookedAt; ++i) {
+        const DrawItem& item = list.items[i];
+        const bool covers = std::abs(item.center.x) + kCanvasWidth / 2 <= item.size.x / 2 + 1 &&
+                            std::abs(item.center.y) + kCanvasHeight / 2 <= item.size.y / 2 + 1;
+        if (item.kind == DrawItem::Kind::Sprite && item.sprite && item.rotation == 0 && !item.clip && covers &&
+            item.fillAmount >= 1 && item.color.a >= 1)
+            return &item;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -85,6 +101,7 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
     if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    if (kBarsTakeTheBackground && viewport != PixelRect{0, 0, outW, outH}) fillBars(list, outW, outH);
     SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
     if (bars) {
@@ -148,6 +165,27 @@ bool Rasterizer::outOfSight(const Frame& f) const {
     const PixelRect seen = clip_.value_or(PixelRect{0, 0, viewport_.w, viewport_.h});
     return f.center.x + rx < float(seen.x) || f.center.x - rx > float(seen.x + seen.w) ||
            f.center.y + ry < float(seen.y) || f.center.y - ry > float(seen.y + seen.h);
+}
+
+// The background picture scaled about the picture's centre until it covers
+// the whole output, so the bars show its edges carried on.
+void Rasterizer::fillBars(const DrawList& list, int outW, int outH) {
+    const DrawItem* backdrop = backdropOf(list);
+    if (!backdrop || viewport_.w <= 0 || viewport_.h <= 0) return;
+    const float k = std::max(float(outW) / viewport_.w, float(outH) / viewport_.h);
+    const float sx = viewport_.w / kCanvasWidth * k, sy = viewport_.h / kCanvasHeight * k;
+    const float w = backdrop->size.x * sx, h = backdrop->size.y * sy;
+    const float left = outW / 2.0f + (backdrop->center.x - backdrop->size.x / 2) * sx;
+    const float top = outH / 2.0f - (backdrop->center.y + backdrop->size.y / 2) * sy;
+    SDL_Texture* texture = sprites_.get(*backdrop->sprite, w, h).texture;
+    if (!texture) return;
+    SDL_Color c = toSdl(backdrop->color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Rect dst{int(std::lround(left)), int(std::lround(top)), int(std::lround(w)), int(std::lround(h))};
+    SDL_RenderCopyEx(
+        renderer_, texture, nullptr, &dst, 0, nullptr,
+        SDL_RendererFlip((backdrop->flipX ? SDL_FLIP_HORIZONTAL : 0) | (backdrop->flipY ? SDL_FLIP_VERTICAL : 0)));
 }
 
 void Rasterizer::drawSprite(const DrawItem& item) {

@@ -36,6 +36,7 @@ private:
         bool flipX = false, flipY = false;
     };
     bool setClip(const std::optional<Rect>& clip);
+    void fillBars(const DrawList& list, int outW, int outH);
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
