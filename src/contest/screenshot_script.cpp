@@ -3,12 +3,14 @@
 #include <string>
 
 #include "contest/look_layer.h"
+#include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/layout_math.h"
 #include "engine/particles.h"
+#include "engine/screen_notice.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
 #include "state/contest_reward.h"
@@ -33,6 +35,7 @@ void ScreenShot_Script::describe(Binder<ScreenShot_Script>& b) {
         .field("CoinBar", &S::CoinBar)
         .field("HomeBtn", &S::HomeBtn)
         .field("RateUsBtn", &S::RateUsBtn)
+        .field("SaveCardBtn", &S::SaveCardBtn)
         .field("DiamondBar", &S::DiamondBar)
         .field("RewardDiamond", &S::RewardDiamond)
         .field("Remarks_Array", &S::Remarks_Array)
@@ -40,6 +43,7 @@ void ScreenShot_Script::describe(Binder<ScreenShot_Script>& b) {
         .field("Btns", &S::Btns)
         .handler("Home_Btn", &S::Home_Btn)
         .handler("RateUs_Btn", &S::RateUs_Btn)
+        .handler("SaveCard_Btn", &S::SaveCard_Btn)
         .handler("StoreBack_Btn", &S::StoreBack_Btn);
 }
 REGISTER_COMPONENT(ScreenShot_Script)
@@ -98,6 +102,7 @@ Routine ScreenShot_Script::Results_Wait() {
     if (!Store_Panel->activeInHierarchy()) {
         HomeBtn->setActive(true);
         RateUsBtn->setActive(true);
+        SaveCardBtn->setActive(true);
     }
     co_await wait(4.5);
 
@@ -137,6 +142,8 @@ void ScreenShot_Script::payReward() {
     const std::string look =
         Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow()));
     const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn, look);
+    // The card shows what was paid, on a second visit too.
+    keptLook_ = Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), payment.reward, Lookbook::dateNow()));
     setLabel(RewardCoin->child(0), payment.reward.coins);
     setLabel(RewardDiamond->child(0), payment.reward.diamonds);
 }
@@ -166,8 +173,18 @@ Routine ScreenShot_Script::RateUs_Wait() {
     openLink(engine(), storePageLink(engine()));
 }
 
+void ScreenShot_Script::SaveCard_Btn() {
+    Engine& e = engine();
+    playSound(e, "BtnSound");
+    const auto look = Lookbook::decode(keptLook_);
+    if (!look) return;
+    const VersusCard::Saved saved =
+        VersusCard::save(VersusCard::draw(e, *look, e.find("Body")), VersusCard::picturesFolder());
+    showScreenNotice(e, saved.message);
+}
+
 void ScreenShot_Script::StoreBack_Btn() {
     playSound(engine(), "PreviewBtnSound");
     Store_Panel->setActive(false);
-    for (size_t i = 0; i < 2; ++i) Btns->child(i).setActive(true);
+    for (size_t i = 0; i < Btns->childCount(); ++i) Btns->child(i).setActive(true);
 }

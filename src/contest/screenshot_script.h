@@ -32,6 +32,7 @@ public:
     engine::Handle<engine::SceneObject> CoinBar;
     engine::Handle<engine::SceneObject> HomeBtn;
     engine::Handle<engine::SceneObject> RateUsBtn;
+    engine::Handle<engine::SceneObject> SaveCardBtn;
     engine::Handle<engine::SceneObject> DiamondBar;
     engine::Handle<engine::SceneObject> RewardDiamond;  // holds the diamond reward's label
     int Remark_No = 0;
@@ -40,7 +41,7 @@ public:
     int CoinsLose = 0;
     int DiamondWin = 0;
     engine::Handle<engine::SceneObject> Store_Panel;
-    engine::Handle<engine::SceneObject> Btns;  // its first two children return when the store closes
+    engine::Handle<engine::SceneObject> Btns;  // its buttons return when the store closes
 
     void start() override;
     // Runs once as the scene opens.
@@ -57,6 +58,8 @@ public:
     void Home_Btn();
     engine::Routine Home_Wait();
     void RateUs_Btn();
+    // Saves the versus card of this contest in the pictures folder; a notice says where.
+    void SaveCard_Btn();
     engine::Routine RateUs_Wait();
     void StoreBack_Btn();
 
@@ -66,4 +69,5 @@ private:
     bool won() const;
     void payReward();
     void launchFromCoin(const char* kind);
+    std::string keptLook_;  // this contest's look as the lookbook keeps it
 };

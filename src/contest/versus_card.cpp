@@ -171,7 +171,7 @@ Saved save(const DrawList& card, const fs::path& folder) {
             ::unlink(part.c_str());
             saved.ok = true;
             saved.file = file;
-            saved.message = "Card saved to " + file.string();
+            saved.message = "Card saved: " + (folder.filename() / file.filename()).string();
             engine::Log::write("card: saved to " + engine::printable(file.string()));
             return saved;
         }

@@ -219,6 +219,8 @@ inline constexpr Single kSingles[] = {
     {"UI/Btn_Claim", Form::Sprite},
     {"UI/Btn_RateUs", Form::Sprite},
     {"UI/Btn_MoreGames", Form::Sprite},
+    {"UI/Btn_SaveCard", Form::Sprite},
+    {"UI/Btn_Lookbook", Form::Sprite},
     {"UI/Btn_PrivacyPolicy", Form::Sprite},
     {"UI/Btn_Home", Form::Sprite},
     {"UI/Btn_Back", Form::Sprite},

@@ -702,6 +702,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                                                                    {"UI/Btn_Claim", "CLAIM", kGold},
                                                                    {"UI/Btn_RateUs", "RATE US", kBlue},
                                                                    {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
+                                                                   {"UI/Btn_SaveCard", "SAVE CARD", kPink},
+                                                                   {"UI/Btn_Lookbook", "LOOKBOOK", kTeal},
                                                                    {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
         for (const auto& [path, text, c] : texts) {
             std::string s = text;
