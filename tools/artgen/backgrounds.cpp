@@ -994,7 +994,7 @@ void officeMeetingRoom(cairo_t* cr, int mood, Rng& rng) {
     }
 }
 
-void officeLobby(cairo_t* cr, int mood, Rng& rng) {
+void officeLobby(cairo_t* cr, int mood, Rng& /*rng*/) {
     sky(cr, hex(0xf4efe6), hex(0xe0d8cc), 1300);
     // Lift doors, a logo wall and a reception counter.
     for (int i = 0; i < 2; ++i) {
