@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs.h"
+#include "state/lookbook.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
@@ -66,6 +67,39 @@ TEST(Autoplay, FiftyContestsFromAFreshInstallKeepTheWalletToTheBotsAccountAndRep
     const BotRun second = play(dir, "second", 50, 11);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.summaries, first.summaries);
+}
+
+// 250 contests in two runs on one store: the lookbook holds exactly the
+// last 200, newest first, each the contest the bot reported.
+TEST(Autoplay, TheLookbookKeepsTheLast200ContestsNewestFirstAcrossARestart) {
+    TempDir dir;
+    const BotRun first = play(dir, "book", 150, 11);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const BotRun second = play(dir, "book", 100, 12);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    std::vector<std::string> summaries = first.summaries;
+    summaries.insert(summaries.end(), second.summaries.begin(), second.summaries.end());
+    ASSERT_EQ(summaries.size(), 250u);
+
+    auto prefs = engine::SqlitePrefs::open(dir / "book.db");
+    ASSERT_TRUE(prefs);
+    const std::vector<Lookbook::Look> looks = Lookbook::newestFirst(*prefs);
+    ASSERT_EQ(looks.size(), 200u);
+    static const std::regex summary(
+        "contest [0-9]+: theme ([A-Za-z]+), scores ([0-9]+):([0-9]+), (won|lost), \\+([0-9]+) coins \\+([0-9]+) "
+        "diamonds, .*");
+    for (size_t i = 0; i < looks.size(); ++i) {
+        const std::string& line = summaries[summaries.size() - 1 - i];
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, summary)) << line;
+        const Lookbook::Look& look = looks[i];
+        EXPECT_EQ(look.fields.at("Theme_Selection"), m[1].str()) << "look " << i << " is not " << line;
+        EXPECT_EQ(look.playerScore, std::stoi(m[2])) << line;
+        EXPECT_EQ(look.rivalScore, std::stoi(m[3])) << line;
+        EXPECT_EQ(look.won, m[4] == "won") << line;
+        EXPECT_EQ(look.reward, (ContestReward::Reward{std::stoi(m[5]), std::stoi(m[6])})) << line;
+        EXPECT_FALSE(look.fields.at("Dress_Save").empty()) << "no dress kept for " << line;
+    }
 }
 
 // A menu whose play button has lost its handler: the bot taps it for a
