@@ -78,6 +78,7 @@ struct Spec {
     bool twoPiece;  // top and bottom in different colours
     bool tattered;  // ragged hem
     bool empire;    // waist seam under the bust
+    bool train;     // a floor-length skirt that sweeps out behind the feet
     int variant;    // how many earlier dresses of the theme share the skirt: sets its width and hem
 };
 
@@ -99,7 +100,7 @@ const ThemeOptions& options(Theme t) {
         {Skirt::Ball, Skirt::Mermaid, Skirt::ALine, Skirt::Tiered, Skirt::Ball, Skirt::Sheath, Skirt::HighLow},
         {Neck::Sweetheart, Neck::OffShoulder, Neck::V, Neck::Strapless, Neck::Halter, Neck::Square, Neck::High,
          Neck::OneShoulder},
-        {Sleeve::None, Sleeve::Cap, Sleeve::None, Sleeve::Long, Sleeve::Puff, Sleeve::None},
+        {Sleeve::None, Sleeve::Cap, Sleeve::Bell, Sleeve::Long, Sleeve::Puff, Sleeve::None},
         {Pattern::Lace, Pattern::Solid, Pattern::Sparkle, Pattern::Floral, Pattern::Lace, Pattern::Pleats},
         {Trim::Sash, Trim::Tulle, Trim::Flowers, Trim::Bow, Trim::Corset, Trim::Ruffle, Trim::None},
         {{hex(0xfbf8f4), hex(0xe8d9c0)},
@@ -260,6 +261,8 @@ Spec specFor(Theme theme, int n, int attempt) {
     if (s.skirt == Skirt::Shorts) s.hemY = CROTCH_Y + 60;
     if (s.skirt == Skirt::Pants || s.skirt == Skirt::WidePants) s.hemY = ANKLE_Y;
     if (s.skirt == Skirt::Mermaid || s.skirt == Skirt::Ball) s.hemY = kFloor;
+    // Wedding whites are told apart by their shape: every other floor-length gown has a train.
+    s.train = theme == Theme::Wedding && s.hemY >= kFloor && n % 2 == 1;
     if (s.skirt == Skirt::Skater && s.hemY > kKnee) s.hemY = kMini + 30;
     // A high neck in Egypt is a broad beaded collar over one fabric, never a
     // turtleneck over a skirt, which reads as office wear.
@@ -1032,6 +1035,24 @@ void drawDress(cairo_t* cr, Theme theme, int n) {
     Rng rng("fabric" + std::to_string(int(theme)) + "_" + std::to_string(n));
     const Rgb bottom = s.fabric.main;
     if (s.trim == Trim::Cape || s.trim2 == Trim::Cape) cape(cr, shade(s.fabric.accent, 0.05));
+    if (s.train) {
+        // The train pools behind the hem, longer on one side, edged in the accent.
+        // Kept inside the rig canvas, which a ball gown already nearly fills.
+        const double hw = skirtHalf(s, s.hemY), left = std::max(12.0, AX - hw * 1.7),
+                     right = std::min(rig::kCanvasWidth - 12.0, AX + hw * 1.3),
+                     low = std::min(s.hemY + 40, rig::kCanvasHeight - 10.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, AX - hw * 0.8, s.hemY - 140);
+        cairo_curve_to(cr, (AX - hw + left) / 2, s.hemY - 40, left, s.hemY, left + 10, low - 14);
+        cairo_curve_to(cr, AX - hw * 0.6, low, AX + hw * 0.8, low, right - 8, low - 18);
+        cairo_curve_to(cr, right, s.hemY - 10, (AX + hw + right) / 2, s.hemY - 60, AX + hw * 0.8, s.hemY - 140);
+        cairo_close_path(cr);
+        linearFill(cr, 0, s.hemY - 140, 0, low, {{0, shade(s.fabric.main, 0.04)}, {1, shade(s.fabric.main, 0.12)}},
+                   true);
+        setColour(cr, shade(s.fabric.accent, 0.2));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
     // Sleeves sit behind the bodice so the shoulder seam is hidden.
     if (s.sleeve != Sleeve::None) {
         for (int side : {-1, 1}) {
