@@ -168,7 +168,7 @@ void handOutline(cairo_t* cr, int s) {
 }
 
 void armPath(cairo_t* cr, int s) {
-    const double y0 = SHOULDER_Y, cx = AX + s * 116, hy = SHOULDER_Y + 256;
+    const double y0 = SHOULDER_Y;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, AX + s * 70, y0 + 60);
     smoothThrough(cr, {{AX + s * 70, y0 + 60},
