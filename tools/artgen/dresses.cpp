@@ -1124,7 +1124,7 @@ void drawDress(cairo_t* cr, Theme theme, int n) {
 void drawDefaultDress(cairo_t* cr) {
     Spec s{Neck::Square,   Sleeve::None, Skirt::ALine, kKnee - 40,
            Pattern::Solid, Trim::None,   Trim::None,   {hex(0xf2eef6), hex(0xc8b8e0)},
-           hex(0xf2eef6),  false,        false,        false,        0};
+           hex(0xf2eef6),  false,        false,        false,        false,        0};
     Rng rng("DressDefault");
     skirtPath(cr, s, rng);
     paintFabric(cr, s, s.fabric.main, WAIST_Y, s.hemY + 20, rng);
