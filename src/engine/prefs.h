@@ -204,7 +204,7 @@ public:
     std::string notSavingReason() const override;
     std::vector<std::string> list(std::string_view name) const override { return values_.list(name); }
 
-    std::size_t unsavedCount() const { return unsaved_.size(); }
+    std::size_t unsavedCount() const { return unsaved_.size() + unsavedEntries_.size(); }
     bool canSave() const { return db_ != nullptr; }
     // The value of a PRAGMA as this store's own connection sees it, so a
     // check can read how it commits ("synchronous", "journal_mode").
@@ -236,6 +236,7 @@ private:
     MemoryPrefs values_;
     std::set<std::string, std::less<>> refusedLists_;  // found foreign at open: never written
     std::set<std::string, std::less<>> unsaved_;
+    std::vector<PrefAppend> unsavedEntries_;  // list entries a refused commit held, written with the next
     std::string lastError_;
     std::string readOnlyReason_;  // why no writer is open, or "" while one is
     int lockFd_ = -1;

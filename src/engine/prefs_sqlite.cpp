@@ -775,9 +775,12 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
     bool ok = true;
     for (const std::string& key : unsaved_) ok = ok && upsert(key, values_.lookup(key));
     for (const PrefWrite& w : writes) ok = ok && upsert(w.key, valueOf(w));
-    for (const PrefAppend& entry : pending.appends())
-        if (!refusedLists_.contains(entry.list))
-            ok = ok && upsert(listSchemaKey(entry.list), kListSchemaVersion) && appendOnDisk(entry);
+    // Entries an earlier write could not store go first, in the order they were made.
+    for (const std::vector<PrefAppend>* entries :
+         std::array<const std::vector<PrefAppend>*, 2>{&unsavedEntries_, &pending.appends()})
+        for (const PrefAppend& entry : *entries)
+            if (!refusedLists_.contains(entry.list))
+                ok = ok && upsert(listSchemaKey(entry.list), kListSchemaVersion) && appendOnDisk(entry);
     ok = ok && step(commit_);
     if (!ok) {
         if (!sqlite3_get_autocommit(db_)) step(rollback_);
@@ -794,7 +797,9 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
     std::size_t earlier = 0;
     for (const std::string& key : unsaved_)
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) ++earlier;
+    earlier += unsavedEntries_.size();
     unsaved_.clear();
+    unsavedEntries_.clear();
     if (earlier > 0)
         Log::write("prefs: saved " + std::to_string(earlier) + " values that earlier writes could not store");
     persistBrowserStorage();
@@ -852,7 +857,10 @@ bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, cons
     PrefsChange inMemory([this](std::string_view key) { return values_.lookup(key); });
     if (!change(inMemory)) return false;
     const std::vector<PrefWrite> writes = inMemory.writes();
-    for (const PrefAppend& entry : inMemory.appends()) values_.appendTo(entry);
+    for (const PrefAppend& entry : inMemory.appends()) {
+        values_.appendTo(entry);
+        if (db_ || writerAwaited_) unsavedEntries_.push_back(entry);
+    }
     for (const PrefWrite& w : writes) {
         values_.store(w.key, valueOf(w));
         if (db_ || writerAwaited_) unsaved_.emplace(w.key);

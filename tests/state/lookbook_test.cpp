@@ -12,6 +12,7 @@
 #include "state/game_manager.h"
 #include "state/lookbook.h"
 #include "state/stored_keys.h"
+#include "support/file_size_limit.h"
 #include "support/fresh_record.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -182,6 +183,29 @@ TEST(Lookbook, AForeignOrLaterTableIsRefusedWithOneLineAndLeftAsItIs) {
         EXPECT_EQ(reopened->getInt("ListSchema.lookbook"), std::string(c.why) == "a later version" ? 2 : 1)
             << "the refused table's version is never overwritten";
     }
+}
+
+TEST(Lookbook, ALookTheDiskRefusedIsSavedWithTheNextWriteLikeItsReward) {
+    testing_support::TempDir dir;
+    const auto file = dir / "prefs.db";
+    auto prefs = SqlitePrefs::open(file);
+    ASSERT_TRUE(prefs);
+    playContest(*prefs, 1);
+    {
+        testing_support::FileSizeLimit full(0);
+        playContest(*prefs, 2);
+        EXPECT_EQ(Lookbook::newestFirst(*prefs).size(), 2u) << "shown for the rest of the run";
+    }
+    prefs->setInt("AnyOtherWrite", 1);
+    EXPECT_EQ(prefs->unsavedCount(), 0u);
+    prefs.reset();
+    auto reopened = SqlitePrefs::open(file);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->getInt(StoredKeys::CoinsTotal), 3);
+    const auto looks = Lookbook::newestFirst(*reopened);
+    ASSERT_EQ(looks.size(), 2u) << "the reward reached the disk without its look";
+    EXPECT_EQ(looks[0].date, "contest 2");
+    EXPECT_EQ(looks[1].date, "contest 1");
 }
 
 TEST(Lookbook, UnreadableEntriesAreLeftOutWithOneLine) {
