@@ -319,19 +319,33 @@ TEST(WindowSizeFile, IsWrittenInPlaceOfALinkNeverThroughIt) {
     EXPECT_EQ(entries, 2u) << "a temporary file was left behind";
 }
 
-// A size no display here can show opens within the display's usable area.
-TEST(WindowSizeFile, AHugeRememberedSizeOpensWithinTheDisplay) {
-    TempDir dir;
-    const auto sizeFile = dir / "window-size.txt";
-    testing_support::writeFile(sizeFile, "16384 16384\n");
-    auto w = sdl::SdlWindow::open(270, 480, "Style Duel test", sizeFile);
-    if (!w) GTEST_SKIP() << "no display here (run under xvfb-run)";
-    SDL_Rect usable{};
-    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
-    int width = 0, height = 0;
-    SDL_GetWindowSize(w->sdlWindow(), &width, &height);
-    EXPECT_LE(width, usable.w);
-    EXPECT_LE(height, usable.h);
+// A size no display here can show, remembered or asked for (the game's
+// portrait size on a phone's small screen), opens within the display's
+// usable area, still portrait.
+TEST(WindowSizeFile, ASizeLargerThanTheDisplayOpensWithinIt) {
+    struct Row {
+        const char* remembered;  // the size file's text; empty: no size file
+        int askedW, askedH;
+    } rows[] = {{"16384 16384\n", 270, 480}, {"", 2160, 3840}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.remembered);
+        TempDir dir;
+        const auto sizeFile = dir / "window-size.txt";
+        if (*row.remembered) {
+            testing_support::writeFile(sizeFile, row.remembered);
+        }
+        auto w = sdl::SdlWindow::open(row.askedW, row.askedH, "Style Duel test", sizeFile);
+        if (!w) GTEST_SKIP() << "no display here (run under xvfb-run)";
+        SDL_Rect usable{};
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+        int width = 0, height = 0;
+        SDL_GetWindowSize(w->sdlWindow(), &width, &height);
+        EXPECT_LE(width, usable.w);
+        EXPECT_LE(height, usable.h);
+        if (!*row.remembered) {
+            EXPECT_NEAR(double(height) / width, 16.0 / 9.0, 0.01) << width << "x" << height;
+        }
+    }
 }
 
 }  // namespace

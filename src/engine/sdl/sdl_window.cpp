@@ -27,8 +27,9 @@ std::optional<std::pair<int, int>> SdlWindow::rememberedSize(const std::filesyst
 
 namespace {
 
-// A remembered size larger than the display's usable area (a file from
-// another screen, or written by hand) shrinks to fit it, keeping its shape.
+// A size larger than the display's usable area (a phone's small screen, or a
+// remembered size from another screen or written by hand) shrinks to fit it,
+// keeping its portrait shape.
 std::pair<int, int> fitToDisplay(int width, int height) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {width, height};
@@ -56,7 +57,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    if (remembered) std::tie(width, height) = fitToDisplay(remembered->first, remembered->second);
+    if (remembered) std::tie(width, height) = *remembered;
+    std::tie(width, height) = fitToDisplay(width, height);
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, width),
                          std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
