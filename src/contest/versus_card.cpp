@@ -155,6 +155,10 @@ Saved save(const DrawList& card, const fs::path& folder) {
         engine::Log::write("card: not saved in " + engine::printable(folder.string()) + ": " + engine::printable(why));
         return saved;
     };
+#ifdef __EMSCRIPTEN__
+    // The page's files live in memory: a card written there would reach no one.
+    return fail("the page cannot save cards yet");
+#endif
     if (folder.empty()) return fail("no pictures folder (no home folder)");
     std::error_code ec;
     fs::create_directories(folder, ec);
