@@ -26,7 +26,11 @@ std::string usageText() {
     return "usage: styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]\n"
            "                 [--script FILE] [--screenshot PATH] [--ad-server URL]\n"
            "                 [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]\n"
+           "                 [--backup FILE | --restore FILE]\n"
            "\n"
+           "  --backup FILE             write the whole save to FILE (a new file) and exit\n"
+           "  --restore FILE            check the backup FILE, replace the save with it and exit;\n"
+           "                            the save replaced is kept as a backup beside the store\n"
            "  --exit-after-first-frame  open the window, present its first frame, print\n"
            "                            \"first frame presented\" and exit (a plain windowed run only)\n";
 }
@@ -87,6 +91,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) break;
         } else if (a == "--art") {
             if (!value(o.artDir)) break;
+        } else if (a == "--backup") {
+            if (!value(o.backupPath)) break;
+        } else if (a == "--restore") {
+            if (!value(o.restorePath)) break;
         } else {
             r.error = "unknown option '" + a + "'";
             break;
@@ -94,5 +102,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && o.exitAfterFirstFrame && (o.headless || !o.scriptPath.empty() || o.autoplay > 0))
         r.error = "--exit-after-first-frame is for a plain windowed run, not with --headless, --script or --autoplay";
+    if (r.error.empty() && !o.backupPath.empty() && !o.restorePath.empty())
+        r.error = "--backup and --restore cannot be given together";
     return r;
 }

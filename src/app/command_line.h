@@ -2,6 +2,7 @@
 // styleduel [--headless] [--seed N] [--prefs PATH] [--quit-after SECONDS]
 //           [--script FILE] [--screenshot PATH] [--ad-server URL]
 //           [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]
+//           [--backup FILE | --restore FILE]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct Options {
     // (how start-up time is measured from outside).
     bool exitAfterFirstFrame = false;
     bool help = false;
+    // Write the save to a new file, or replace it with a backup's, and exit.
+    std::string backupPath;
+    std::string restorePath;
 };
 
 struct ParseResult {

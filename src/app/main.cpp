@@ -13,6 +13,7 @@
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "app/save_commands.h"
 #include "app/script_runner.h"
 #include "engine/log.h"
 
@@ -109,6 +110,7 @@ int runGame(int argc, char** argv) {
         return 2;
     }
     int code = 0;
+    if (runSaveCommand(*session, options, &code)) return code;
     if (options.autoplay > 0) code = Autoplay(*session, options.autoplay).run();
     else if (!options.scriptPath.empty()) code = runScript(*session, options.scriptPath);
     else code = runWithoutScript(*session, options);

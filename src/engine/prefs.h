@@ -52,9 +52,15 @@ public:
     // list name or a keep below 1 is ignored.
     void append(std::string_view list, std::string_view entry, int keep);
     const std::vector<PrefAppend>& appends() const { return appends_; }
+    // The change replaces the whole store (a restored save): every value and
+    // list entry is dropped in the same transaction, before this change's
+    // writes and appends. Reads then see only what the change set.
+    void replaceAll();
+    bool replacesAll() const { return replacesAll_; }
 
 private:
     Reader read_;
+    bool replacesAll_ = false;
     std::vector<PrefAppend> appends_;
     std::map<std::string, std::variant<int, std::string>, std::less<>> pending_;
 };
@@ -132,6 +138,7 @@ public:
     void store(std::string_view key, PrefValue value);
     void appendTo(const PrefAppend& entry);
     void clearList(std::string_view name) { lists_.erase(std::string(name)); }
+    void erase(std::string_view key);
 
 private:
     std::map<std::string, PrefValue, std::less<>> values_;
@@ -224,6 +231,9 @@ private:
     bool transact(const std::function<bool(PrefsChange&)>& change, const std::string& what);
     Outcome commitOnce(const std::function<bool(PrefsChange&)>& change, std::vector<std::string>& keys);
     bool appendOnDisk(const PrefAppend& entry);
+    // Inside the open transaction: every value and list entry dropped but
+    // those of lists found foreign at open; the keys dropped are returned.
+    bool emptyOnDisk(std::vector<std::string>& dropped);
     bool step(sqlite3_stmt* statement);
 
     std::filesystem::path path_;

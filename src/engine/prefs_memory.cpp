@@ -24,7 +24,13 @@ void Prefs::notifyWritten(std::string_view key) const {
 PrefValue PrefsChange::lookup(std::string_view key) const {
     if (auto it = pending_.find(key); it != pending_.end())
         return std::visit([](const auto& value) { return PrefValue(value); }, it->second);
-    return read_(key);
+    return replacesAll_ ? PrefValue() : read_(key);
+}
+
+void PrefsChange::replaceAll() {
+    replacesAll_ = true;
+    pending_.clear();
+    appends_.clear();
 }
 
 int PrefsChange::getInt(std::string_view key) const {
@@ -95,8 +101,16 @@ void MemoryPrefs::setMany(const std::vector<PrefWrite>& writes) {
 bool MemoryPrefs::update(const std::function<bool(PrefsChange&)>& change) {
     PrefsChange pending([this](std::string_view key) { return lookup(key); });
     if (!change(pending)) return false;
+    std::vector<std::string> dropped;
+    if (pending.replacesAll()) {
+        for (const auto& [key, value] : values_) dropped.push_back(key);
+        values_.clear();
+        lists_.clear();
+    }
     for (const PrefAppend& entry : pending.appends()) appendTo(entry);
     setMany(pending.writes());
+    for (const std::string& key : dropped)
+        if (!values_.contains(key)) notifyWritten(key);
     return true;
 }
 
@@ -117,6 +131,10 @@ void MemoryPrefs::appendTo(const PrefAppend& entry) {
     auto& list = lists_[entry.list];
     list.push_back(entry.entry);
     while (list.size() > static_cast<std::size_t>(entry.keep)) list.pop_front();
+}
+
+void MemoryPrefs::erase(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
 }
 
 void MemoryPrefs::store(std::string_view key, PrefValue value) {

@@ -773,11 +773,16 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
         return step(upsert_);
     };
     bool ok = true;
-    for (const std::string& key : unsaved_) ok = ok && upsert(key, values_.lookup(key));
+    std::vector<std::string> dropped;
+    if (pending.replacesAll()) ok = emptyOnDisk(dropped);
+    else
+        for (const std::string& key : unsaved_) ok = ok && upsert(key, values_.lookup(key));
     for (const PrefWrite& w : writes) ok = ok && upsert(w.key, valueOf(w));
-    // Entries an earlier write could not store go first, in the order they were made.
-    for (const std::vector<PrefAppend>* entries :
-         std::array<const std::vector<PrefAppend>*, 2>{&unsavedEntries_, &pending.appends()})
+    // Entries an earlier write could not store go first, in the order they
+    // were made; a change replacing the whole store drops them with the rest.
+    const std::vector<PrefAppend> none;
+    for (const std::vector<PrefAppend>* entries : std::array<const std::vector<PrefAppend>*, 2>{
+             pending.replacesAll() ? &none : &unsavedEntries_, &pending.appends()})
         for (const PrefAppend& entry : *entries)
             if (!refusedLists_.contains(entry.list))
                 ok = ok && upsert(listSchemaKey(entry.list), kListSchemaVersion) && appendOnDisk(entry);
@@ -785,6 +790,11 @@ SqlitePrefs::Outcome SqlitePrefs::commitOnce(const std::function<bool(PrefsChang
     if (!ok) {
         if (!sqlite3_get_autocommit(db_)) step(rollback_);
         return Outcome::Failed;
+    }
+    for (const std::string& key : dropped) {
+        values_.erase(key);
+        if (key.starts_with(kListSchemaPrefix)) values_.clearList(std::string_view(key).substr(kListSchemaPrefix.size()));
+        keys.push_back(key);
     }
     for (const PrefWrite& w : writes) {
         values_.store(w.key, valueOf(w));
@@ -837,6 +847,32 @@ bool SqlitePrefs::appendOnDisk(const PrefAppend& entry) {
                [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 1, entry.keep); });
 }
 
+bool SqlitePrefs::emptyOnDisk(std::vector<std::string>& dropped) {
+    for (const std::string& key : values_.keysStartingWith({})) {
+        if (key.starts_with(kListSchemaPrefix)) {
+            const std::string list = key.substr(kListSchemaPrefix.size());
+            if (refusedLists_.contains(list)) continue;
+            const std::string sql = "DELETE FROM " + listTable(list);
+            if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                lastError_ = sqlite3_errmsg(db_);
+                return false;
+            }
+        }
+        Statement statement;
+        if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &statement.stmt, nullptr) != SQLITE_OK) {
+            lastError_ = sqlite3_errmsg(db_);
+            return false;
+        }
+        sqlite3_bind_text(statement.stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (sqlite3_step(statement.stmt) != SQLITE_DONE) {
+            lastError_ = sqlite3_errmsg(db_);
+            return false;
+        }
+        dropped.push_back(key);
+    }
+    return true;
+}
+
 bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, const std::string& what) {
     if (!db_ && writerAwaited_) retryWriter();
     std::vector<std::string> keys;
@@ -856,6 +892,12 @@ bool SqlitePrefs::transact(const std::function<bool(PrefsChange&)>& change, cons
     // goes on with what it showed, and is written again with the next write.
     PrefsChange inMemory([this](std::string_view key) { return values_.lookup(key); });
     if (!change(inMemory)) return false;
+    // A whole store replaced only in memory would be lost at the next start
+    // while the player was told it took: refused instead.
+    if (inMemory.replacesAll()) {
+        Log::write("prefs: the store could not be replaced: " + lastError_);
+        return false;
+    }
     const std::vector<PrefWrite> writes = inMemory.writes();
     for (const PrefAppend& entry : inMemory.appends()) {
         values_.appendTo(entry);
