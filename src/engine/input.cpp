@@ -26,13 +26,14 @@ ScrollView* owningScroll(SceneObject* target) {
     return nullptr;
 }
 
+}  // namespace
+
 bool isRaycastTarget(const SceneObject& o) {
     if (auto* img = o.getComponent<Image>(); img && img->enabled() && img->raycastTarget) return true;
     if (auto* b = o.getComponent<Button>(); b && b->enabled()) return true;
     if (auto* box = o.getComponent<BoxCollider>(); box && box->enabled()) return true;
     return false;
 }
-}  // namespace
 
 void Input::setLastTapped(SceneObject* o) { lastTapped_ = o ? o->handle() : Handle<SceneObject>(); }
 

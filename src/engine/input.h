@@ -18,6 +18,10 @@ class Component;
 class Button;
 class ScrollView;
 
+// Whether a tap over o stops at o (an enabled raycast image, button or
+// collider) rather than passing to what lies below.
+bool isRaycastTarget(const SceneObject& o);
+
 struct Hit {
     SceneObject* target = nullptr;  // the raycast target or collider object hit
     Button* button = nullptr;       // the button that would get the tap, if any
