@@ -140,8 +140,10 @@ Signature signatureOf(const Rgba& img) {
 // The least differences allowed between two items of one category. Item
 // pictures must differ in how they look; the wardrobe's objects (not the
 // makeup, whose swatches share the face) also in their outline.
-constexpr float kMinLook = 2.0f;
-constexpr float kMinShape = 0.75f;
+// The closest pairs of the pack: look 2.79 (BlushOn icons), outline 0.84
+// (Earing_3 and Earing_38).
+constexpr float kMinLook = 2.5f;
+constexpr float kMinShape = 0.8f;
 
 struct Category {
     std::string prefix;  // resource path up to the item number
