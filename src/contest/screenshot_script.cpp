@@ -39,6 +39,7 @@ void ScreenShot_Script::describe(Binder<ScreenShot_Script>& b) {
         .field("DiamondBar", &S::DiamondBar)
         .field("RewardDiamond", &S::RewardDiamond)
         .field("Remarks_Array", &S::Remarks_Array)
+        .field("LostRemarks_Array", &S::LostRemarks_Array)
         .field("Store_Panel", &S::Store_Panel)
         .field("Btns", &S::Btns)
         .handler("Home_Btn", &S::Home_Btn)
@@ -112,8 +113,9 @@ Routine ScreenShot_Script::Results_Wait() {
 void ScreenShot_Script::RandomRemarks_Fun() {
     Engine& e = engine();
     Remark_No = drawNoRepeat(e.random(), e.prefs(), StoredKeys::Draws::RemarkNo);
+    const auto& table = won() ? Remarks_Array : LostRemarks_Array;
     const auto index = static_cast<size_t>(Remark_No);
-    e.require("Remarks").component<Image>().sprite = index < Remarks_Array.size() ? Remarks_Array[index] : nullptr;
+    e.require("Remarks").component<Image>().sprite = index < table.size() ? table[index] : nullptr;
 }
 
 void ScreenShot_Script::RebuildLook_fun() {

@@ -1,6 +1,7 @@
 #pragma once
 // The results screen: the player's finished look rebuilt from the shared
-// state record, the final style score, a remark that never repeats, the
+// state record, the final style score, a remark that never repeats and
+// follows the verdict, the
 // contest's reward paid once with coins and diamonds flying to the bars,
 // then Home (back to player selection) and Rate us. Its store panel's packs
 // are a StoreScript on the panel.
@@ -36,7 +37,10 @@ public:
     engine::Handle<engine::SceneObject> DiamondBar;
     engine::Handle<engine::SceneObject> RewardDiamond;  // holds the diamond reward's label
     int Remark_No = 0;
+    // A remark table per outcome, indexed by remark number: praise after a
+    // win, kind words after a loss, so the remark never contradicts the verdict.
     std::vector<const engine::Sprite*> Remarks_Array;
+    std::vector<const engine::Sprite*> LostRemarks_Array;
     int CoinsWin = 0;
     int CoinsLose = 0;
     int DiamondWin = 0;

@@ -2,13 +2,17 @@
 // the remark; the look rebuilt from the record; what appears when.
 #include "results_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "contest/screenshot_script.h"
 #include "engine/collect_items.h"
 #include "state/stored_keys.h"
 #include "support/taps.h"
+#include "support/temp_dir.h"
 #include "uikit/wallet_bar.h"
 
 using namespace engine;
@@ -16,6 +20,30 @@ using namespace results_test;
 using testing_support::tapThroughInput;
 
 namespace {
+
+// The results controller's entry in the shipped scene file, read as plain JSON.
+std::optional<nlohmann::json> shippedController(const nlohmann::json& node) {
+    if (node.is_object() && node.value("type", "") == "ScreenShot_Script") return node;
+    if (node.is_structured())
+        for (const auto& child : node)
+            if (auto found = shippedController(child)) return found;
+    return std::nullopt;
+}
+
+// A remark table's sprite names as the screen shows them (the last part of
+// each art path).
+std::set<std::string> remarkTable(const char* field) {
+    const auto scene = nlohmann::json::parse(
+        testing_support::readFile(testing_support::sourceAssets() / "scenes/ScreenShotScene.json"));
+    const auto controller = shippedController(scene);
+    std::set<std::string> names;
+    if (!controller) return names;
+    for (const auto& path : controller->value(field, nlohmann::json::array())) {
+        const std::string p = path.get<std::string>();
+        names.insert(p.substr(p.rfind('/') + 1));
+    }
+    return names;
+}
 
 TEST_F(Results, AWinAndALossPayTheirRangesAndTheLabelsShowExactlyWhatWasCredited) {
     struct Case {
@@ -99,6 +127,39 @@ TEST_F(Results, TheRemarkNeverRepeatsFromOneVisitToTheNextAndIsNeverTheFirstAfte
         EXPECT_NE(remark, previous);
         EXPECT_EQ(spriteOf("Remarks"), "Remark_" + std::to_string(remark + 1));
         previous = remark;
+    }
+}
+
+// Praise after a win, kind words after a loss, over many seeded visits with
+// the outcome changing between them: a remark from the other outcome's table
+// (a "Stunning!" after a loss) is the fault.
+TEST_F(Results, TheRemarkAlwaysComesFromTheTableOfTheVerdict) {
+    const std::set<std::string> praise = remarkTable("Remarks_Array");
+    const std::set<std::string> kind = remarkTable("LostRemarks_Array");
+    ASSERT_EQ(praise.size(), 3u);
+    ASSERT_EQ(kind.size(), 3u);
+    for (const std::string& name : praise) EXPECT_FALSE(kind.count(name)) << name << " is in both tables";
+
+    struct Finish {
+        int mine, theirs;
+    };
+    const Finish finishes[] = {{9, 5}, {5, 9}, {6, 7}, {8, 6}, {7, 5}, {5, 8}, {6, 9}};
+    for (uint64_t seed : {1u, 7u, 4242u, 90001u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        testing_support::freshGameManager();
+        t = std::make_unique<testing_support::TestEngine>(testing_support::sourceAssets(), seed);
+        std::set<std::string> shownAfterWin, shownAfterLoss;
+        for (int visit = 0; visit < 50; ++visit) {
+            const Finish& f = finishes[(visit * 3 + seed) % std::size(finishes)];
+            open(f.mine, f.theirs);
+            const std::string shown = spriteOf("Remarks");
+            const bool won = f.mine > f.theirs;
+            EXPECT_TRUE((won ? praise : kind).count(shown))
+                << "visit " << visit << " " << f.mine << ":" << f.theirs << " showed " << shown;
+            (won ? shownAfterWin : shownAfterLoss).insert(shown);
+        }
+        EXPECT_EQ(shownAfterWin, praise) << "every praise is drawn";
+        EXPECT_EQ(shownAfterLoss, kind) << "every kind word is drawn";
     }
 }
 

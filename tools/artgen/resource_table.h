@@ -93,6 +93,7 @@ inline const Family kOtherFamilies[] = {
     {"RandomChar/Opponent_", 23, Form::Sprite, false},
     {"Names_Char/Name", 11, Form::Sprite, false},
     {"Remarks/Remark_", 3, Form::Sprite, false},
+    {"Remarks/LostRemark_", 3, Form::Sprite, false},
     {"Particles/Streamer_", 4, Form::Sprite, false},
     {"Bowl/Bowl_", 6, Form::Sprite, false},
 };

@@ -1294,16 +1294,30 @@ Canvas drawNameLabel(int n) {
     return cv;
 }
 
-Canvas drawRemark(int n) {
-    const char* words[] = {"Fabulous!", "Gorgeous!", "Stunning!"};
+namespace {
+
+Canvas remarkCanvas(const char* words) {
     Canvas cv(760, 240);
-    drawText(cv.cr(), words[(n - 1) % 3], 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
+    drawText(cv.cr(), words, 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
     for (int i = 0; i < 4; ++i) {
         sparklePath(cv.cr(), 40 + i * 226, 30 + (i % 2) * 170, 18);
         setColour(cv.cr(), kGold);
         cairo_fill(cv.cr());
     }
     return cv;
+}
+
+}  // namespace
+
+Canvas drawRemark(int n) {
+    const char* words[] = {"Fabulous!", "Gorgeous!", "Stunning!"};
+    return remarkCanvas(words[(n - 1) % 3]);
+}
+
+// Kind words for a lost contest: praise would read as mockery after a loss.
+Canvas drawLostRemark(int n) {
+    const char* words[] = {"So close!", "Nice try!", "Next time!"};
+    return remarkCanvas(words[(n - 1) % 3]);
 }
 
 Canvas drawStreamer(int n) {
