@@ -1,9 +1,11 @@
 # The window tests need a display: where xvfb-run exists, run them (and the
 # windowed game) under a virtual one. Elsewhere they report themselves skipped.
+# The display is the canvas's size, so every window a test asks for fits it
+# and keeps its size (a larger one shrinks to the display, as on a phone).
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN)
   add_test(NAME backends.window_under_xvfb
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24"
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
             $<TARGET_FILE:test_backends> --gtest_filter=Window*
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   # Mesa's GL driver leaves allocations behind when it unloads, which the
@@ -19,7 +21,7 @@ if(XVFB_RUN)
   # The whole game in a window, played by SDL events, in a process of its own:
   # the window-manager test after it in one process does not finish under ctest.
   add_test(NAME backends.game_window_under_xvfb
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24"
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
             $<TARGET_FILE:test_backends> --gtest_filter=GameWindow*
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   get_test_property(backends.window_under_xvfb ENVIRONMENT window_environment)
