@@ -16,9 +16,10 @@ using testing_support::writeFile;
 
 namespace {
 
+// v's low bytes first, padded with zero bytes past its eight.
 std::string le(uint64_t v, int bytes) {
     std::string s;
-    for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xff);
+    for (int i = 0; i < bytes; ++i) s += char(i < 8 ? (v >> (8 * i)) & 0xff : 0);
     return s;
 }
 
