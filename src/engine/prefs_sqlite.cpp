@@ -245,7 +245,10 @@ Inspection inspect(const fs::path& path, ReadMode mode, MemoryPrefs& out) {
         if (rc != SQLITE_DONE) return failure(db, rc);
         if (unreadable > 1) usable.skipped += " and " + std::to_string(unreadable - 1) + " more";
     }
-    for (const auto& [list, layout] : listTables) {
+    for (const auto& table : listTables) {
+        // Named, not bound: the page's compiler cannot capture a structured binding.
+        const auto& list = table.first;
+        const auto& layout = table.second;
         auto refuse = [&](const std::string& why) {
             usable.refusedLists.insert(list);
             usable.listLines.push_back("prefs: the list \"" + printable(list, 40) + "\" in " + shown(path) + " " + why +
