@@ -82,8 +82,8 @@ public:
             if (!t) continue;
             SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(t, c.color.a);
-            SDL_RenderCopyExF(renderer_, t, c.source ? &*c.source : nullptr, &c.dst, c.angle, c.pivot ? &*c.pivot : nullptr,
-                              c.flip);
+            SDL_RenderCopyExF(renderer_, t, c.source ? &*c.source : nullptr, &c.dst, c.angle,
+                              c.pivot ? &*c.pivot : nullptr, c.flip);
         }
     }
 
@@ -129,7 +129,8 @@ private:
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(loaded);
         if (!argb) return out;
-        const int w = std::clamp(int(std::ceil(drawn.x)), 1, argb->w), h = std::clamp(int(std::ceil(drawn.y)), 1, argb->h);
+        const int w = std::clamp(int(std::ceil(drawn.x)), 1, argb->w),
+                  h = std::clamp(int(std::ceil(drawn.y)), 1, argb->h);
         SDL_Surface* shrunk = argb;
         if (w != argb->w || h != argb->h) {
             shrunk = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -16,14 +16,14 @@
 #include <string>
 
 #include "bare_sdl_scene.h"
-#include "frame_difference.h"
-#include "frame_times_reporter.h"
 #include "engine/backends.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sdl/software_renderer.h"
+#include "frame_difference.h"
+#include "frame_times_reporter.h"
 #include "render_bench_scene.h"
 
 using namespace engine;

@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "bare_sdl_frame.h"
-#include "frame_difference.h"
-#include "frame_times_reporter.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/resources.h"
 #include "engine/sdl/software_renderer.h"
+#include "frame_difference.h"
+#include "frame_times_reporter.h"
 #include "studio_bench_setup.h"
 
 using namespace engine;
@@ -227,9 +227,9 @@ int main(int argc, char** argv) {
                                 [](const DrawItem& d) { return d.kind == DrawItem::Kind::Text; }));
     gFrame = bareListOf(list);
     gClear = bytesOf(list.clear);
-    std::printf("studio: the engine's frame differs from the naive bare one in %.3f%% of pixels, from the fair one in %.3f%%\n",
-                differingPixels(*e, bare_sdl::Images::AsFiles) * 100,
-                differingPixels(*e, bare_sdl::Images::Prepared) * 100);
+    std::printf(
+        "studio: the engine's frame differs from the naive bare one in %.3f%% of pixels, from the fair one in %.3f%%\n",
+        differingPixels(*e, bare_sdl::Images::AsFiles) * 100, differingPixels(*e, bare_sdl::Images::Prepared) * 100);
     e.reset();
     auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0); };
     ms(benchmark::RegisterBenchmark("BM_StudioEngine", BM_StudioEngine));

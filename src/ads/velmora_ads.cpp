@@ -4,10 +4,10 @@
 
 #include "ads/ad_settings_file.h"
 #include "ads/admob_ads_controller.h"
+#include "ads/networks/ad_sdk_host.h"
 #include "ads/server_communicator.h"
 #include "ads/server_sync.h"
 #include "ads/unity_ads_controller.h"
-#include "ads/networks/ad_sdk_host.h"
 #include "engine/log.h"
 
 namespace VelmoraStudio {

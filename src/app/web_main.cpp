@@ -40,10 +40,10 @@ WebRun& run() {
 // than jumping by the time away.
 bool wasHiddenSinceLastFrame() {
     return EM_ASM_INT({
-        var was = !!Module.styleduelWasHidden;
-        Module.styleduelWasHidden = false;
-        return was ? 1 : 0;
-    }) != 0;
+               var was = !!Module.styleduelWasHidden;
+               Module.styleduelWasHidden = false;
+               return was ? 1 : 0;
+           }) != 0;
 }
 
 void frame() {

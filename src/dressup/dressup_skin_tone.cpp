@@ -16,7 +16,8 @@ void DressUp_Script::SkinTone_Btn() {
     auto& body = engine().require("bodyChar1").component<SpriteRenderer>();
     // Every tap shows a change: the tone the character already wears (the
     // first one, when the studio opens) is passed over.
-    if (count > 1 && skintone_No >= 0 && skintone_No < count && SkinTone[static_cast<size_t>(skintone_No)] == body.sprite)
+    if (count > 1 && skintone_No >= 0 && skintone_No < count &&
+        SkinTone[static_cast<size_t>(skintone_No)] == body.sprite)
         skintone_No = (skintone_No + 1) % count;
     if (skintone_No >= 0 && skintone_No < count) {
         const size_t i = static_cast<size_t>(skintone_No);

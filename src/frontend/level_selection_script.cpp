@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frontend/flash_deal_offer.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
+#include "frontend/flash_deal_offer.h"
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
-#include "state/game_manager.h"
 #include "state/economy.h"
+#include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "state/wardrobe_catalogue.h"

@@ -76,8 +76,7 @@ constexpr std::string_view kSwitchStates[] = {StoredKeys::MusicState, StoredKeys
                                               StoredKeys::VibrationState};
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 9 &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool isItemButton(std::string_view key, const WardrobeCatalogue& catalogue) {
@@ -291,9 +290,12 @@ Summary summarize(const engine::Prefs& prefs, const Save& next, const WardrobeCa
         return number ? *number : 0;
     };
     const Save now = of(prefs);
-    return {amount(now, StoredKeys::CoinsTotal), amount(next, StoredKeys::CoinsTotal),
-            amount(now, StoredKeys::DiamondsTotal), amount(next, StoredKeys::DiamondsTotal),
-            owned(now), owned(next)};
+    return {amount(now, StoredKeys::CoinsTotal),
+            amount(next, StoredKeys::CoinsTotal),
+            amount(now, StoredKeys::DiamondsTotal),
+            amount(next, StoredKeys::DiamondsTotal),
+            owned(now),
+            owned(next)};
 }
 
 bool writeExclusive(const std::filesystem::path& file, std::string_view text, std::string* error, bool* exists) {

@@ -38,8 +38,8 @@ std::map<std::string, Pose> poses(Engine& e) {
     std::function<void(SceneObject&, const std::string&)> visit = [&](SceneObject& o, const std::string& path) {
         const std::string here = path + "/" + o.name() + "#" + std::to_string(out.size());
         const Image* image = o.getComponent<Image>();
-        out[here] = Pose{o.activeSelf(), o.localPosition(), o.localScale(), o.localEuler(),
-                         image ? image->color().a : 1.0f};
+        out[here] =
+            Pose{o.activeSelf(), o.localPosition(), o.localScale(), o.localEuler(), image ? image->color().a : 1.0f};
         for (auto& child : o.children()) visit(*child, here);
     };
     for (auto& root : e.sceneRoots()) visit(*root, "");
