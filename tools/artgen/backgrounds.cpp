@@ -792,6 +792,69 @@ void chandelier(cairo_t* cr, double x, double y, double s) {
     }
 }
 
+// A wooden pew seen from the aisle: its back with a lighter top rail, the seat
+// below, and a carved end by the aisle dressed with a posy and ribbon.
+void pew(cairo_t* cr, double inner, double outer, double y, double depth, Rng& rng) {
+    const double x0 = std::min(inner, outer), w = std::fabs(outer - inner), side = outer < inner ? -1 : 1;
+    const Rgb wood = hex(0x8a5a3a), dark = hex(0x4a2a1a);
+    cairo_rectangle(cr, x0, y + depth * 0.62, w, depth * 0.38);
+    fillAndOutline(cr, shade(wood, 0.25), dark, 2);
+    cairo_rectangle(cr, x0, y, w, depth * 0.62);
+    linearFill(cr, 0, y, 0, y + depth * 0.62, {{0, lighten(wood, 0.12)}, {1, wood}});
+    setColour(cr, dark);
+    cairo_set_line_width(cr, 2);
+    cairo_rectangle(cr, x0, y, w, depth * 0.62);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, x0, y, w, std::max(4.0, depth * 0.12));
+    fillAndOutline(cr, lighten(wood, 0.3), dark, 1.5);
+    // The carved end: taller than the back, rounded on top, with a sunk panel.
+    const double endW = 14 + depth * 0.22, ex = inner - (side < 0 ? endW : 0), top = y - depth * 0.25;
+    roundedRect(cr, ex, top, endW, depth * 1.25, endW * 0.45);
+    fillAndOutline(cr, lighten(wood, 0.08), dark, 2);
+    roundedRect(cr, ex + endW * 0.25, top + depth * 0.2, endW * 0.5, depth * 0.75, endW * 0.2);
+    setColour(cr, shade(wood, 0.2));
+    cairo_fill(cr);
+    flowerCluster(cr, rng, ex + endW / 2, top + depth * 0.1, 8 + depth * 0.08, 4, hex(0xffb0c8), kWhite);
+    cairo_move_to(cr, ex + endW / 2, top + depth * 0.15);
+    cairo_line_to(cr, ex + endW / 2 - side * depth * 0.12, top + depth * 0.7);
+    setColour(cr, hex(0xffd0dc));
+    cairo_set_line_width(cr, 2 + depth * 0.04);
+    cairo_stroke(cr);
+}
+
+// A white folding ceremony chair from behind: slatted back, seat, four legs and
+// a sash bow on the aisle side.
+void ceremonyChair(cairo_t* cr, double x, double y, double sc, int side) {
+    const Rgb edge = hex(0xc8c0b8);
+    for (double lx : {-20.0, -12.0, 12.0, 20.0}) {
+        cairo_rectangle(cr, x + lx * sc - 2 * sc, y - 10 * sc, 4 * sc, 26 * sc);
+        fillAndOutline(cr, hex(0xf4f0ea), edge, 1);
+    }
+    roundedRect(cr, x - 25 * sc, y - 16 * sc, 50 * sc, 10 * sc, 3 * sc);
+    fillAndOutline(cr, hex(0xf8f6f2), edge, 1.5);
+    for (double px : {-22.0, 18.0}) {
+        cairo_rectangle(cr, x + px * sc, y - 64 * sc, 4 * sc, 50 * sc);
+        fillAndOutline(cr, kWhite, edge, 1.2);
+    }
+    for (int slat = 0; slat < 3; ++slat) {
+        cairo_rectangle(cr, x - 22 * sc, y - (60 - slat * 13) * sc, 44 * sc, 6 * sc);
+        fillAndOutline(cr, kWhite, edge, 1.2);
+    }
+    const double bx = x + side * -22 * sc, by = y - 40 * sc;
+    for (int s : {-1, 1}) {
+        cairo_move_to(cr, bx, by);
+        cairo_curve_to(cr, bx + s * 12 * sc, by - 10 * sc, bx + s * 14 * sc, by + 6 * sc, bx, by);
+        fillAndOutline(cr, hex(0xffb8cc), hex(0xd07090), 1);
+    }
+    cairo_move_to(cr, bx, by);
+    cairo_line_to(cr, bx - 3 * sc, by + 20 * sc);
+    cairo_move_to(cr, bx, by);
+    cairo_line_to(cr, bx + 4 * sc, by + 18 * sc);
+    setColour(cr, hex(0xffb8cc));
+    cairo_set_line_width(cr, 2.5 * sc);
+    cairo_stroke(cr);
+}
+
 void weddingChapel(cairo_t* cr, int mood, Rng& rng) {
     sky(cr, hex(0xf6efe8), hex(0xe8dcd0));
     for (int i = 0; i < 3; ++i) archedWindow(cr, 110 + i * 320, 180, 220, 760, skyTopOf(mood));
@@ -807,12 +870,7 @@ void weddingChapel(cairo_t* cr, int mood, Rng& rng) {
     for (int row = 0; row < 6; ++row) {
         const double t = row / 5.0, y = 1230 + t * t * 600 + t * 40, depth = 30 + t * 70;
         for (int side : {-1, 1}) {
-            const double inner = W / 2 + side * (70 + t * 230), outer = side < 0 ? -20 : W + 20;
-            cairo_rectangle(cr, std::min(inner, outer), y, std::fabs(outer - inner), depth);
-            fillAndOutline(cr, hex(0x8a5a3a), hex(0x4a2a1a), 2);
-            ellipsePath(cr, inner, y - 6, 14 + t * 10, 14 + t * 10);
-            setColour(cr, hex(0xffd0dc));
-            cairo_fill(cr);
+            pew(cr, W / 2 + side * (70 + t * 230), side < 0 ? -20 : W + 20, y, depth, rng);
         }
     }
     // The altar under the middle window.
@@ -863,8 +921,7 @@ void weddingOnTheBeach(cairo_t* cr, int mood, Rng& rng) {
             for (int side : {-1, 1}) {
                 const double t = row / 3.0, x = W / 2 + side * (120 + k * (70 + t * 60) + t * 80),
                              y = 1400 + t * 380, sc = 0.6 + t * 0.6;
-                roundedRect(cr, x - 24 * sc, y - 60 * sc, 48 * sc, 70 * sc, 8 * sc);
-                fillAndOutline(cr, kWhite, hex(0xc8c0b8), 2);
+                ceremonyChair(cr, x, y, sc, side);
             }
     for (int i = 0; i < 40; ++i) {
         heartPath(cr, W / 2 + rng.range(-60, 60), rng.range(1300, H), rng.range(5, 9));

@@ -205,6 +205,42 @@ void bun(cairo_t* cr, const Style& st, double x, double y, double r) {
     cairo_stroke(cr);
 }
 
+// A bun wound from a twist of hair: strands wrap round it in arcs, not a
+// snail's spiral, and the light falls on the top of each coil.
+void woundBun(cairo_t* cr, const Style& st, double x, double y, double r) {
+    ellipsePath(cr, x, y, r, r * 0.9);
+    hairFill(cr, st, y - r, y + r);
+    cairo_save(cr);
+    ellipsePath(cr, x, y, r, r * 0.9);
+    cairo_clip(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double off = (i - 2) * r * 0.36;
+        cairo_move_to(cr, x - r, y + off + r * 0.3);
+        cairo_curve_to(cr, x - r * 0.4, y + off - r * 0.45, x + r * 0.4, y + off - r * 0.45, x + r, y + off + r * 0.3);
+        setColour(cr, shade(st.top, 0.4), 0.55);
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke_preserve(cr);
+        setColour(cr, kWhite, 0.18);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+// A ruffled scrunchie where each bun meets the crown; drawn over the crown.
+void scrunchie(cairo_t* cr, double x, double y, double tilt) {
+    constexpr Rgb kBand = hex(0xf48fb8), kBandEdge = hex(0xa8406e);
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, tilt);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI * (0.02 + 0.96 * i / 8.0);
+        ellipsePath(cr, std::cos(a) * 24, std::sin(a) * 6, 8, 7);
+        fillAndOutline(cr, i % 2 ? lighten(kBand, 0.25) : kBand, kBandEdge, 1.4);
+    }
+    cairo_restore(cr);
+}
+
 void extrasBehind(cairo_t* cr, const Style& st) {
     switch (st.extra) {
         case Extra::HighTail:
@@ -218,8 +254,8 @@ void extrasBehind(cairo_t* cr, const Style& st) {
             bun(cr, st, AX, HEAD_TOP - 20, 46);
             break;
         case Extra::TwinBuns:
-            bun(cr, st, AX + 66, HEAD_TOP - 16, 40);
-            bun(cr, st, AX - 66, HEAD_TOP - 16, 40);
+            // Set into the crown rather than perched on it, so they read as wound hair, not ears.
+            for (int s : {-1, 1}) woundBun(cr, st, AX + s * 46, HEAD_TOP - 26, 42);
             break;
         default:
             break;
@@ -442,6 +478,8 @@ void drawHair(cairo_t* cr, int n) {
     if (st.extra == Extra::Braid) braid(cr, st);
     if (st.extra == Extra::Flower) flower(cr, AX - 70, HEAD_TOP + 24);
     if (st.extra == Extra::HalfUp) halfUpBow(cr);
+    if (st.extra == Extra::TwinBuns)
+        for (int s : {-1, 1}) scrunchie(cr, AX + s * 44, HEAD_TOP - 6, s * 0.12);
 }
 
 }  // namespace artpack
