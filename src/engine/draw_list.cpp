@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/drawing_image.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/layout_math.h"
@@ -57,6 +58,7 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
         d.clip = clip;
         out.items.push_back(d);
     }
+    if (auto* drawing = o.getComponent<DrawingImage>(); drawing && drawing->enabled()) drawing->appendTo(out, r, clip);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) p->appendDrawItems(out, nullptr, clip);
     std::optional<Rect> childClip = clip;
     // A switched-off view (mid-glide) still clips: only its dragging stops.

@@ -33,6 +33,7 @@ void MainMenu_Script::describe(Binder<MainMenu_Script>& b) {
         .field("OutDummy", &M::OutDummy)
         .field("FlashDealPanel", &M::FlashDealPanel)
         .handler("Play_Btn", &M::Play_Btn)
+        .handler("Lookbook_Btn", &M::Lookbook_Btn)
         .handler("Rateus", &M::Rateus)
         .handler("privacyPolicy", &M::privacyPolicy)
         .handler("MoreGames", &M::MoreGames)
@@ -92,6 +93,7 @@ Routine MainMenu_Script::Entrance_Wait() {
 
     playSound(e, "Btn2Sound");
     e.tweens().scale(e.require("PlayBtn"), {1.5f, 1.5f, 0}, 0.85, eased(Ease::OutExpo));
+    e.tweens().scale(e.require("LookbookBtn"), {1, 1, 0}, 0.85, eased(Ease::OutExpo));
     co_await wait(0.87);
 
     TweenAnimation::play(e, "PlayBtnID");
@@ -107,6 +109,11 @@ Routine MainMenu_Script::Play_Wait() {
     playSound(engine(), "PlayBtnSound");
     co_await wait(0.45);
     engine().scenes().load("PlayerSelection");
+}
+
+void MainMenu_Script::Lookbook_Btn() {
+    playSound(engine(), "Btn3Sound");
+    engine().scenes().load("Lookbook");
 }
 
 void MainMenu_Script::Rateus() {

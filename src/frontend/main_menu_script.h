@@ -29,6 +29,8 @@ public:
     engine::Routine Entrance_Wait();
 
     void Play_Btn();
+    // The lookbook screen: every kept look, its card, Wear again.
+    void Lookbook_Btn();
     engine::Routine Play_Wait();
     void Rateus();
     void privacyPolicy();

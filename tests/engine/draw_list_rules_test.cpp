@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawing_image.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"
@@ -146,6 +147,42 @@ TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {
     back.setActive(false);
     const std::vector<std::string> withoutBack{"Spark", "Spark", "Front"};
     EXPECT_EQ(names(), withoutBack);
+}
+
+// A drawing (a thumbnail, a card) is fitted whole into its object's rect,
+// in proportion and centred, and clipped by the scroll view it lies in.
+TEST_F(DrawListRules, ADrawingFillsItsRectInProportionAndIsClippedByItsView) {
+    auto& view = t->createObject("View", &canvas);
+    view.setSize({300, 200});
+    view.addComponent<ScrollView>();
+    auto& holder = t->createObject("Thumb", &view);
+    holder.setLocalPosition({50, 0, 0});
+    holder.setSize({100, 100});
+    // Two squares side by side, 40 apart: a drawing 80 wide and 20 high, far from the origin.
+    std::vector<DrawItem> items(2);
+    for (int i = 0; i < 2; ++i) {
+        items[i].sprite = &sprite;
+        items[i].center = {1000.0f + 60 * i, 500};
+        items[i].size = {20, 20};
+        items[i].fontSize = 10;
+    }
+    holder.addComponent<DrawingImage>().setDrawing(items);
+
+    const DrawList list = buildDrawList(*t);
+    ASSERT_EQ(list.items.size(), 2u);
+    // 80 wide fits 100 at 1.25: squares of 25, centres 75 apart about the holder's centre.
+    const float expectedX[] = {50 - 37.5f, 50 + 37.5f};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(list.items[i].center.x, expectedX[i]);
+        EXPECT_FLOAT_EQ(list.items[i].center.y, 0);
+        EXPECT_FLOAT_EQ(list.items[i].size.x, 25);
+        EXPECT_FLOAT_EQ(list.items[i].fontSize, 12.5f);
+        ASSERT_TRUE(list.items[i].clip);
+        EXPECT_FLOAT_EQ(list.items[i].clip->size.x, 300);
+    }
+    holder.component<DrawingImage>().setEnabled(false);
+    EXPECT_TRUE(buildDrawList(*t).items.empty());
 }
 
 }  // namespace

@@ -704,6 +704,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                                                                    {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
                                                                    {"UI/Btn_SaveCard", "SAVE CARD", kPink},
                                                                    {"UI/Btn_Lookbook", "LOOKBOOK", kTeal},
+                                                                   {"UI/Btn_WearAgain", "WEAR AGAIN", kPink},
                                                                    {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
         for (const auto& [path, text, c] : texts) {
             std::string s = text;

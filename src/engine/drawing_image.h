@@ -1,0 +1,32 @@
+#pragma once
+// A UI picture made of draw items rather than one sprite: a character drawn
+// again as a thumbnail, a whole card shown on screen. The items keep their
+// own units; the frame fits them, in proportion, into this object's rect,
+// centred, and clips them as it clips the object's other graphics.
+#include <optional>
+#include <vector>
+
+#include "engine/graphics.h"
+#include "engine/renderer.h"
+
+namespace engine {
+
+class DrawingImage final : public Graphic {
+public:
+    // Items with no size are left out of the fitting box but kept.
+    void setDrawing(std::vector<DrawItem> items);
+    void clearDrawing() { items_.clear(); }
+    bool hasDrawing() const { return !items_.empty(); }
+    const std::vector<DrawItem>& drawing() const { return items_; }
+
+    // The items fitted into `rect` (canvas units), each clipped by `clip`.
+    void appendTo(DrawList& out, const Rect& rect, std::optional<Rect> clip) const;
+
+    static void describe(Binder<DrawingImage>& b);
+
+private:
+    std::vector<DrawItem> items_;
+    Rect bounds_;
+};
+
+}  // namespace engine
