@@ -1,6 +1,7 @@
 #include "state/wardrobe_catalogue.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <memory>
 #include <set>
@@ -19,6 +20,8 @@ namespace {
 // Counts and prices far past anything a strip or a wallet holds are a typo.
 constexpr int kMaxItems = 500;
 constexpr int kMaxPrice = 1'000'000;
+// A name is read out in a judge's line and shown under a finger: a few words.
+constexpr std::size_t kMaxNameLength = 48;
 
 // An item number as the lock lists compare it: decimal, no sign, no leading zero.
 std::optional<int> itemNumber(std::string_view text) {
@@ -74,6 +77,22 @@ std::string GameManager::*recordField(const DataObject& o, const std::string& ke
     o.fail(o.pathOf(key), "\"" + engine::printable(field, 60) + "\" is no text field of GameManager");
 }
 
+void readNames(const DataObject& owner, Wardrobe& w) {
+    const json& list = owner.at("names");
+    if (!list.is_array() || list.size() != std::size_t(w.count))
+        owner.fail(owner.pathOf("names"), "expected a list of " + std::to_string(w.count) + " names, one per item");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = owner.pathOf("names") + "[" + std::to_string(i) + "]";
+        if (!list[i].is_string()) owner.fail(at, "expected a name");
+        const std::string& name = list[i].get_ref<const std::string&>();
+        const bool printable = std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c != 0x7f; });
+        if (name.empty() || name.size() > kMaxNameLength || !printable || name.front() == ' ' || name.back() == ' ')
+            owner.fail(at, "a name is 1 to " + std::to_string(kMaxNameLength) +
+                               " printable characters with no space at either end");
+        w.names.push_back(name);
+    }
+}
+
 Wardrobe readWardrobe(const DataObject& o) {
     Wardrobe w;
     w.strip = o.text("strip");
@@ -83,6 +102,7 @@ Wardrobe readWardrobe(const DataObject& o) {
     w.folder = o.text("folder");
     w.sprite = o.text("sprite");
     w.count = o.whole("count", 1, kMaxItems);
+    readNames(o, w);
     w.draw = readDraw(o.object("draw", {"key", "first", "last"}), w.count);
     readLocks(o, w);
     readVideoItems(o, w);
@@ -113,6 +133,18 @@ void requireUnique(std::set<std::string>& seen, const std::string& value, const 
     if (!seen.insert(value).second) o.fail(o.pathOf(key), "\"" + engine::printable(value, 60) + "\" is used twice");
 }
 
+// A judge names what she wore: two items sharing a name (in any letter case)
+// would leave her guessing which one was meant.
+void requireUniqueNames(std::set<std::string>& seen, const Wardrobe& w, const DataObject& o) {
+    for (std::size_t i = 0; i < w.names.size(); ++i) {
+        std::string folded = w.names[i];
+        for (char& c : folded) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (!seen.insert(folded).second)
+            o.fail(o.pathOf("names") + "[" + std::to_string(i) + "]",
+                   "\"" + engine::printable(w.names[i], 60) + "\" names two items");
+    }
+}
+
 }  // namespace
 
 const LockedItem* Wardrobe::lockOf(std::string_view numberText) const {
@@ -121,6 +153,11 @@ const LockedItem* Wardrobe::lockOf(std::string_view numberText) const {
     for (const LockedItem& item : locks)
         if (item.number == *number) return &item;
     return nullptr;
+}
+
+std::string_view Wardrobe::itemName(int number) const {
+    if (number < 1 || std::size_t(number) > names.size()) return {};
+    return names[std::size_t(number) - 1];
 }
 
 bool Wardrobe::isVideoItem(std::string_view numberText) const {
@@ -149,11 +186,11 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
     requireSize(root, "categories", kCategories);
 
     WardrobeCatalogue out;
-    std::set<std::string> names, handlers, strips, prefixes, drawKeys;
+    std::set<std::string> names, handlers, strips, prefixes, drawKeys, itemNames;
     for (std::size_t i = 0; i < kThemes; ++i) {
         const DataObject t(root.at("themes")[i], root.file(), root.pathOf("themes") + "[" + std::to_string(i) + "]",
-                           {"name", "strip", "prefix", "handler", "folder", "sprite", "count", "draw", "locks", "video",
-                            "backgrounds"},
+                           {"name", "strip", "prefix", "handler", "folder", "sprite", "count", "names", "draw", "locks",
+                            "video", "backgrounds"},
                            {"extra"});
         Theme theme;
         theme.name = t.text("name");
@@ -172,13 +209,14 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
         requireUnique(prefixes, theme.dresses.prefix, t, "prefix");
         requireUnique(drawKeys, theme.dresses.draw.key, t, "draw");
         requireUnique(drawKeys, theme.backgrounds.draw.key, bg, "draw");
+        requireUniqueNames(itemNames, theme.dresses, t);
         out.themes_.push_back(std::move(theme));
     }
     std::set<std::string> records;
     for (std::size_t i = 0; i < kCategories; ++i) {
         const DataObject c(
             root.at("categories")[i], root.file(), root.pathOf("categories") + "[" + std::to_string(i) + "]",
-            {"strip", "prefix", "handler", "folder", "sprite", "count", "record", "draw", "locks", "video"});
+            {"strip", "prefix", "handler", "folder", "sprite", "count", "names", "record", "draw", "locks", "video"});
         Wardrobe w = readWardrobe(c);
         w.recordName = c.text("record");
         w.record = recordField(c, "record", w.recordName);
@@ -186,6 +224,7 @@ WardrobeCatalogue WardrobeCatalogue::read(const std::filesystem::path& file) {
         requireUnique(strips, w.strip, c, "strip");
         requireUnique(prefixes, w.prefix, c, "prefix");
         requireUnique(drawKeys, w.draw.key, c, "draw");
+        requireUniqueNames(itemNames, w, c);
         out.categories_.push_back(std::move(w));
     }
     return out;
@@ -221,4 +260,33 @@ const Wardrobe* WardrobeCatalogue::wardrobe(std::string_view prefix) const {
 
 const Wardrobe* WardrobeCatalogue::wardrobeOfButton(std::string_view buttonName) const {
     return wardrobe(buttonName.substr(0, buttonName.find('_')));
+}
+
+std::string_view WardrobeCatalogue::itemName(std::string_view buttonName) const {
+    const std::size_t cut = buttonName.find('_');
+    if (cut == std::string_view::npos) return {};
+    const Wardrobe* w = wardrobe(buttonName.substr(0, cut));
+    const auto number = itemNumber(buttonName.substr(cut + 1));
+    return w && number ? w->itemName(*number) : std::string_view{};
+}
+
+const Wardrobe* WardrobeCatalogue::wardrobeOfSprite(std::string_view spriteName, int* number) const {
+    auto match = [&](const Wardrobe& w) -> const Wardrobe* {
+        if (!spriteName.starts_with(w.sprite)) return nullptr;
+        const auto n = itemNumber(spriteName.substr(w.sprite.size()));
+        if (!n || *n > w.count) return nullptr;
+        if (number) *number = *n;
+        return &w;
+    };
+    for (const Theme& t : themes_)
+        if (const Wardrobe* w = match(t.dresses)) return w;
+    for (const Wardrobe& w : categories_)
+        if (const Wardrobe* found = match(w)) return found;
+    return nullptr;
+}
+
+std::string_view WardrobeCatalogue::wornItemName(std::string_view spriteName) const {
+    int number = 0;
+    const Wardrobe* w = wardrobeOfSprite(spriteName, &number);
+    return w ? w->itemName(number) : std::string_view{};
 }

@@ -8,6 +8,8 @@
 //   const Theme* theme = catalogue.theme(GameManager::Instance().Theme_Selection);  // nullptr: none of them
 //   const Wardrobe* w = catalogue.wardrobeOfButton("Shoes_7");   // the shoes
 //   if (const LockedItem* lock = w->lockOf("7")) ... lock->price ...
+//   catalogue.itemName("Shoes_7")        // the name of the item that button shows, "" for none
+//   catalogue.wornItemName("Lip_3")      // the same from the sprite a look record holds
 //
 // Order is not: the studio's handler families find their theme by the
 // dress handler it names (`handler`), so themes and categories may be listed
@@ -56,7 +58,10 @@ struct Wardrobe {
     CatalogueDraw draw;                          // the opponent's no-repeat draw
     std::vector<LockedItem> locks;               // ascending by number
     std::vector<int> videoItems;                 // unlocked by a rewarded video, ascending
+    std::vector<std::string> names;              // what a player calls item n: names[n - 1]
 
+    // The item's name, or "" for a number off the strip.
+    std::string_view itemName(int number) const;
     std::string buttonName(int number) const { return prefix + "_" + std::to_string(number); }
     std::string spritePath(int number) const { return folder + sprite + std::to_string(number); }
     // The item number as text, compared as text: "07" is no item.
@@ -115,6 +120,14 @@ public:
     // A theme's dresses or a category, by button prefix or by item button name.
     const Wardrobe* wardrobe(std::string_view prefix) const;
     const Wardrobe* wardrobeOfButton(std::string_view buttonName) const;
+    // The name of the item an item button ("Shoes_7", "WeddingDress_3") shows;
+    // "" for a button of no wardrobe or a number off its strip.
+    std::string_view itemName(std::string_view buttonName) const;
+    // The name of the item whose sprite a look record holds ("Wedding_Dress_3",
+    // "Lip_2"); "" for an empty record or a sprite of no item.
+    std::string_view wornItemName(std::string_view spriteName) const;
+    // The wardrobe whose items' sprites are named so, and the item's number.
+    const Wardrobe* wardrobeOfSprite(std::string_view spriteName, int* number = nullptr) const;
 
 private:
     std::vector<Theme> themes_;

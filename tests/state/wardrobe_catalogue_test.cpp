@@ -135,6 +135,26 @@ const BadCatalogue kBadCatalogues[] = {
          d["themes"][4]["extra"]["opponentDresses"] = {5, 22};
      },
      nullptr, ": $.themes[4].extra.opponentDresses[1]: expected a whole number from 1 to 21"},
+    {"item names missing", [](json& d) { d["categories"][3].erase("names"); }, nullptr,
+     ": $.categories[3].names: missing"},
+    {"one name short of the strip", [](json& d) { d["themes"][2]["names"].erase(20); }, nullptr,
+     ": $.themes[2].names: expected a list of 21 names, one per item"},
+    {"two items of a strip on one name",
+     [](json& d) { d["categories"][0]["names"][5] = d["categories"][0]["names"][1]; }, nullptr,
+     "NAMED_TWICE:$.categories[0].names[5]"},
+    {"a dress and a bag on one name, in another letter case",
+     [](json& d) {
+         std::string name = d["themes"][0]["names"][0];
+         for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+         d["categories"][1]["names"][40] = name;
+     },
+     nullptr, "NAMED_TWICE:$.categories[1].names[40]"},
+    {"an empty name", [](json& d) { d["categories"][6]["names"][0] = ""; }, nullptr,
+     ": $.categories[6].names[0]: a name is 1 to 48 printable characters with no space at either end"},
+    {"a name with a control byte", [](json& d) { d["categories"][6]["names"][1] = "Red\nbob"; }, nullptr,
+     ": $.categories[6].names[1]: a name is 1 to 48 printable characters with no space at either end"},
+    {"a name that is a number", [](json& d) { d["categories"][6]["names"][2] = 7; }, nullptr,
+     ": $.categories[6].names[2]: expected a name"},
     {"a theme missing", [](json& d) { d["themes"].erase(6); }, nullptr, ": $.themes: expected a list of 7"},
     {"key written twice", nullptr, R"({"dressRecord": "Dress_Save", "themes": [], "dressRecord": "Dress_Save"})",
      ": $.dressRecord: key written twice"},
@@ -161,9 +181,46 @@ TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
             WardrobeCatalogue::read(file);
             ADD_FAILURE() << "accepted";
         } catch (const engine::DataError& e) {
-            EXPECT_EQ(std::string(e.what()), file.generic_string() + c.expected);
+            const std::string expected = c.expected;
+            // A repeated name is quoted from the file, which the table does not spell out.
+            if (expected.rfind("NAMED_TWICE:", 0) == 0) {
+                const std::string what = e.what(), at = file.generic_string() + ": " + expected.substr(12) + ": \"";
+                EXPECT_EQ(what.rfind(at, 0), 0u) << what;
+                EXPECT_TRUE(what.ends_with("\" names two items")) << what;
+                EXPECT_EQ(what.find('\n'), std::string::npos);
+            } else {
+                EXPECT_EQ(std::string(e.what()), file.generic_string() + c.expected);
+            }
         }
     }
+}
+
+// Every item carries the name the file gives it, found by its button; a
+// button of no strip, or off its strip, has none rather than a neighbour's.
+TEST(WardrobeCatalogue, NamesEveryItemAsTheFileDoes) {
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    std::vector<const json*> owners;
+    for (const json& t : shipped.at("themes")) owners.push_back(&t);
+    for (const json& c : shipped.at("categories")) owners.push_back(&c);
+    for (const json* owner : owners) {
+        const std::string prefix = owner->at("prefix").get<std::string>();
+        const int count = owner->at("count").get<int>();
+        ASSERT_EQ(owner->at("names").size(), std::size_t(count)) << prefix;
+        const std::string sprite = owner->at("sprite").get<std::string>();
+        for (int n = 1; n <= count; ++n) {
+            const std::string name = owner->at("names")[std::size_t(n - 1)].get<std::string>();
+            EXPECT_EQ(catalogue.itemName(prefix + "_" + std::to_string(n)), name) << prefix << " " << n;
+            EXPECT_EQ(catalogue.wornItemName(sprite + std::to_string(n)), name) << sprite << n;
+        }
+        EXPECT_EQ(catalogue.itemName(prefix + "_" + std::to_string(count + 1)), "") << prefix;
+        EXPECT_EQ(catalogue.wornItemName(sprite + std::to_string(count + 1)), "") << sprite;
+    }
+    for (const char* none : {"Shoes_0", "Shoes_07", "Shoes_", "Shoes", "Nothing_1", "", "Shoes_-1", "Shoes_1x"})
+        EXPECT_EQ(catalogue.itemName(none), "") << none;
+    for (const char* none : {"", "Lip_", "Lip_0", "Lip_03", "LipsDefault", "Lip_2 ", "WeddingDress_3"})
+        EXPECT_EQ(catalogue.wornItemName(none), "") << none;
+    EXPECT_EQ(catalogue.theme("Wedding")->dresses.itemName(29), "");
 }
 
 // The game reads it once and every later lookup gets that same catalogue.
