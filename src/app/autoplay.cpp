@@ -275,22 +275,33 @@ void Autoplay::studio() {
     if (!nextTapped_ && tappable("NextBtn")) nextTapped_ = tap("NextBtn");
 }
 
+std::string contestLine(int number, std::string_view theme, int playerScore, int rivalScore,
+                        ContestReward::Reward reward, ContestReward::Reward wallet) {
+    return "contest " + std::to_string(number) + ": theme " + std::string(theme) + ", scores " +
+           std::to_string(playerScore) + ":" + std::to_string(rivalScore) + ", " +
+           (playerScore > rivalScore ? "won" : "lost") + ", +" + std::to_string(reward.coins) + " coins +" +
+           std::to_string(reward.diamonds) + " diamonds, wallet " + std::to_string(wallet.coins) + " coins " +
+           std::to_string(wallet.diamonds) + " diamonds";
+}
+
 void Autoplay::results() {
     Engine& e = session_.engine();
     if (!tappable("Home_Btn")) return;
     if (!rewardCounted_) {
         rewardCounted_ = true;
-        if (chance(10)) visitStore("StoreOpenBtn", "StoreBack_Btn");
+        // The line tells the contest as it ended, so it is written before a
+        // visit to the store changes the wallet (a replay prints the same line).
+        const bool visit = chance(10);
         const int coins = e.prefs().getInt(StoredKeys::LastRewardCoins);
         const int diamonds = e.prefs().getInt(StoredKeys::LastRewardDiamonds);
         expect(coins, diamonds);
         const GameManager& record = GameManager::Instance();
         Wallet wallet(e.prefs());
         ++finished_;
-        std::cout << "contest " << finished_ << ": theme " << theme_ << ", scores " << record.Char1_Score << ":"
-                  << record.Char2_Score << ", " << (record.Char1_Score > record.Char2_Score ? "won" : "lost") << ", +"
-                  << coins << " coins +" << diamonds << " diamonds, wallet " << wallet.coins() << " coins "
-                  << wallet.diamonds() << " diamonds" << std::endl;
+        std::cout << contestLine(finished_, theme_, record.Char1_Score, record.Char2_Score, {coins, diamonds},
+                                 {wallet.coins(), wallet.diamonds()})
+                  << std::endl;
+        if (visit) visitStore("StoreOpenBtn", "StoreBack_Btn");
         if (const std::string why = e.prefs().notSavingReason(); !why.empty() && !std::exchange(notSavingSaid_, true))
             std::cout << "autoplay: progress is not being saved (" << printable(why, 200) << ")" << std::endl;
         if (wallet.coins() != expectedCoins_ || wallet.diamonds() != expectedDiamonds_) {

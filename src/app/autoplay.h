@@ -7,9 +7,14 @@
 #include <string>
 
 #include "engine/math.h"
+#include "state/contest_reward.h"
 
 class GameSession;
 struct Wardrobe;
+
+// The line printed for each contest played (and for each replayed).
+std::string contestLine(int number, std::string_view theme, int playerScore, int rivalScore,
+                        ContestReward::Reward reward, ContestReward::Reward wallet);
 
 class Autoplay {
 public:

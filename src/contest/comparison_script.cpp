@@ -61,6 +61,17 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
+// The stage's pair of draws, kept on the contest's deck; in a replay the
+// kept pair, with nothing stored.
+scoring::StageDraw keptStageDraw(Engine& e, const scoring::StageKeys& keys) {
+    ContestTape::Deck& deck = GameManager::Instance().Draws;
+    if (deck.replaying()) return {deck.played(keys.player, e.random()), deck.played(keys.opponent, e.random())};
+    const scoring::StageDraw draw = scoring::drawStage(e.random(), e.prefs(), keys);
+    deck.keep(keys.player, draw.player, e.random());
+    deck.keep(keys.opponent, draw.opponent, e.random());
+    return draw;
+}
+
 }  // namespace
 
 DressUp_Script& Comparison_Script::studio() const {
@@ -180,7 +191,7 @@ void Comparison_Script::cardReset() {
 
 void Comparison_Script::stageScore(const Stage& stage) {
     DressUp_Script& s = studio();
-    const scoring::StageDraw draw = scoring::drawStage(engine().random(), engine().prefs(), stage.keys);
+    const scoring::StageDraw draw = keptStageDraw(engine(), stage.keys);
     renderer(engine(), "ScoreChar1").sprite = engine().resources().sprite(scoring::scoreSprite(draw.player));
     s.*(stage.playerScore) = scoring::stageScore(draw.player);
     renderer(engine(), "ScoreChar2").sprite = engine().resources().sprite(scoring::scoreSprite(draw.opponent));

@@ -19,13 +19,13 @@ struct Stage {
 inline const std::array<Stage, 3>& stages() {
     using D = DressUp_Script;
     namespace K = StoredKeys;
+    const auto keys = [](int i) {
+        return scoring::StageKeys{K::JudgingStages[i].player, K::JudgingStages[i].opponent};
+    };
     static const std::array<Stage, 3> all{{
-        {{K::DressUp_Score_Char1, K::DressUp_Score_Char2}, &D::Char1_DressScore, &D::Char2_DressScore, "DressUpText"},
-        {{K::Makeup_Score_Char1, K::Makeup_Score_Char2}, &D::Char1_MakeupScore, &D::Char2_MakeupScore, "MakeUpText"},
-        {{K::Jewellery_Score_Char1, K::Jewellery_Score_Char2},
-         &D::Char1_JewelleryScore,
-         &D::Char2_JewelleryScore,
-         "JewelleryText"},
+        {keys(0), &D::Char1_DressScore, &D::Char2_DressScore, "DressUpText"},
+        {keys(1), &D::Char1_MakeupScore, &D::Char2_MakeupScore, "MakeUpText"},
+        {keys(2), &D::Char1_JewelleryScore, &D::Char2_JewelleryScore, "JewelleryText"},
     }};
     return all;
 }

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
+#include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
 #include "uikit/blink_animation.h"
 
@@ -67,7 +68,7 @@ DressUp_Script& studio(Engine& e) {
 
 int RandomDressup_Script::wear(Category category) {
     const opponent::CategoryDraw c = opponent::categoryDraw(engine(), category);
-    const int n = drawNoRepeat(engine().random(), engine().prefs(), c.range);
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), c.range);
     auto& renderer = layer(engine(), c.layer);
     renderer.sprite = engine().resources().sprite(c.pathPrefix + std::to_string(n));
     renderer.setEnabled(true);
@@ -75,7 +76,7 @@ int RandomDressup_Script::wear(Category category) {
 }
 
 void RandomDressup_Script::RandomSkin_fun() {
-    const int n = drawNoRepeat(engine().random(), engine().prefs(), opponent::skinDraw());
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), opponent::skinDraw());
     layer(engine(), "BodyChar2").sprite = engine().resources().sprite(opponent::skinSprite(n));
     layer(engine(), "RandomCharHand").sprite = engine().resources().sprite(opponent::handSprite(n));
     auto& blink = opponentLayer(engine(), "Char2EyeClose").component<BlinkAnimation>();
@@ -86,7 +87,7 @@ void RandomDressup_Script::RandomSkin_fun() {
 void RandomDressup_Script::RandomShoes_fun() { wear(Category::Shoes); }
 
 void RandomDressup_Script::RandomBagBandMask_fun() {
-    switch (drawNoRepeat(engine().random(), engine().prefs(), StoredKeys::Draws::Selection)) {
+    switch (drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), StoredKeys::Draws::Selection)) {
         case 0:
             RandomBag_fun();
             break;
@@ -126,7 +127,7 @@ void RandomDressup_Script::RandomEaring_fun() { wear(Category::Earing); }
 void RandomDressup_Script::RandomDress_fun(std::string_view theme) {
     const std::optional<opponent::DressDraw> dress = opponent::dressDraw(engine(), theme);
     if (!dress) return;
-    const int n = drawNoRepeat(engine().random(), engine().prefs(), dress->range);
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), dress->range);
     auto& renderer = layer(engine(), "Dress_Char2");
     renderer.sprite = engine().resources().sprite(dress->pathPrefix + std::to_string(n));
     renderer.setEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "engine/prefs.h"
 #include "engine/random.h"
+#include "state/stored_keys.h"
 
 namespace scoring {
 
@@ -22,7 +23,7 @@ StageDraw drawStage(engine::Random& random, engine::Prefs& prefs, const StageKey
     return d;
 }
 
-int stageScore(int draw) { return draw + 4; }
+int stageScore(int draw) { return StoredKeys::stageScoreOfDraw(draw); }
 
 std::string_view scoreSprite(int draw) {
     static constexpr std::array<std::string_view, 5> sprites{"Score/five", "Score/six", "Score/seven", "Score/eight",

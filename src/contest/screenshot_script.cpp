@@ -112,7 +112,7 @@ Routine ScreenShot_Script::Results_Wait() {
 
 void ScreenShot_Script::RandomRemarks_Fun() {
     Engine& e = engine();
-    Remark_No = drawNoRepeat(e.random(), e.prefs(), StoredKeys::Draws::RemarkNo);
+    Remark_No = drawNoRepeat(GameManager::Instance().Draws, e.random(), e.prefs(), StoredKeys::Draws::RemarkNo);
     const auto& table = won() ? Remarks_Array : LostRemarks_Array;
     const auto index = static_cast<size_t>(Remark_No);
     e.require("Remarks").component<Image>().sprite = index < table.size() ? table[index] : nullptr;
@@ -127,12 +127,18 @@ void ScreenShot_Script::RebuildLook_fun() {
 void ScreenShot_Script::Coins_fun() {
     Random& random = engine().random();
     const Economy::Rewards& rewards = Economy::of(engine()).reward;
-    if (won()) CoinsWin = ContestReward::draw(random, rewards.coinsWin);
-    else CoinsLose = ContestReward::draw(random, rewards.coinsLose);
+    const ContestReward::Range range = won() ? rewards.coinsWin : rewards.coinsLose;
+    const int coins = GameManager::Instance().Draws.take(ContestTape::kRewardCoins, random,
+                                                         [&] { return ContestReward::draw(random, range); });
+    (won() ? CoinsWin : CoinsLose) = coins;
 }
 
 void ScreenShot_Script::Diamonds_fun() {
-    if (won()) DiamondWin = ContestReward::draw(engine().random(), Economy::of(engine()).reward.diamondsWin);
+    if (!won()) return;
+    Random& random = engine().random();
+    const ContestReward::Range range = Economy::of(engine()).reward.diamondsWin;
+    DiamondWin = GameManager::Instance().Draws.take(ContestTape::kRewardDiamonds, random,
+                                                    [&] { return ContestReward::draw(random, range); });
 }
 
 // A second visit for the same contest credits nothing and shows what the
@@ -141,9 +147,14 @@ void ScreenShot_Script::payReward() {
     const ContestReward::Reward drawn =
         won() ? ContestReward::Reward{CoinsWin, DiamondWin}
               : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
-    const std::string look =
-        Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow()));
-    const ContestReward::Payment payment = ContestReward::payOnce(engine().prefs(), drawn, look);
+    const Lookbook::Look made = Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow());
+    const ContestReward::Payment payment =
+        ContestReward::payOnce(engine().prefs(), drawn, [&made](int contestNo, ContestReward::Reward walletAfter) {
+            Lookbook::Look look = made;
+            look.contestNo = contestNo;
+            look.walletAfter = walletAfter;
+            return Lookbook::encode(look);
+        });
     // The card shows what was paid, on a second visit too.
     keptLook_ = Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), payment.reward, Lookbook::dateNow()));
     setLabel(RewardCoin->child(0), payment.reward.coins);

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/errors.h"
 #include "engine/graphics.h"
+#include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
 #include "state/wardrobe_catalogue.h"
 
@@ -68,7 +69,8 @@ void BGRandom_Script::randomBackground(std::string_view dressHandler) {
     const Theme* theme = WardrobeCatalogue::of(engine()).themeOfHandler(dressHandler);
     if (!theme) throw MissingObject("the catalogue's theme of " + std::string(dressHandler));
     const Backgrounds& backgrounds = theme->backgrounds;
-    const int n = drawNoRepeat(engine().random(), engine().prefs(), backgrounds.draw.range());
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(),
+                               backgrounds.draw.range());
     engine().require("Bg").component<SpriteRenderer>().sprite = engine().resources().sprite(backgrounds.spritePath(n));
 }
 

@@ -14,10 +14,20 @@ uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 void Random::reseed(uint64_t seed) {
     for (auto& s : s_) s = splitmix(seed);
+    drawn_ = 0;
+}
+
+Random::State Random::state() const { return {{s_[0], s_[1], s_[2], s_[3]}}; }
+
+void Random::restore(const State& from, uint64_t steps) {
+    for (int i = 0; i < 4; ++i) s_[i] = from.words[i];
+    drawn_ = 0;
+    for (uint64_t i = 0; i < steps; ++i) next();
 }
 
 // xoshiro256**
 uint64_t Random::next() {
+    ++drawn_;
     uint64_t result = rotl(s_[1] * 5, 7) * 9;
     uint64_t t = s_[1] << 17;
     s_[2] ^= s_[0];

@@ -16,8 +16,20 @@ public:
     double unit();  // [0, 1)
     uint64_t next();
 
+    // Where the stream stands: its state and how many numbers it gave since
+    // that state was set, so a stretch of play can be drawn again exactly.
+    struct State {
+        uint64_t words[4];
+        friend bool operator==(const State&, const State&) = default;
+    };
+    State state() const;
+    uint64_t drawn() const { return drawn_; }
+    // Puts the stream back at `from`, then `steps` numbers on.
+    void restore(const State& from, uint64_t steps);
+
 private:
     uint64_t s_[4];
+    uint64_t drawn_ = 0;
 };
 
 }  // namespace engine

@@ -131,6 +131,7 @@ Routine VsScene_Script::Intro_Wait() {
     record.SkinTone.clear();
     for (auto field : GameManager::lookFields()) (record.*field).clear();
     ContestReward::beginContest(e.prefs());
+    record.Draws.record(e.random());
     co_await wait(0.1);
 
     SceneObject& partUp = e.require("PartUp");

@@ -67,6 +67,11 @@ void beginContest(engine::Prefs& prefs) {
 // Amounts, totals and paid mark in one transaction: a kill leaves all of
 // them or none, and an unpaid contest is paid on the next visit.
 Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry) {
+    if (lookEntry.empty()) return payOnce(prefs, reward, EntryOf());
+    return payOnce(prefs, reward, [lookEntry](int, Reward) { return std::string(lookEntry); });
+}
+
+Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry) {
     Payment payment;
     prefs.update([&](engine::PrefsChange& change) {
         const std::string paidMark = StoredKeys::rewardPaidKey(change.getInt(StoredKeys::ContestNo));
@@ -79,7 +84,11 @@ Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry)
         if (!Wallet::payRewardIn(change, paidMark, reward.coins, reward.diamonds)) return false;
         change.set(StoredKeys::LastRewardCoins, reward.coins);
         change.set(StoredKeys::LastRewardDiamonds, reward.diamonds);
-        if (!lookEntry.empty()) change.append(Lookbook::kList, lookEntry, Lookbook::kKept);
+        if (lookEntry) {
+            const Reward walletAfter{change.getInt(StoredKeys::CoinsTotal), change.getInt(StoredKeys::DiamondsTotal)};
+            change.append(Lookbook::kList, lookEntry(change.getInt(StoredKeys::ContestNo), walletAfter),
+                          Lookbook::kKept);
+        }
         payment = {reward, true};
         return true;
     });

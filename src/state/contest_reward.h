@@ -4,6 +4,8 @@
 // marks it paid, so a second visit of the results screen pays nothing, and a
 // kill at any moment leaves the wallet either before or after the whole
 // payment.
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/prefs.h"
@@ -43,5 +45,9 @@ struct Payment {
 // returns what the contest paid. A payment made now also keeps `lookEntry`
 // (when given) in the lookbook, in the same transaction.
 Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry = {});
+// The same, with the entry made inside the transaction from the contest's
+// number and the wallet's totals once the reward is in.
+using EntryOf = std::function<std::string(int contestNo, Reward walletAfter)>;
+Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry);
 
 }  // namespace ContestReward

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "state/contest_tape.h"
+
 class GameManager {
 public:
     static GameManager& Instance();
@@ -35,6 +37,9 @@ public:
     std::string Earing_Save;
     int Char1_Score = 0;
     int Char2_Score = 0;
+    // Every draw of the contest in play, kept from the versus intro on (or
+    // played back in a replay). Not a field: scripts do not set it.
+    ContestTape::Deck Draws;
 
     // Fields by name, for scripts and tests ("expect record Dress_Save == ...").
     using Field = std::variant<std::string GameManager::*, int GameManager::*>;

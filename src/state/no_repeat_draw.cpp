@@ -1,6 +1,7 @@
 #include "state/no_repeat_draw.h"
 
 #include "engine/prefs.h"
+#include "state/contest_tape.h"
 #include "engine/random.h"
 
 int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, std::string_view key, int first, int last) {
@@ -13,4 +14,9 @@ int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, std::string_view 
 
 int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, const StoredKeys::DrawRange& range) {
     return drawNoRepeat(random, prefs, range.key, range.first, range.last);
+}
+
+int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Prefs& prefs,
+                 const StoredKeys::DrawRange& range) {
+    return deck.take(range.key, random, [&] { return drawNoRepeat(random, prefs, range); });
 }

@@ -7,6 +7,10 @@
 
 #include "state/stored_keys.h"
 
+namespace ContestTape {
+class Deck;
+}
+
 namespace engine {
 class Random;
 class Prefs;
@@ -16,3 +20,8 @@ class Prefs;
 // gives that value rather than drawing for ever.
 int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, std::string_view key, int first, int last);
 int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, const StoredKeys::DrawRange& range);
+
+// The same draw as one of the contest's: kept on the deck in a new contest;
+// in a replay the kept value, with nothing stored.
+int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Prefs& prefs,
+                 const StoredKeys::DrawRange& range);

@@ -57,6 +57,17 @@ inline constexpr std::string_view Makeup_Score_Char1 = "Makeup_Score_Char1";
 inline constexpr std::string_view Makeup_Score_Char2 = "Makeup_Score_Char2";
 inline constexpr std::string_view Jewellery_Score_Char1 = "Jewellery_Score_Char1";
 inline constexpr std::string_view Jewellery_Score_Char2 = "Jewellery_Score_Char2";
+// The judging stages' keys in the stages' order (dress, makeup, jewellery):
+// the player's, then the opponent's.
+struct StageKeyPair {
+    std::string_view player;
+    std::string_view opponent;
+};
+inline constexpr StageKeyPair JudgingStages[3] = {{DressUp_Score_Char1, DressUp_Score_Char2},
+                                                  {Makeup_Score_Char1, Makeup_Score_Char2},
+                                                  {Jewellery_Score_Char1, Jewellery_Score_Char2}};
+// A judging draw 1 to 5 shows as the stage score 5 to 9.
+inline constexpr int stageScoreOfDraw(int draw) { return draw + 4; }
 
 // The contest being played: numbered as it begins, so the results screen
 // pays each contest's reward once ("ResultPaid_<n>" marks it paid) and shows

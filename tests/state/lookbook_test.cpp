@@ -5,9 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/prefs.h"
+#include "engine/random.h"
 #include "state/contest_reward.h"
 #include "state/game_manager.h"
 #include "state/lookbook.h"
@@ -112,6 +115,120 @@ TEST(Lookbook, AnEntryThatIsNotOursIsNotRead) {
              R"("},"playerScore":1,"rivalScore":2,"won":false,"coins":5,"diamonds":0,"date":"d"})"},
     };
     for (const auto& c : cases) EXPECT_FALSE(Lookbook::decode(c.entry)) << c.why;
+}
+
+// A layout-2 look: the contest's number, the wallet after it and its tape,
+// with the six stage draws among the opponent's and the reward's.
+Lookbook::Look contestLook() {
+    Lookbook::Look look{{{"Hair_Save", "Hair_3"}, {"Theme_Selection", "Egypt"}}, 7, 8, false, {340, 6}, "d"};
+    look.contestNo = 12;
+    look.walletAfter = {2147483647, 6};
+    engine::Random random(5);
+    ContestTape::Tape tape{random.state(), {}};
+    const std::pair<const char*, int> draws[] = {
+        {"RandomSkin", 2},          {"DressUp_Score_Char1", 3}, {"DressUp_Score_Char2", 1},
+        {"Makeup_Score_Char1", 2},  {"Makeup_Score_Char2", 5},  {"Jewellery_Score_Char1", 4},
+        {"Jewellery_Score_Char2", 3}, {"RewardCoins", 340},
+    };
+    uint64_t at = 0;
+    for (const auto& [what, value] : draws) tape.draws.push_back({what, value, at += 17});
+    look.tape = tape;
+    return look;
+}
+
+TEST(Lookbook, ALayoutTwoLookKeepsItsTapeAndItsStageScoresAndALayoutOneEntryIsStillRead) {
+    const Lookbook::Look look = contestLook();
+    const std::string entry = Lookbook::encode(look);
+    EXPECT_NE(entry.find("\"layout\":2"), std::string::npos) << entry;
+    const auto read = Lookbook::decode(entry);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, look);
+    const auto stages = Lookbook::stageScores(*read);
+    ASSERT_TRUE(stages);
+    // Draws 1 to 5 are stage scores 5 to 9: 7:5, 6:9, 8:7.
+    const Lookbook::StageScores expected[] = {{7, 5}, {6, 9}, {8, 7}};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((*stages)[i], expected[i]) << "stage " << i;
+    EXPECT_TRUE((*stages)[0].won());
+    EXPECT_FALSE((*stages)[1].won());
+
+    // As a look of the first layout was written, before tapes were kept.
+    const auto old = Lookbook::decode(
+        R"({"coins":340,"date":"2027-01-01 10:00","diamonds":6,"fields":{"Hair_Save":"Hair_3"},"playerScore":7,)"
+        R"("rivalScore":8,"won":false})");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->reward, (ContestReward::Reward{340, 6}));
+    EXPECT_FALSE(old->tape);
+    EXPECT_FALSE(Lookbook::stageScores(*old)) << "no stage scores are made up for an old look";
+}
+
+TEST(Lookbook, ADamagedTapeIsRefusedNamingItsMember) {
+    const nlohmann::json good = Lookbook::toJson(contestLook());
+    const struct {
+        const char* member;
+        std::function<void(nlohmann::json&)> damage;
+        const char* named;
+    } cases[] = {
+        {"a later layout", [](auto& j) { j["layout"] = 3; }, "layout 3 is not 2"},
+        {"no seed", [](auto& j) { j.erase("seed"); }, "seed is missing"},
+        {"a seed of other digits", [](auto& j) { j["seed"] = std::string(64, 'g'); }, "seed is not 64 hex digits"},
+        {"a short seed", [](auto& j) { j["seed"] = "00ff"; }, "seed is not 64 hex digits"},
+        {"draws no list", [](auto& j) { j["draws"] = "x"; }, "draws is no list"},
+        {"a draw of two", [](auto& j) { j["draws"][1] = {"Hair", 3}; }, "draws[1] is not [name, value, position]"},
+        {"a negative position", [](auto& j) { j["draws"][0][2] = -1; }, "draws[0] is not [name, value, position]"},
+        {"positions going back", [](auto& j) { j["draws"][2][2] = 1; }, "draws[2] has a position out of order"},
+        {"a name of no draw", [](auto& j) { j["draws"][0][0] = "a b"; }, "draws[0] has a name of no draw"},
+        {"a value past 32 bits", [](auto& j) { j["draws"][0][1] = 4294967296LL; }, "draws[0] has a value out of range"},
+        {"too many draws",
+         [](auto& j) {
+             for (int i = 0; i < 64; ++i) j["draws"].push_back({"RewardCoins", 1, 999});
+         },
+         "draws holds more than 64 draws"},
+        {"no wallet", [](auto& j) { j.erase("walletCoins"); }, "walletCoins is missing"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json damaged = good;
+        c.damage(damaged);
+        std::string why;
+        EXPECT_FALSE(Lookbook::decode(damaged.dump(), &why)) << c.member;
+        EXPECT_EQ(why, c.named) << c.member;
+    }
+}
+
+TEST(Lookbook, TheDeckPlaysBackTheValuesAndTheStreamOfARecordedContestWithoutDrawing) {
+    engine::Random random(77);
+    random.range(0, 10);  // the stream has moved on before the contest begins
+    ContestTape::Deck deck;
+    deck.record(random);
+    std::vector<int> drawn;
+    std::vector<uint64_t> after;
+    for (const char* what : {"RandomSkin", "Hair", "RewardCoins"}) {
+        drawn.push_back(deck.take(what, random, [&] { return random.range(1, 100); }));
+        random.range(0, 5);  // particles between draws
+        after.push_back(random.next());
+    }
+    const ContestTape::Tape tape = deck.tape();
+    ASSERT_EQ(tape.draws.size(), 3u);
+
+    engine::Random elsewhere(1);
+    ContestTape::Deck replay;
+    replay.play(tape);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int value = replay.take(tape.draws[i].what, elsewhere, [] {
+            ADD_FAILURE() << "a replay draws nothing itself";
+            return 0;
+        });
+        EXPECT_EQ(value, drawn[i]);
+        elsewhere.range(0, 5);
+        EXPECT_EQ(elsewhere.next(), after[i]) << "the stream after draw " << i << " stands where it stood";
+    }
+    EXPECT_TRUE(replay.divergence().empty());
+    EXPECT_EQ(replay.unplayed(), 0u);
+
+    ContestTape::Deck wrong;
+    wrong.play(tape);
+    wrong.played("RandomSkin", elsewhere);
+    wrong.played("Shoes", elsewhere);
+    EXPECT_EQ(wrong.divergence(), "draw 2 is Shoes, the contest kept Hair");
 }
 
 TEST(Lookbook, KeepsTheNewest200NewestFirstAcrossRestarts) {
