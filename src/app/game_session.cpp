@@ -14,6 +14,7 @@
 #include "engine/screen_notice.h"
 #include "engine/sdl/haptic_rumble.h"
 #include "state/economy.h"
+#include "state/stored_key_ranges.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
@@ -148,7 +149,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     // The catalogue and the economy are read once, before any screen needs
     // them: a refused one stops the start.
     try {
-        WardrobeCatalogue::of(e);
+        StoredKeys::reportUnkeptValues(e.prefs(), WardrobeCatalogue::of(e));
         Economy::of(e);
     } catch (const DataError& refused) {
         error = refused.what();

@@ -22,6 +22,10 @@ namespace engine {
 // A stored value as it is in the store: absent, an integer or a string.
 using PrefValue = std::variant<std::monostate, int, std::string>;
 
+// The lists of a store keep their layout's version under this prefix, as
+// values the store itself writes and reads; they are no value of the game.
+inline constexpr std::string_view kListSchemaPrefix = "ListSchema.";
+
 // One value of a write that stores several keys together.
 struct PrefWrite {
     std::string_view key;

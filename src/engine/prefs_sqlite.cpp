@@ -44,7 +44,6 @@ constexpr const char* kCreateTable =
 // Each list beside the values is a table of its own, its layout's version
 // kept as a value, so a later layout is refused rather than misread.
 constexpr std::string_view kListTablePrefix = "list_";
-constexpr std::string_view kListSchemaPrefix = "ListSchema.";
 constexpr int kListSchemaVersion = 1;
 constexpr std::size_t kLongestListEntry = 64 * 1024;
 constexpr int kLongestList = 10000;

@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <optional>
 
 #include "engine/data_json.h"
 #include "engine/errors.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "state/lookbook.h"
+#include "state/stored_key_ranges.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
 
@@ -25,99 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-// The lists of a store keep their layout's version under this prefix; the
-// store writes those itself, so a backup leaves them out.
-constexpr std::string_view kListSchemaPrefix = "ListSchema.";
 constexpr std::size_t kLongestText = 64;
-
-struct Range {
-    int first;
-    int last;
-};
-
-constexpr Range kFlag{0, 1};
-constexpr Range kCount{0, INT_MAX};
-constexpr Range kJudged{1, 5};
-constexpr Range kDay{0, 99991231};
-
-struct IntKey {
-    std::string_view key;
-    Range range;
-};
-
-constexpr IntKey kIntKeys[] = {
-    {StoredKeys::StartVal, kFlag},
-    {StoredKeys::accept, kFlag},
-    {StoredKeys::Music, kFlag},
-    {StoredKeys::Sound, kFlag},
-    {StoredKeys::Vibartion, kFlag},
-    {StoredKeys::CheckOnce, kFlag},
-    {StoredKeys::CheckOnce1, kFlag},
-    {StoredKeys::CheckOnce3, kFlag},
-    {StoredKeys::CoinsTotal, kCount},
-    {StoredKeys::DiamondsTotal, kCount},
-    {StoredKeys::ContestsFinished, kCount},
-    {StoredKeys::ContestNo, kCount},
-    {StoredKeys::LastRewardCoins, kCount},
-    {StoredKeys::LastRewardDiamonds, kCount},
-    {StoredKeys::DressUp_Score_Char1, kJudged},
-    {StoredKeys::DressUp_Score_Char2, kJudged},
-    {StoredKeys::Makeup_Score_Char1, kJudged},
-    {StoredKeys::Makeup_Score_Char2, kJudged},
-    {StoredKeys::Jewellery_Score_Char1, kJudged},
-    {StoredKeys::Jewellery_Score_Char2, kJudged},
-};
-
-constexpr StoredKeys::DrawRange kDraws[] = {StoredKeys::Draws::IconPP, StoredKeys::Draws::NamePP,
-                                            StoredKeys::Draws::RandomSkin, StoredKeys::Draws::Selection,
-                                            StoredKeys::Draws::RemarkNo};
-
-constexpr std::string_view kSwitchStates[] = {StoredKeys::MusicState, StoredKeys::SoundState,
-                                              StoredKeys::VibrationState};
-
-bool allDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-bool isItemButton(std::string_view key, const WardrobeCatalogue& catalogue) {
-    const Wardrobe* wardrobe = catalogue.wardrobeOfButton(key);
-    if (!wardrobe || key.size() <= wardrobe->prefix.size() + 1) return false;
-    const std::string_view number = key.substr(wardrobe->prefix.size() + 1);
-    if (!allDigits(number) || number[0] == '0') return false;
-    return std::stoi(std::string(number)) <= wardrobe->count;
-}
-
-bool isBuyKey(std::string_view key, const WardrobeCatalogue& catalogue) {
-    constexpr std::string_view kSuffix = "_buy";
-    return key.ends_with(kSuffix) && isItemButton(key.substr(0, key.size() - kSuffix.size()), catalogue);
-}
-
-// The range of an integer key, or nothing for a key the game never stores
-// as a number.
-std::optional<Range> intRange(std::string_view key, const WardrobeCatalogue& catalogue) {
-    for (const IntKey& known : kIntKeys)
-        if (known.key == key) return known.range;
-    for (const StoredKeys::DrawRange& draw : kDraws)
-        if (draw.key == key) return Range{draw.first, draw.last};
-    for (const Theme& theme : catalogue.themes()) {
-        if (theme.dresses.draw.key == key) return Range{theme.dresses.draw.first, theme.dresses.draw.last};
-        if (theme.backgrounds.draw.key == key) return Range{theme.backgrounds.draw.first, theme.backgrounds.draw.last};
-    }
-    for (const Wardrobe& category : catalogue.categories())
-        if (category.draw.key == key) return Range{category.draw.first, category.draw.last};
-    const std::string flashDeal = StoredKeys::flashDealDayKey("");
-    if (key.starts_with(flashDeal) && key.size() > flashDeal.size() && key.size() <= kLongestText) return kDay;
-    if (key.starts_with(StoredKeys::RewardPaidPrefix) && allDigits(key.substr(StoredKeys::RewardPaidPrefix.size())))
-        return kFlag;
-    if (isItemButton(key, catalogue) || isBuyKey(key, catalogue)) return kFlag;
-    return std::nullopt;
-}
-
-bool isSwitchState(std::string_view key) {
-    for (std::string_view known : kSwitchStates)
-        if (known == key) return true;
-    return false;
-}
 
 std::string named(std::string_view key) { return "'" + engine::printable(key, kLongestText) + "'"; }
 
@@ -181,7 +89,7 @@ std::string fromContent(const json& content, Save& save) {
 Save of(const engine::Prefs& prefs) {
     Save save;
     for (const std::string& key : prefs.keysStartingWith({})) {
-        if (key.starts_with(kListSchemaPrefix)) continue;
+        if (key.starts_with(engine::kListSchemaPrefix)) continue;
         const engine::PrefValue value = prefs.lookup(key);
         if (const int* number = std::get_if<int>(&value)) save.values.emplace(key, *number);
         else if (const std::string* text = std::get_if<std::string>(&value)) save.values.emplace(key, *text);
@@ -198,16 +106,10 @@ std::string write(const Save& save) {
 
 std::string check(const Save& save, const WardrobeCatalogue& catalogue) {
     for (const auto& [key, value] : save.values) {
-        if (const int* number = std::get_if<int>(&value)) {
-            const std::optional<Range> range = intRange(key, catalogue);
-            if (!range) return "the key " + named(key) + " is no number the game keeps";
-            if (*number < range->first || *number > range->last)
-                return "the value of " + named(key) + " is out of range (" + std::to_string(*number) + ")";
-        } else {
-            if (!isSwitchState(key)) return "the key " + named(key) + " is no text the game keeps";
-            const std::string& text = std::get<std::string>(value);
-            if (text != "on" && text != "off") return "the value of " + named(key) + " is neither \"on\" nor \"off\"";
-        }
+        const int* number = std::get_if<int>(&value);
+        std::string why = number ? StoredKeys::checkNumber(key, *number, catalogue)
+                                 : StoredKeys::checkText(key, std::get<std::string>(value), catalogue);
+        if (!why.empty()) return why;
     }
     if (save.lookbook.size() > static_cast<std::size_t>(Lookbook::kKept))
         return "the lookbook holds more than " + std::to_string(Lookbook::kKept) + " looks";
@@ -281,7 +183,7 @@ Summary summarize(const engine::Prefs& prefs, const Save& next, const WardrobeCa
     auto owned = [&](const Save& save) {
         int items = 0;
         for (const auto& [key, value] : save.values)
-            if ((isItemButton(key, catalogue) || isBuyKey(key, catalogue)) && value == Value(1)) ++items;
+            if (StoredKeys::isItemFlag(key, catalogue) && value == Value(1)) ++items;
         return items;
     };
     auto amount = [](const Save& save, std::string_view key) {

@@ -2,6 +2,7 @@
 // Every key of the stored preferences, in one place: a key is spelled once,
 // so two screens can never drift apart on one value. The constants carry the
 // keys' own names, spelling included.
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -104,5 +105,59 @@ inline constexpr DrawRange Selection{StoredKeys::Selection, 0, 2};
 inline constexpr DrawRange RemarkNo{StoredKeys::RemarkNo, 0, 2};
 
 }  // namespace Draws
+
+// What each key may hold, in one home: the check of the store at start and a
+// backup's restore both go by these tables (and by the key families in
+// stored_key_ranges.cpp: item flags, paid marks, flash-deal days and the
+// catalogue's draws), so a key added here is known to both. A stored key
+// missing here makes every backup holding it refuse to restore.
+struct NumberKey {
+    std::string_view key;
+    int first;  // both ends inclusive
+    int last;
+};
+
+// A text key and the texts it may hold, separated by '|'.
+struct TextKey {
+    std::string_view key;
+    std::string_view choices;
+};
+
+namespace Known {
+inline constexpr int kFlagLast = 1;
+inline constexpr NumberKey Numbers[] = {
+    {StartVal, 0, kFlagLast},
+    {accept, 0, kFlagLast},
+    {Music, 0, kFlagLast},
+    {Sound, 0, kFlagLast},
+    {Vibartion, 0, kFlagLast},
+    {CheckOnce, 0, kFlagLast},
+    {CheckOnce1, 0, kFlagLast},
+    {CheckOnce3, 0, kFlagLast},
+    {CoinsTotal, 0, INT_MAX},
+    {DiamondsTotal, 0, INT_MAX},
+    {ContestsFinished, 0, INT_MAX},
+    {ContestNo, 0, INT_MAX},
+    {LastRewardCoins, 0, INT_MAX},
+    {LastRewardDiamonds, 0, INT_MAX},
+    {DressUp_Score_Char1, 1, 5},
+    {DressUp_Score_Char2, 1, 5},
+    {Makeup_Score_Char1, 1, 5},
+    {Makeup_Score_Char2, 1, 5},
+    {Jewellery_Score_Char1, 1, 5},
+    {Jewellery_Score_Char2, 1, 5},
+    {Draws::IconPP.key, Draws::IconPP.first, Draws::IconPP.last},
+    {Draws::NamePP.key, Draws::NamePP.first, Draws::NamePP.last},
+    {Draws::RandomSkin.key, Draws::RandomSkin.first, Draws::RandomSkin.last},
+    {Draws::Selection.key, Draws::Selection.first, Draws::Selection.last},
+    {Draws::RemarkNo.key, Draws::RemarkNo.first, Draws::RemarkNo.last},
+};
+
+inline constexpr TextKey Texts[] = {
+    {MusicState, "on|off"},
+    {SoundState, "on|off"},
+    {VibrationState, "on|off"},
+};
+}  // namespace Known
 
 }  // namespace StoredKeys

@@ -19,6 +19,9 @@ TEST(BackupCommand, ASaveAfterTwentyContestsRestoresOntoAFreshInstallKeyByKey) {
     ASSERT_EQ(autoplay.exitCode, 0) << autoplay.output;
     const GameRun backup = runGameScript(dir.path(), "", played, {"--backup", file.string()});
     ASSERT_EQ(backup.exitCode, 0) << backup.output;
+    EXPECT_EQ(backup.output.find("the game does not keep"), std::string::npos)
+        << "every key twenty contests stored is known to the check at start:\n"
+        << backup.output;
     const GameRun again = runGameScript(dir.path(), "", played, {"--backup", file.string()});
     EXPECT_EQ(again.exitCode, 1) << "a backup never writes over a file";
     const GameRun restore = runGameScript(dir.path(), "", fresh, {"--restore", file.string()});
