@@ -91,15 +91,23 @@ def with_parts(doc, assets, seen=()):
             stack.extend(v)
 
 
+def plain_name(rel):
+    """A resource's name without the mark of a finer drawing ("Lip_1@3x" -> "Lip_1")."""
+    return re.sub(r"@[0-9]x$", "", rel)
+
+
 def named_by(doc, resources):
     """The resource paths a scene names, literally or as a ${n} pattern."""
+    by_name = {}
+    for r in resources:
+        by_name.setdefault(plain_name(r), []).append(r)
     names = set()
     for text in doc:
-        if text in resources:
-            names.add(text)
+        if text in by_name:
+            names.update(by_name[text])
         elif "${" in text:
             pattern = re.compile(re.sub(r"\\\$\\\{[^}]*\\\}", "[0-9]+", re.escape(text)) + "$")
-            names.update(r for r in resources if pattern.match(r))
+            names.update(r for r in resources if pattern.match(plain_name(r)))
     return names
 
 

@@ -37,17 +37,35 @@ bool safeResourcePath(std::string_view path) {
 
 Resources::Resources(std::filesystem::path artRoot) : root_(std::move(artRoot)) {}
 
+namespace {
+// A picture drawn finer than the world needs says so in its name: "Lip_1@3x"
+// holds three file pixels for each of the plain file's.
+struct PictureFile {
+    std::filesystem::path file;
+    float pixelsPerUnit;
+};
+PictureFile pictureFile(const std::filesystem::path& root, const std::string& path) {
+    const std::string& ext = mediaFormats().pictureExtension;
+    std::error_code ec;
+    for (int detail : {3, 2}) {
+        auto finer = root / (path + "@" + std::to_string(detail) + "x" + ext);
+        if (std::filesystem::exists(finer, ec)) return {finer, 100.0f * detail};
+    }
+    return {root / (path + ext), 100.0f};  // the plain file, also for one that is missing
+}
+}  // namespace
+
 bool Resources::spriteExists(std::string_view path) const {
     std::error_code ec;
-    return safeResourcePath(path) &&
-           std::filesystem::exists(root_ / (std::string(path) + mediaFormats().pictureExtension), ec);
+    return safeResourcePath(path) && std::filesystem::exists(pictureFile(root_, std::string(path)).file, ec);
 }
 
 const Sprite* Resources::sprite(std::string_view path) {
     std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.get();
     std::unique_ptr<Sprite> s;
-    auto file = root_ / (key + mediaFormats().pictureExtension);
+    const PictureFile picture = safeResourcePath(path) ? pictureFile(root_, key) : PictureFile{root_ / key, 100.0f};
+    const auto& file = picture.file;
     int w = 0, h = 0;
     if (safeResourcePath(path) && mediaFormats().readPictureSize(file, w, h)) {
         s = std::make_unique<Sprite>();
@@ -56,6 +74,7 @@ const Sprite* Resources::sprite(std::string_view path) {
         s->file = file;
         s->width = w;
         s->height = h;
+        s->pixelsPerUnit = picture.pixelsPerUnit;
     } else {
         if (reportedMisses_.insert("sprite " + key).second)
             Log::write("resources: no sprite at '" + printable(key) + "'" +

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../tools/artgen/resource_table.h"
+#include "engine/resources.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -52,8 +53,9 @@ std::set<std::string> tablePaths() {
 }
 
 TEST(ArtPack, EveryResourceOfTheTableIsInTheArtFolderWithItsFormat) {
+    engine::Resources art(kArt);
     for (const auto& r : packResources()) {
-        const std::string file = kArt + r.path + artpack::fileExtension(r.form);
+        const std::string file = kArt + artpack::fileNameOf(r.path, r.form);
         if (r.form == Form::Sound || r.form == Form::Music) {
             auto h = readHead(file, 44);
             ASSERT_EQ(h.size(), 44u) << file;
@@ -69,16 +71,20 @@ TEST(ArtPack, EveryResourceOfTheTableIsInTheArtFolderWithItsFormat) {
                 EXPECT_LE(seconds, 16.0) << file;
             }
         } else {
-            auto h = readHead(file, 24);
-            ASSERT_EQ(h.size(), 24u) << file << " is missing";
+            // Found the way the game finds it, finer files included, and the
+            // size it takes in the world is the form's.
+            const engine::Sprite* sprite = art.sprite(r.path);
+            ASSERT_NE(sprite, nullptr) << r.path << " is missing";
+            auto h = readHead(sprite->file.string(), 24);
+            ASSERT_EQ(h.size(), 24u) << sprite->file;
             EXPECT_EQ(h[1], 'P');
             EXPECT_EQ(h[2], 'N');
             artpack::Size want = artpack::fixedSize(r.form);
             if (want.width) {
-                EXPECT_EQ(be32(h, 16), std::uint32_t(want.width)) << file;
-                EXPECT_EQ(be32(h, 20), std::uint32_t(want.height)) << file;
+                EXPECT_FLOAT_EQ(sprite->worldWidth(), want.width / 100.0f) << sprite->file;
+                EXPECT_FLOAT_EQ(sprite->worldHeight(), want.height / 100.0f) << sprite->file;
             } else {
-                EXPECT_GT(be32(h, 16), 0u) << file;
+                EXPECT_GT(be32(h, 16), 0u) << sprite->file;
             }
         }
     }
@@ -90,7 +96,7 @@ TEST(ArtPack, ManifestListsExactlyTheTable) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::vector<std::string> want;
-    for (const auto& r : packResources()) want.push_back(r.path + artpack::fileExtension(r.form));
+    for (const auto& r : packResources()) want.push_back(artpack::fileNameOf(r.path, r.form));
     EXPECT_EQ(lines, want);
 }
 

@@ -149,6 +149,7 @@ struct Category {
     std::string prefix;  // resource path up to the item number
     int count;
     bool shaped;  // its items are objects with their own outline
+    artpack::Form form;
 };
 
 bool isMakeup(std::string_view prefix) {
@@ -166,10 +167,10 @@ std::vector<Category> categories() {
         const std::string prefix(f.prefix);
         if (f.wardrobe) {
             const bool shaped = !isMakeup(prefix);
-            out.push_back({prefix, f.count, shaped});
-            out.push_back({std::string(artpack::kIconFolder) + prefix, f.count, shaped});
+            out.push_back({prefix, f.count, shaped, f.form});
+            out.push_back({std::string(artpack::kIconFolder) + prefix, f.count, shaped, artpack::Form::Icon});
         } else if (f.form == artpack::Form::Screen) {
-            out.push_back({prefix, f.count, false});
+            out.push_back({prefix, f.count, false, f.form});
         }
     }
     return out;
@@ -191,7 +192,7 @@ TEST_P(DistinctItems, NoTwoItemsOfTheCategoryLookAlike) {
     const Category& cat = GetParam();
     std::vector<Signature> sigs;
     for (int n = 1; n <= cat.count; ++n) {
-        const std::string file = kArt + cat.prefix + std::to_string(n) + ".png";
+        const std::string file = kArt + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
         auto img = load(file);
         ASSERT_TRUE(img) << file << " cannot be read";
         sigs.push_back(signatureOf(*img));
@@ -278,7 +279,7 @@ TEST_P(BackgroundLayouts, NoTwoBackgroundsOfTheThemeShareALayout) {
     const Category& cat = GetParam();
     std::vector<std::vector<bool>> edges;
     for (int n = 1; n <= cat.count; ++n) {
-        const std::string file = kArt + cat.prefix + std::to_string(n) + ".png";
+        const std::string file = kArt + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
         auto img = load(file);
         ASSERT_TRUE(img) << file << " cannot be read";
         int cols = 0, rows = 0;

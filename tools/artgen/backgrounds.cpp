@@ -742,7 +742,6 @@ void casual(cairo_t* cr, int n, Rng& rng) {
     }
 }
 
-
 // ---- further scenes: each theme has a few places, each seen at several times of day
 
 // Time of day for a view: 0 day, 1 golden hour, 2 evening.
@@ -919,8 +918,8 @@ void weddingOnTheBeach(cairo_t* cr, int mood, Rng& rng) {
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 3; ++k)
             for (int side : {-1, 1}) {
-                const double t = row / 3.0, x = W / 2 + side * (120 + k * (70 + t * 60) + t * 80),
-                             y = 1400 + t * 380, sc = 0.6 + t * 0.6;
+                const double t = row / 3.0, x = W / 2 + side * (120 + k * (70 + t * 60) + t * 80), y = 1400 + t * 380,
+                             sc = 0.6 + t * 0.6;
                 ceremonyChair(cr, x, y, sc, side);
             }
     for (int i = 0; i < 40; ++i) {
@@ -950,7 +949,8 @@ void promStage(cairo_t* cr, int mood, Rng& rng) {
     sky(cr, shade(curtain, 0.6), shade(curtain, 0.3));
     for (int i = 0; i < 12; ++i) {
         cairo_rectangle(cr, i * 90, 0, 90, 1250);
-        linearFill(cr, i * 90, 0, i * 90 + 90, 0, {{0, shade(curtain, 0.45)}, {0.5, curtain}, {1, shade(curtain, 0.45)}});
+        linearFill(cr, i * 90, 0, i * 90 + 90, 0,
+                   {{0, shade(curtain, 0.45)}, {0.5, curtain}, {1, shade(curtain, 0.45)}});
     }
     // A pelmet with a banner, and a raised stage in a spotlight.
     cairo_rectangle(cr, 0, 0, W, 160);
@@ -1008,7 +1008,8 @@ void promRooftop(cairo_t* cr, int mood, Rng& rng) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         for (int i = 1; i < 16; ++i) {
-            const double u = i / 16.0, y = (1 - u) * (1 - u) * (1 - u) * y0 + 3 * u * (1 - u) * (y0 + 200) - u * u * u * 40 + u * u * u * y0;
+            const double u = i / 16.0, y = (1 - u) * (1 - u) * (1 - u) * y0 + 3 * u * (1 - u) * (y0 + 200) -
+                                           u * u * u * 40 + u * u * u * y0;
             glowDisc(cr, u * W, y + 10, 8, i % 3 ? hex(0xfff0b0) : hex(0xff9ad0), 3);
         }
     }

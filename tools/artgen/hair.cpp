@@ -179,9 +179,8 @@ void tail(cairo_t* cr, const Style& st, double x0, double y0, double x1, double 
 // The gathered mass behind the head of a style with no loose back hair, so a
 // tail or bun grows from hair rather than from a cap.
 void napeMass(cairo_t* cr, const Style& st) {
-    std::vector<P> pts{{AX, HEAD_TOP - 14},       {AX + 96, HEAD_TOP + 10}, {AX + 106, EYE_Y + 10},
-                       {AX + 80, CHIN_Y - 6},     {AX, CHIN_Y + 6},         {AX - 80, CHIN_Y - 6},
-                       {AX - 106, EYE_Y + 10},    {AX - 96, HEAD_TOP + 10}};
+    std::vector<P> pts{{AX, HEAD_TOP - 14}, {AX + 96, HEAD_TOP + 10}, {AX + 106, EYE_Y + 10}, {AX + 80, CHIN_Y - 6},
+                       {AX, CHIN_Y + 6},    {AX - 80, CHIN_Y - 6},    {AX - 106, EYE_Y + 10}, {AX - 96, HEAD_TOP + 10}};
     smoothLoop(cr, pts, 0.9);
     hairFill(cr, st, HEAD_TOP, CHIN_Y);
 }

@@ -68,7 +68,7 @@ std::vector<Job> jobsOf(const std::vector<Resource>& resources) {
 
 bool writeManifest(const std::vector<Resource>& resources, const fs::path& file) {
     std::ofstream out(file);
-    for (const Resource& r : resources) out << r.path << fileExtension(r.form) << '\n';
+    for (const Resource& r : resources) out << fileNameOf(r.path, r.form) << '\n';
     return bool(out);
 }
 
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: %s\n", what.c_str());
         ++failures;
     };
-    auto fileOf = [&](const Resource& r) { return (fs::path(outDir) / (r.path + fileExtension(r.form))).string(); };
+    auto fileOf = [&](const Resource& r) { return (fs::path(outDir) / fileNameOf(r.path, r.form)).string(); };
     auto keep = [&](std::size_t i, const Canvas& picture) {
         const Resource& r = resources[i];
         if (!picture.writePng(fileOf(r))) fail("cannot write " + fileOf(r));

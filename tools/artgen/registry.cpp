@@ -27,8 +27,10 @@ Canvas rigCanvas(const RigDraw& draw, int n) {
 // Small sprites: the canvas centre sits on the anchor, the drawing stays in
 // rig coordinates.
 Canvas anchored(Form form, rig::Point anchor, const RigDraw& draw, int n) {
-    Size sz = fixedSize(form);
-    Canvas c(sz.width, sz.height);
+    const Size sz = fixedSize(form);
+    const int detail = detailOf(form);
+    Canvas c(sz.width * detail, sz.height * detail);
+    cairo_scale(c.cr(), detail, detail);
     fig::centreOnAnchor(c.cr(), sz.width, sz.height, anchor);
     draw(c.cr(), n);
     return c;
@@ -172,8 +174,9 @@ Canvas renderIcon(const Resource& icon, const Canvas& itemPicture) {
 Canvas renderPicture(const Resource& r) {
     if (r.form == Form::Icon && r.path != "Icons/clear") return renderIcon(r, renderItem(iconSubject(r)));
     Canvas c = renderItem(r.path);
-    Size want = fixedSize(r.form);
-    if (want.width && (c.width() != want.width || c.height() != want.height))
+    const Size want = fixedSize(r.form);
+    const int detail = detailOf(r.form);
+    if (want.width && (c.width() != want.width * detail || c.height() != want.height * detail))
         throw std::runtime_error("wrong size for " + r.path);
     return c;
 }

@@ -90,12 +90,9 @@ inline const CatalogueSlot* slotOf(const CatalogueFamily& f) {
 
 // Numbered families that are no wardrobe's.
 inline const Family kOtherFamilies[] = {
-    {"RandomChar/Opponent_", 23, Form::Sprite, false},
-    {"Names_Char/Name", 11, Form::Sprite, false},
-    {"Remarks/Remark_", 3, Form::Sprite, false},
-    {"Remarks/LostRemark_", 3, Form::Sprite, false},
-    {"Particles/Streamer_", 4, Form::Sprite, false},
-    {"Bowl/Bowl_", 6, Form::Sprite, false},
+    {"RandomChar/Opponent_", 23, Form::Sprite, false}, {"Names_Char/Name", 11, Form::Sprite, false},
+    {"Remarks/Remark_", 3, Form::Sprite, false},       {"Remarks/LostRemark_", 3, Form::Sprite, false},
+    {"Particles/Streamer_", 4, Form::Sprite, false},   {"Bowl/Bowl_", 6, Form::Sprite, false},
 };
 
 // Every numbered family: the catalogue's in slot order, then the others.
@@ -376,6 +373,17 @@ inline constexpr Single kLateSingles[] = {
 };
 
 inline const char* fileExtension(Form form) { return form == Form::Sound || form == Form::Music ? ".wav" : ".png"; }
+
+// How many pixels of the file make one pixel of the world sprite, and the
+// mark the file's name carries for it ("@3x"; none at 1).
+inline int detailOf(Form form) {
+    return form == Form::Lips || form == Form::Brow || form == Form::Mascara ? rig::kFaceDetail : 1;
+}
+inline std::string fileNameOf(std::string_view path, Form form) {
+    std::string name(path);
+    if (detailOf(form) > 1) name += "@" + std::to_string(detailOf(form)) + "x";
+    return name + fileExtension(form);
+}
 
 // Width and height of a picture of this form; 0 when its drawer decides.
 struct Size {

@@ -59,12 +59,18 @@ inline constexpr Point kMascaraPos[] = {
 inline constexpr Point kEyeBrowDefault{0.08f, 1.47f};
 inline constexpr Point kMascaraDefault{0.129f, 0.909f};
 
-// Small-sprite canvas sizes in pixels.
+// Small-sprite sizes in pixels at the game's 100 pixels a world unit.
 inline constexpr int kLipsW = 96, kLipsH = 56;
 inline constexpr int kBrowW = 200, kBrowH = 90;
 inline constexpr int kMascaraW = 210, kMascaraH = 90;
 inline constexpr int kShoesW = 240, kShoesH = 360;
 inline constexpr int kBagW = 260, kBagH = 300;
+
+// The makeup close-up shows the face at about 3.2 times the studio's size, so
+// lips, brows and lashes are drawn at three times their size there; their
+// files say so in their name ("Lip_1@3x.png"), which the game reads as 300
+// pixels a unit, so they take the same place in the world.
+inline constexpr int kFaceDetail = 3;
 
 // Item icons are drawn for a square button of about 180 canvas units.
 inline constexpr int kIconSize = 192;
