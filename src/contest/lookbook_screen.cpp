@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/widgets.h"
 #include "scenes/sounds_on_off_script.h"
+#include "state/game_manager.h"
 #include "uikit/canvas_btn_scroll.h"
 
 using namespace engine;
@@ -139,4 +140,14 @@ void Lookbook_Script::CloseCard_Btn() {
     openCard_ = -1;
 }
 
-void Lookbook_Script::WearAgain_Btn() {}
+// The next contest: a new rival, this look's theme, and the studio opening
+// with the look on.
+void Lookbook_Script::WearAgain_Btn() {
+    if (openCard_ < 0 || static_cast<size_t>(openCard_) >= looks_.size()) return;
+    const Lookbook::Look& look = looks_[static_cast<size_t>(openCard_)];
+    GameManager& record = GameManager::Instance();
+    record.WearAgain_Look = look.fields;
+    record.Theme_Selection = field(look, "Theme_Selection");
+    playSound(engine(), "BtnSound");
+    engine().scenes().load("PlayerSelection");
+}

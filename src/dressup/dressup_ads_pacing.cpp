@@ -17,7 +17,7 @@ bool open(const Handle<SceneObject>& panel) { return panel && panel->activeInHie
 
 void DressUp_Script::checkTapCountAd() {
     // At or past the limit: two counted taps may come in one frame.
-    if (checkerForAds || countForAds < maxOfCount) return;
+    if (checkerForAds || wearingAgain_ || countForAds < maxOfCount) return;
     if (storeOpening_ || open(PurchaseItemPanel) || open(Store_Panel)) return;
     startRoutine(playAd());
     checkerForAds = true;

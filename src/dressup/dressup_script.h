@@ -209,6 +209,16 @@ public:
     void Rateus();
     static void describeSubmission(engine::Binder<DressUp_Script>& b);
 
+    // ---- wear again (dressup_wear_again.cpp) ----
+    // Dresses the look the record holds for this studio (taken from it): the
+    // items the player may wear, through their own handlers; an item locked
+    // again since, or no longer in the wardrobe, is left off and named in
+    // one line on screen.
+    void WearAgain_fun();
+    engine::Routine WearAgainSettle_Wait(int countBefore);
+    // What WearAgain_fun left off, as its line says it ("Hair 3").
+    const std::vector<std::string>& leftOffAgain() const { return leftOffAgain_; }
+
     // ---- every frame (dressup_eyelids.cpp) ----
     void update(float dt) override;
 
@@ -277,6 +287,8 @@ private:
     void checkTapCountAd();
     void drawTapCountLimit();  // 8 to 11
 
+    std::vector<std::string> leftOffAgain_;
+    bool wearingAgain_ = false;  // while the worn-again items land: their taps are not the player's
     bool submitting_ = false;    // from a submit tap until it is refused (no dress)
     bool storeOpening_ = false;  // from a store tap until the panel is open
     bool shortOfMoney_ = false;  // while the offer says there is not enough

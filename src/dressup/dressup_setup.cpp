@@ -223,6 +223,7 @@ Routine DressUp_Script::SceneStart_Wait() {
     auto& portrait = Char2_ProgressBar->child(0).component<SpriteRenderer>();
     portrait.sprite = engine().resources().sprite("RandomChar/" + GameManager::Instance().RandomChar);
     setUpTheme();
+    WearAgain_fun();
     co_await wait(0.05);
 
     co_await wait(0.25);

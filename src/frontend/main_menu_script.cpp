@@ -12,6 +12,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
 #include "state/economy.h"
+#include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "uikit/tween_animation.h"
@@ -106,6 +107,8 @@ Routine MainMenu_Script::Entrance_Wait() {
 void MainMenu_Script::Play_Btn() { startRoutine(Play_Wait()); }
 
 Routine MainMenu_Script::Play_Wait() {
+    // A contest begun here is the player's own: no look from the lookbook waits for it.
+    GameManager::Instance().WearAgain_Look.clear();
     playSound(engine(), "PlayBtnSound");
     co_await wait(0.45);
     engine().scenes().load("PlayerSelection");

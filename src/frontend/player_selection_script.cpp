@@ -117,6 +117,12 @@ void PlayerSelection_Script::StartBtn_fun() { startRoutine(StartBtn_Wait()); }
 Routine PlayerSelection_Script::StartBtn_Wait() {
     playSound(engine(), "StartBtnSound");
     co_await wait(0.4);
+    // Wearing a kept look again, the theme is the look's: no theme to pick.
+    if (!GameManager::Instance().WearAgain_Look.empty()) {
+        GameManager::Instance().SceneChange = "VS_Scene";
+        engine().scenes().load("Loading");
+        co_return;
+    }
     engine().scenes().load("LevelSelection");
 }
 

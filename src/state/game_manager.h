@@ -1,6 +1,8 @@
 #pragma once
 // The shared state record: carries one contest from player selection to the
 // results screen. Created on first use, never saved.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +42,9 @@ public:
     // Every draw of the contest in play, kept from the versus intro on (or
     // played back in a replay). Not a field: scripts do not set it.
     ContestTape::Deck Draws;
+    // A kept look to dress at the next studio's start (Wear again in the
+    // lookbook), by record field name; the studio takes it. Empty: none.
+    std::map<std::string, std::string, std::less<>> WearAgain_Look;
 
     // Fields by name, for scripts and tests ("expect record Dress_Save == ...").
     using Field = std::variant<std::string GameManager::*, int GameManager::*>;

@@ -15,6 +15,7 @@
 #include "engine/graphics.h"
 #include "engine/prefs.h"
 #include "engine/widgets.h"
+#include "state/game_manager.h"
 #include "state/lookbook.h"
 #include "support/fresh_record.h"
 #include "support/taps.h"
@@ -165,6 +166,26 @@ TEST_F(LookbookScreen, TheMenuButtonOpensTheLookbook) {
     ASSERT_EQ(testing_support::tapThroughInput(e(), "LookbookBtn"), "");
     t->run(0.5);
     EXPECT_EQ(e().scenes().current(), "Lookbook");
+}
+
+TEST_F(LookbookScreen, WearAgainStartsTheNextContestInTheLooksThemeWithTheLookWaiting) {
+    const Lookbook::Look older = look("Wedding", "Hair_2", 7, 8);
+    open({older, look("Beach", "Hair_5", 9, 6)});
+    t->run(0.5);
+    ASSERT_EQ(testing_support::tapThroughInput(e(), "Look_2"), "");
+    t->frames(1);
+    ASSERT_EQ(testing_support::tapThroughInput(e(), "WearAgain_Btn"), "");
+    t->run(0.5);
+    EXPECT_EQ(e().scenes().current(), "PlayerSelection");
+    EXPECT_EQ(GameManager::Instance().WearAgain_Look, older.fields);
+    EXPECT_EQ(GameManager::Instance().Theme_Selection, "Wedding");
+    // The rival is met as ever; the theme is the look's, so no theme screen comes.
+    t->run(4);
+    ASSERT_EQ(testing_support::tapThroughInput(e(), "Start"), "");
+    t->run(1);
+    EXPECT_EQ(e().scenes().current(), "Loading");
+    EXPECT_EQ(GameManager::Instance().SceneChange, "VS_Scene");
+    EXPECT_EQ(GameManager::Instance().Theme_Selection, "Wedding");
 }
 
 }  // namespace
