@@ -29,7 +29,10 @@ using engine::Vec2;
 constexpr float kHalfWidth = kWidth / 2.0f;
 constexpr float kHalfHeight = kHeight / 2.0f;
 // Each contestant's half: centre and size of the box she is fitted into.
-constexpr Vec2 kPlayerBox{-kHalfWidth / 2, 80}, kRivalBox{kHalfWidth / 2, 80}, kFigureSize{480, 640};
+constexpr Vec2 kPlayerBox{-kHalfWidth / 2, 150}, kRivalBox{kHalfWidth / 2, 150}, kFigureSize{480, 520};
+// The three stages' rows between the figures and the final scores, in the judging's order.
+constexpr float kFirstStageRow = -140, kStageRowStep = 45;
+constexpr const char* kStageNames[] = {"Dress", "Makeup", "Jewellery"};
 
 void addText(DrawList& out, std::string text, Vec2 at, float width, float size, engine::Color color,
              bool bold = false) {
@@ -126,6 +129,23 @@ DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneO
         portrait.center = {0, 0};
         portrait.size = {float(rival->width), float(rival->height)};
         fitInto({portrait}, kRivalBox, {kFigureSize.x, kFigureSize.x}, out);
+    }
+    // Each stage's scores, with a star beside the stage's winner, when the look kept its draws.
+    if (const auto stages = Lookbook::stageScores(look)) {
+        const engine::Sprite* star = engine.resources().sprite("UI/StarFull");
+        for (size_t i = 0; i < stages->size(); ++i) {
+            const Lookbook::StageScores& stage = (*stages)[i];
+            const float y = kFirstStageRow - kStageRowStep * float(i);
+            addText(out, kStageNames[i], {0, y}, 300, 34, ink);
+            addText(out, std::to_string(stage.player), {kPlayerBox.x, y}, 160, 40, ink, true);
+            addText(out, std::to_string(stage.rival), {kRivalBox.x, y}, 160, 40, ink, true);
+            if (!star) continue;
+            DrawItem& d = out.items.emplace_back();
+            d.sprite = star;
+            d.color = {1, 1, 1, 1};
+            d.center = {(stage.won() ? kPlayerBox.x : kRivalBox.x) + 80, y};
+            d.size = {44, 44};
+        }
     }
     const float scoresAt = -kHalfHeight + 300;
     addText(out, "You", {kPlayerBox.x, scoresAt + 90}, kHalfWidth - 40, 48, ink);

@@ -2,8 +2,9 @@
 // The versus card: one picture of a finished contest, drawn by the game's own
 // renderer from the kept look (never a grab of the screen with its buttons):
 // the player's character as she stood in the verdict beside the rival's
-// portrait, the theme, both final scores, the verdict, the reward and the
-// date, under the game's title. 1080 x 1350, saved as a PNG under a new name.
+// portrait, the theme, each stage's scores with a star for its winner (when
+// the look kept its draws), both final scores, the verdict, the reward and
+// the date, under the game's title. 1080 x 1350, saved as a PNG under a new name.
 #include <filesystem>
 #include <string>
 

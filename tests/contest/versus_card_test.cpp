@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "contest/versus_card.h"
 #include "engine/log.h"
@@ -107,6 +109,56 @@ TEST_F(Card, ASecondSaveKeepsTheFirstAndAnUnmakeableFolderSaysSoInOneLine) {
     EXPECT_TRUE(saved.message.starts_with("Card not saved: ")) << saved.message;
     EXPECT_EQ(log.count("card: not saved in "), 1u);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A look that kept its draws shows each stage's scores (a draw of 1 to 5 is
+// a score of 5 to 9) with a star beside the stage's winner; one kept before
+// draws were kept shows no stage rows.
+TEST_F(Card, ShowsEachStagesScoresWithAStarForItsWinnerWhenTheLookKeptThem) {
+    openAndSettle(7, 8);
+    Lookbook::Look look = Lookbook::fromRecord(record(), {250, 1}, "2027-01-02 06:30");
+    look.tape = ContestTape::Tape{};
+    // Dress 9 : 5 to the player, makeup 6 : 8 and jewellery 5 : 7 to the rival.
+    const std::pair<const char*, int> draws[] = {{"DressUp_Score_Char1", 5},   {"DressUp_Score_Char2", 1},
+                                                 {"Makeup_Score_Char1", 2},    {"Makeup_Score_Char2", 4},
+                                                 {"Jewellery_Score_Char1", 1}, {"Jewellery_Score_Char2", 3}};
+    for (const auto& [what, value] : draws) look.tape->draws.push_back({what, value, 0});
+    const engine::DrawList card = VersusCard::draw(e(), look, &object("Body"));
+    auto rowOf = [&](const std::string& text) -> std::optional<float> {
+        for (const auto& d : card.items)
+            if (d.text == text) return d.center.y;
+        return std::nullopt;
+    };
+    const struct {
+        const char* stage;
+        const char* mine;
+        const char* theirs;
+        bool mineWon;
+    } rows[] = {{"Dress", "9", "5", true}, {"Makeup", "6", "8", false}, {"Jewellery", "5", "7", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stage);
+        const auto y = rowOf(row.stage);
+        ASSERT_TRUE(y);
+        int mineOnRow = 0, theirsOnRow = 0, stars = 0;
+        float starX = 0;
+        for (const auto& d : card.items) {
+            if (d.center.y != *y) continue;
+            if (d.text == row.mine && d.center.x < 0) ++mineOnRow;
+            if (d.text == row.theirs && d.center.x > 0) ++theirsOnRow;
+            if (d.sprite && d.sprite->name == "StarFull") ++stars, starX = d.center.x;
+        }
+        EXPECT_EQ(mineOnRow, 1);
+        EXPECT_EQ(theirsOnRow, 1);
+        EXPECT_EQ(stars, 1);
+        EXPECT_EQ(starX < 0, row.mineWon) << "the star is on the loser's side";
+    }
+
+    look.tape.reset();
+    const engine::DrawList older = VersusCard::draw(e(), look, &object("Body"));
+    for (const auto& d : older.items) {
+        EXPECT_NE(d.text, "Dress");
+        EXPECT_FALSE(d.sprite && d.sprite->name == "StarFull");
+    }
 }
 
 }  // namespace
