@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/clock.h"
+#include "engine/keyboard_focus.h"
 #include "engine/log.h"
 
 namespace {
@@ -136,6 +137,13 @@ ParsedScript parseScript(const std::string& text) {
                 break;
             }
             c.target = w[1];
+        } else if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            if (w.size() != 2 || !engine::navKeyNamed(w[1])) {
+                fail("expected 'key tab|shift+tab|up|down|left|right|enter|space|escape'");
+                break;
+            }
+            c.target = w[1];
         } else if (verb == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             double dx = 0, dy = 0;
@@ -172,6 +180,9 @@ ParsedScript parseScript(const std::string& text) {
                     fail("expected 'expect scene [!=] NAME'");
                     break;
                 }
+            } else if (what == "focus" && w.size() == 3) {
+                c.kind = ScriptCommand::Kind::ExpectFocus;
+                c.target = w[2];
             } else if ((what == "active" || what == "inactive") && w.size() == 3) {
                 c.kind = what == "active" ? ScriptCommand::Kind::ExpectActive : ScriptCommand::Kind::ExpectInactive;
                 c.target = w[2];

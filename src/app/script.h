@@ -11,6 +11,11 @@
 //   expect sprite NAME == SPRITE       expect text NAME == TEXT
 //   set pref KEY = VALUE               set record FIELD = VALUE
 //   load scene NAME                    screenshot PATH
+//   key KEY                            expect focus NAME
+//
+// KEY is tab, shift+tab, up, down, left, right, enter, space or escape, as
+// pressed on a keyboard; expect focus names the button in the focus ring
+// (none when the ring is hidden).
 //
 // Every expect with "==" also takes "!=". VALUE may be written in double
 // quotes (for an empty text or one with spaces).
@@ -36,6 +41,8 @@ struct ScriptCommand {
         SetRecord,
         LoadScene,
         Screenshot,
+        Key,
+        ExpectFocus,
     } kind;
     int line = 0;
     std::string target;  // NAME, KEY, FIELD or PATH

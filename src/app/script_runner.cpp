@@ -123,6 +123,15 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
         }
         case K::Screenshot:
             return session_.screenshot(c.target) ? "" : "could not write the screenshot " + quoted(c.target);
+        case K::Key:
+            e.keyboard().press(*navKeyNamed(c.target));
+            frames(1);
+            return "";
+        case K::ExpectFocus: {
+            const SceneObject* held = e.keyboard().focused();
+            const std::string name = held ? held->name() : "none";
+            return name == c.target ? "" : "the focus ring is on " + quoted(name) + ", expected " + quoted(c.target);
+        }
     }
     return "unknown command";
 }

@@ -34,7 +34,8 @@ public:
 // Opens a portrait window (resizable, letterboxed to 9:16, high-DPI aware,
 // vsync); nullptr with a log line when no display is available (SDL's dummy
 // video driver counts as none). Keys: F11 and Alt+Enter switch full screen,
-// Escape is the device's back button (engine.app().back()). With a sizeFile
+// Escape is the device's back button (engine.app().back()), arrows and Tab
+// move the focus ring, Enter and Space tap it (engine.keyboard()). With a sizeFile
 // the window reopens at the size it had when it last closed.
 std::unique_ptr<Window> openWindow(int width, int height, const std::string& title,
                                    const std::filesystem::path& sizeFile = {});

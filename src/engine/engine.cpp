@@ -339,6 +339,7 @@ void Engine::step(double dt) {
     audio_->update(clock_.deltaTime);
     flushDestroyed();
     scenes_.performPending();
+    keyboard_.frame();
 }
 
 }  // namespace engine

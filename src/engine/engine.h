@@ -15,6 +15,7 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/keyboard_focus.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -56,6 +57,7 @@ public:
     TweenManager& tweens() { return tweens_; }
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
+    KeyboardFocus& keyboard() { return keyboard_; }
     SceneManager& scenes() { return scenes_; }
     AppServices& app() { return app_; }
     Screen& screen() { return screen_; }
@@ -154,6 +156,7 @@ private:
     TweenManager tweens_;
     RoutineScheduler routines_;
     Input input_;
+    KeyboardFocus keyboard_{*this};
     SceneManager scenes_;
     AppServices app_;
     Screen screen_;

@@ -42,6 +42,11 @@ Hit Input::hitUi(Vec2 canvas) const {
     // Later in draw order is on top, so the last match wins.
     std::function<void(SceneObject&, const Rect*)> visit = [&](SceneObject& o, const Rect* clip) {
         if (!o.activeSelf()) return;
+        // An open panel that owns the input hides from taps all drawn before it.
+        if (auto* modal = o.getComponent<ModalPanel>(); modal && modal->enabled()) {
+            if (!best.target || !modal->leaves(*best.target)) best = {};
+            best.swallowed = true;
+        }
         Rect r = uiRect(o);
         if (isRaycastTarget(o) && r.contains(canvas) && (!clip || clip->contains(canvas))) best.target = &o;
         Rect childClip;
@@ -81,7 +86,7 @@ Hit Input::hitWorld(Vec2 screen) const {
 
 Hit Input::hitTest(Vec2 screen) const {
     Hit hit = hitUi(engine_.screen().screenToCanvas(screen));
-    if (!hit.target) hit = hitWorld(screen);
+    if (!hit.target && !hit.swallowed) hit = hitWorld(screen);
     if (hit.target) {
         hit.button = owningButton(hit.target);
         if (!hit.world) hit.scroll = owningScroll(hit.target);
@@ -96,6 +101,7 @@ void Input::process(float dt) {
         queue_.pop_front();
         switch (e.kind) {
             case Kind::Down:
+                if (!e.fromKeys) ++pointerPresses_;
                 down(e.screen);
                 break;
             case Kind::Move:

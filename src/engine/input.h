@@ -27,6 +27,7 @@ struct Hit {
     Button* button = nullptr;       // the button that would get the tap, if any
     ScrollView* scroll = nullptr;   // the scroll view whose content was hit
     bool world = false;
+    bool swallowed = false;  // an open panel that owns the input took it from what lies below
 };
 
 class Input {
@@ -35,10 +36,18 @@ public:
 
     // Pointer events in screen pixels (origin bottom left), handled at the
     // start of the next frame.
-    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
-    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
-    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+    void pointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen, false}); }
+    void pointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen, false}); }
+    void pointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen, false}); }
+    // A tap the keyboard makes (Enter on the focus ring): the same press and
+    // release, not counted among the pointer's own presses.
+    void tapFromKeys(Vec2 screen) {
+        queue_.push_back({Kind::Down, screen, true});
+        queue_.push_back({Kind::Up, screen, true});
+    }
     void process(float dt);
+    // How many presses a finger or the mouse has made so far.
+    int pointerPresses() const { return pointerPresses_; }
 
     Hit hitTest(Vec2 screen) const;
     Vec2 pointerPosition() const { return position_; }
@@ -58,6 +67,7 @@ private:
     struct Event {
         Kind kind;
         Vec2 screen;
+        bool fromKeys;
     };
     void down(Vec2 screen);
     void move(Vec2 screen, float dt);
@@ -80,6 +90,7 @@ private:
     bool multiTouch_ = true;
     bool cursorVisible_ = true;
     int clicks_ = 0;
+    int pointerPresses_ = 0;
 };
 
 }  // namespace engine

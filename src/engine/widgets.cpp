@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/binding.h"
+#include "engine/layout_math.h"
 #include "engine/scene_object.h"
 
 namespace engine {
@@ -17,6 +18,17 @@ void BoxCollider::describe(Binder<BoxCollider>& b) {
     b.field("center", &BoxCollider::center).field("size", &BoxCollider::size);
 }
 REGISTER_COMPONENT(BoxCollider)
+
+void ModalPanel::describe(Binder<ModalPanel>& b) { b.field("leavesTappable", &ModalPanel::leavesTappable); }
+
+bool ModalPanel::leaves(const SceneObject& o) const {
+    for (const auto& kept : leavesTappable)
+        if (const SceneObject* k = kept.get())
+            for (const SceneObject* p = &o; p; p = p->parent())
+                if (p == k) return true;
+    return false;
+}
+REGISTER_COMPONENT(ModalPanel)
 
 // ---- ScrollView ----
 
@@ -90,6 +102,56 @@ void ScrollView::clampContent() {
     p.x = std::clamp(p.x, -range.x / 2, range.x / 2);
     p.y = std::clamp(p.y, -range.y / 2, range.y / 2);
     c->setLocalPosition(p);
+}
+
+Vec3 ScrollView::positionShowing(const Rect& item) const {
+    const SceneObject* c = content.get();
+    if (!c) return {};
+    Vec3 p = c->localPosition();
+    const Rect view = uiRect(object());
+    const Vec2 size = object().size();
+    const Vec2 range = scrollableRange();
+    // One axis: the shift in canvas units that puts [low, high] inside
+    // [viewLow, viewHigh] (centred when it is larger), then in the
+    // content's own units, within the range.
+    auto along = [](float at, float low, float high, float viewLow, float viewHigh, float scale, float limit) {
+        float shift = 0;
+        if (high - low > viewHigh - viewLow) shift = (viewLow + viewHigh) / 2 - (low + high) / 2;
+        else if (low < viewLow) shift = viewLow - low;
+        else if (high > viewHigh) shift = viewHigh - high;
+        const float local = scale != 0 ? shift / scale : 0;
+        return std::clamp(at + local, -limit / 2, limit / 2);
+    };
+    const float sx = size.x != 0 ? view.size.x / size.x : 0, sy = size.y != 0 ? view.size.y / size.y : 0;
+    const float halfX = std::fabs(item.size.x) / 2, halfY = std::fabs(item.size.y) / 2;
+    const float viewHalfX = std::fabs(view.size.x) / 2, viewHalfY = std::fabs(view.size.y) / 2;
+    if (horizontal)
+        p.x = along(p.x, item.center.x - halfX, item.center.x + halfX, view.center.x - viewHalfX,
+                    view.center.x + viewHalfX, sx, range.x);
+    if (vertical)
+        p.y = along(p.y, item.center.y - halfY, item.center.y + halfY, view.center.y - viewHalfY,
+                    view.center.y + viewHalfY, sy, range.y);
+    return p;
+}
+
+bool ScrollView::canBringIntoView(const Rect& item) const {
+    const SceneObject* c = content.get();
+    if (!c) return false;
+    const Vec3 from = c->localPosition(), to = positionShowing(item);
+    const Rect view = uiRect(object());
+    const Vec2 size = object().size();
+    const float sx = size.x != 0 ? view.size.x / size.x : 0, sy = size.y != 0 ? view.size.y / size.y : 0;
+    return view.contains({item.center.x + (to.x - from.x) * sx, item.center.y + (to.y - from.y) * sy});
+}
+
+bool ScrollView::bringIntoView(const Rect& item) {
+    SceneObject* c = content.get();
+    if (!c) return false;
+    const bool reachable = canBringIntoView(item);
+    c->setLocalPosition(positionShowing(item));
+    velocity_ = {};
+    touched_ = true;
+    return reachable;
 }
 
 void ScrollView::beginDrag() {

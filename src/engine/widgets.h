@@ -58,6 +58,12 @@ public:
     // buttons moved it): what scrolls by itself stops for good once touched.
     bool touched() const { return touched_; }
     void noteTouch() { touched_ = true; }
+    // Scrolls (at once, as far as the content allows) so that a rect of the
+    // content, in canvas units, lies inside the view; returns whether its
+    // centre is inside the view then. It counts as a touch.
+    bool bringIntoView(const Rect& canvasRect);
+    // Whether bringIntoView could bring that rect's centre into the view.
+    bool canBringIntoView(const Rect& canvasRect) const;
 
     void start() override;
     void update(float dt) override;
@@ -65,10 +71,24 @@ public:
 
 private:
     Vec2 scrollableRange() const;  // content size minus view size, at least 0
+    // The content's local position that shows canvasRect, within the range.
+    Vec3 positionShowing(const Rect& canvasRect) const;
     void clampContent();
     bool dragging_ = false;
     bool touched_ = false;
     Vec2 velocity_;
+};
+
+// An open panel that owns the input: while its object is active, a tap on
+// anything drawn before it (the screen behind, the world) lands on nothing,
+// even where the panel's art does not reach; only what it leaves tappable
+// (the strip whose item an offer is about) still takes taps.
+class ModalPanel final : public Component {
+public:
+    std::vector<Handle<SceneObject>> leavesTappable;
+    // Whether o is inside one of the objects it leaves tappable.
+    bool leaves(const SceneObject& o) const;
+    static void describe(Binder<ModalPanel>& b);
 };
 
 enum class LayoutAxis { Horizontal, Vertical };

@@ -8,11 +8,13 @@
 #include "ads/velmora_ads.h"
 #include "engine/audio.h"
 #include "engine/layout_math.h"
+#include "engine/tappables.h"
 #include "engine/widgets.h"
 #include "state/stored_keys.h"
 #include "support/log_capture.h"
 #include "support/lookups.h"
 
+#include <set>
 #include <stdexcept>
 
 using namespace engine;
@@ -192,6 +194,45 @@ TEST_F(Locks, TheBalanceIsTheStoredTotalWhateverTheBarShows) {
     EXPECT_EQ(barLabel(true), "5");
 }
 
+// The open offer owns the input, for a finger and the keyboard alike: the
+// studio's own buttons around it (category icons, background, skin tone,
+// preview, mode switch, store, settings) take no tap and no focus until it
+// closes; its own buttons and the strip of the item it offers still do.
+TEST_F(Locks, TheOpenOfferOwnsTheScreenButItsStrip) {
+    openStudio("Wedding");
+    const char* around[] = {"Dress_Panel_Button", "BGBtn",        "SkinBGBtn", "PreviewBtn",
+                            "MakeUpIcon_Btn",     "StoreOpenBtn", "SettingMov"};
+    auto reachable = [this](const std::string& name) {
+        return tapPointOf(e(), object(name).component<Button>()).has_value();
+    };
+    for (const char* name : around) ASSERT_TRUE(reachable(name)) << name << " before the offer";
+    tapInStrip("WeddingDress_7");
+    t->run(0.7);
+    ASSERT_TRUE(offerOpen());
+    std::set<std::string> focusable;
+    for (const Tappable& item : tappablesNow(e(), true)) focusable.insert(item.button->object().name());
+    for (const char* name : around) {
+        EXPECT_FALSE(reachable(name)) << name << " takes taps behind the open offer";
+        EXPECT_FALSE(focusable.count(name)) << name << " takes the focus behind the open offer";
+    }
+    for (const char* name : {"BuyBtn", "CrossBtn", "WeddingDress_3"})
+        EXPECT_TRUE(focusable.count(name)) << name << " cannot be reached with the offer open";
+    // A press on the background button where the panel's art does not reach
+    // lands on nothing, and the character behind is out of reach too.
+    const Vec2 bg = *screenCentre(e(), object("BGBtn"));
+    EXPECT_EQ(e().input().hitTest(bg).target, nullptr);
+    EXPECT_EQ(e().input().hitTest(e().screen().canvasToScreen({0, 200})).button, nullptr);
+    e().input().pointerDown(bg);
+    t->frames(1);
+    e().input().pointerUp(bg);
+    t->run(1);
+    EXPECT_TRUE(offerOpen());
+    EXPECT_EQ(previewAlpha(), 0.5f);
+    tap("CrossBtn");
+    t->run(0.7);
+    for (const char* name : around) EXPECT_TRUE(reachable(name)) << name << " after the offer closed";
+}
+
 TEST_F(Locks, OnlyTheOffersItemCanBeBoughtAndOnlyOnce) {
     openItem(kSold[0]);
     e().prefs().setInt("CoinsTotal", 100000);
@@ -237,15 +278,24 @@ TEST_F(Locks, LeavingAStripTakesAnUnboughtTryOnOffForEveryCategory) {
             openItem(item);
             tapInStrip(item.button);
             t->run(0.5);
+            // The open offer owns the screen: it is closed first, the try-on stays on.
+            tap("CrossBtn");
+            t->run(0.7);
             leave(*this, item, how);
             t->run(0.2);
             const std::string where = item.button + (how == Leave::ByIcon ? " by icon" : " by mode");
             EXPECT_EQ(record().*c.record, "") << where;
             EXPECT_FALSE(offerOpen()) << where;
             EXPECT_EQ(previewAlpha(), 1.0f) << where;
-            if (c.clearSprite) { EXPECT_EQ(wornSprite(c), c.clearSprite) << where; }
-            if (c.clearHides) { EXPECT_FALSE(renderer(c.clearHides).enabled()) << where; }
-            if (!c.makeup && !c.clearSprite) { EXPECT_FALSE(worn(c).enabled()) << where << ": the placed item"; }
+            if (c.clearSprite) {
+                EXPECT_EQ(wornSprite(c), c.clearSprite) << where;
+            }
+            if (c.clearHides) {
+                EXPECT_FALSE(renderer(c.clearHides).enabled()) << where;
+            }
+            if (!c.makeup && !c.clearSprite) {
+                EXPECT_FALSE(worn(c).enabled()) << where << ": the placed item";
+            }
         }
     }
 }
@@ -258,6 +308,8 @@ TEST_F(Locks, LeavingTakesALockedDressOffAndHalloweenFiveItsWingsToo) {
             const std::string dress = std::string(theme) + (theme == std::string("Wedding") ? "Dress_7" : "Dress_5");
             tapInStrip(dress);
             t->run(0.5);
+            tap("CrossBtn");  // the open offer owns the screen; the try-on stays on
+            t->run(0.7);
             leave(*this, {nullptr, false, dress, "", &G::Dress_Save}, how);
             t->run(0.2);
             EXPECT_EQ(record().Dress_Save, "") << dress;

@@ -130,7 +130,11 @@ TEST_F(Navigation, PreviewWhileTryingOnALockedItemOnlyBringsTheOfferBack) {
     object("Wedding_Strip").component<ScrollView>().setHorizontalNormalizedPosition(0.2f);
     tap("WeddingDress_7");
     t->run(0.5);
+    // Closed, the offer leaves the try-on on and the preview dimmed.
+    tap("CrossBtn");
+    t->run(0.7);
     ASSERT_EQ(previewAlpha(), 0.5f);
+    ASSERT_FALSE(studio().PurchaseItemPanel->activeSelf());
     tap("PreviewBtn");
     t->run(1);
     EXPECT_TRUE(object("PurchaseItemPanel").activeSelf());

@@ -17,6 +17,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/layout_math.h"
+#include "engine/tappables.h"
 #include "engine/widgets.h"
 #include "frontend_fixture.h"
 #include "state/wardrobe_catalogue.h"
@@ -30,45 +31,11 @@ namespace {
 // 48 px at 540 x 960 on the 1080 x 1920 canvas.
 constexpr float kMinimum = 96;
 
-bool withinObject(const SceneObject& inner, const SceneObject& outer) {
-    for (const SceneObject* o = &inner; o; o = o->parent())
-        if (o == &outer) return true;
-    return false;
-}
-
 // The viewport of the nearest scroll view around o, if any.
 const SceneObject* scrollViewport(const SceneObject& o) {
     for (const SceneObject* p = o.parent(); p; p = p->parent())
         if (p->getComponent<ScrollView>()) return p;
     return nullptr;
-}
-
-// The box around everything whose taps go to b (its own rect and its
-// children's, but not those of a button inside it): a hit area grown by a
-// clear child counts.
-std::optional<Rect> hitBox(const Engine& e, const Button& b) {
-    const SceneObject& o = b.object();
-    if (!o.isUi()) {  // a collider in the world, seen through the camera
-        const auto r = screenRect(e, o);
-        if (!r) return std::nullopt;
-        const Screen& s = e.screen();
-        return Rect{s.screenToCanvas(r->center), {r->size.x / s.width * 1080, r->size.y / s.height * 1920}};
-    }
-    Rect box = uiRect(o);
-    auto grow = [&box](const Rect& r) {
-        const float left = std::min(box.center.x - std::fabs(box.size.x) / 2, r.center.x - std::fabs(r.size.x) / 2);
-        const float right = std::max(box.center.x + std::fabs(box.size.x) / 2, r.center.x + std::fabs(r.size.x) / 2);
-        const float bottom = std::min(box.center.y - std::fabs(box.size.y) / 2, r.center.y - std::fabs(r.size.y) / 2);
-        const float top = std::max(box.center.y + std::fabs(box.size.y) / 2, r.center.y + std::fabs(r.size.y) / 2);
-        box = {{(left + right) / 2, (bottom + top) / 2}, {right - left, top - bottom}};
-    };
-    std::function<void(const SceneObject&)> visit = [&](const SceneObject& child) {
-        if (!child.activeSelf() || child.getComponent<Button>()) return;
-        if (isRaycastTarget(child)) grow(uiRect(child));
-        for (auto& c : child.children()) visit(*c);
-    };
-    for (auto& c : o.children()) visit(*c);
-    return box;
 }
 
 struct TouchTargets : FrontendFixture, ::testing::Test {
@@ -89,27 +56,12 @@ struct TouchTargets : FrontendFixture, ::testing::Test {
 
     // Checks every button a tap can reach now; `where` names the screen.
     void measure(const std::string& where) {
-        const Rect screen{{0, 0}, {1080, 1920}};
-        for (Button* b : e().findAll<Button>()) {
-            if (!b->isActiveAndEnabled() || !b->tappable()) continue;
+        // What a finger can reach now (one under a panel of its screen or a
+        // pop-up for now is measured on the screen that shows it).
+        for (const Tappable& t : tappablesNow(e())) {
+            Button* b = t.button;
             SceneObject& o = b->object();
-            const auto box = hitBox(e(), *b);
-            if (!box) continue;
-            // The middle of its hit area, or else of its art, must take the
-            // tap; one that neither does lies under a panel of its screen or
-            // a pop-up for now, and is measured on the screen that shows it.
-            auto reachedAt = [&](Vec2 at) {
-                const Hit hit = e().input().hitTest(e().screen().canvasToScreen(at));
-                return hit.button == b && hit.target && withinObject(*hit.target, o);
-            };
-            Vec2 c = box->center;
-            if (!reachedAt(c)) {
-                const auto art = screenCentre(e(), o);
-                if (!art) continue;
-                c = e().screen().screenToCanvas(*art);
-                if (!reachedAt(c)) continue;
-            }
-            if (!screen.contains(c)) continue;
+            const Vec2 c = t.at;
             // Half scrolled out of its list: a player scrolls it in first.
             if (const SceneObject* view = scrollViewport(o)) {
                 // Only along the way it scrolls: across, its clip is for good.

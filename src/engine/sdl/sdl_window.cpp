@@ -211,12 +211,39 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
 }
 
 // Desktop habits: F11 and Alt+Enter switch full screen; Escape is the
-// phone's back button.
+// phone's back button; arrows and Tab move the focus ring (held, they
+// repeat), Enter and Space tap what it holds (once per press).
 void SdlWindow::handleKey(const SDL_KeyboardEvent& key, Engine& engine) {
-    if (key.repeat) return;
     const SDL_Keycode k = key.keysym.sym;
-    if (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) toggleFullscreen();
-    else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) engine.app().back();
+    const bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+    std::optional<NavKey> nav;
+    switch (k) {
+        case SDLK_TAB:
+            nav = (key.keysym.mod & KMOD_SHIFT) ? NavKey::Previous : NavKey::Next;
+            break;
+        case SDLK_UP:
+            nav = NavKey::Up;
+            break;
+        case SDLK_DOWN:
+            nav = NavKey::Down;
+            break;
+        case SDLK_LEFT:
+            nav = NavKey::Left;
+            break;
+        case SDLK_RIGHT:
+            nav = NavKey::Right;
+            break;
+        default:
+            break;
+    }
+    if (nav) {
+        engine.keyboard().press(*nav);
+        return;
+    }
+    if (key.repeat) return;
+    if (k == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) toggleFullscreen();
+    else if (enter || k == SDLK_SPACE || k == SDLK_KP_SPACE) engine.keyboard().press(NavKey::Activate);
+    else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) engine.keyboard().press(NavKey::Back);
 }
 
 void SdlWindow::noteNormalSize() {
