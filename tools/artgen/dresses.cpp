@@ -252,7 +252,9 @@ Spec specFor(Theme theme, int n, int attempt) {
     s.pattern = cycle(o.patterns, n * 2 + n / 5);
     s.trim = cycle(o.trims, n * 3 + 2 + attempt / 8);
     s.trim2 = rng.chance(0.35) ? cycle(o.trims, n * 7 + 3) : Trim::None;
-    s.fabric = stride(o.fabrics, n, 0);
+    // Each round of the skirt shapes moves on one fabric, so a dress that comes
+    // back to an earlier one's skirt never also wears its colours.
+    s.fabric = stride(o.fabrics, n, s.variant);
     s.hemY = cycle(o.hems, n + n / 3 + attempt / 4);
     s.twoPiece = rng.chance(o.twoPieceChance);
     s.top = s.twoPiece ? s.fabric.accent : s.fabric.main;
