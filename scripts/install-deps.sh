@@ -8,7 +8,7 @@ packages=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nlohmann-json3-dev
   libcairo2-dev libdeflate-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth desktop-file-utils appstream
+  xvfb xauth xdotool desktop-file-utils appstream
   openbox
 )
 

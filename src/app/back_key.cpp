@@ -44,8 +44,7 @@ std::string_view pressBack(engine::Engine& e) {
         engine::SceneObject* o = e.find(name);
         if (!o) continue;
         if (auto point = tappablePoint(e, *o)) {
-            e.input().pointerDown(*point);
-            e.input().pointerUp(*point);
+            e.input().tapFromKeys(*point);  // a key's tap: the focus ring stays
             return name;
         }
     }

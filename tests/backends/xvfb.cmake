@@ -30,4 +30,15 @@ if(XVFB_RUN)
     RESOURCE_LOCK xvfb
     LABELS "window;slow"
     TIMEOUT 300)
+  # A whole contest by keyboard alone: keys from the X server's test
+  # extension through xdotool, in a process of its own.
+  add_test(NAME backends.keyboard_contest_under_xvfb
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1080x1920x24"
+            $<TARGET_FILE:test_backends> --gtest_filter=KeyboardContest*
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(backends.keyboard_contest_under_xvfb PROPERTIES
+    ENVIRONMENT "${window_environment}"
+    RESOURCE_LOCK xvfb
+    LABELS "window;slow"
+    TIMEOUT 300)
 endif()
