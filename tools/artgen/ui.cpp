@@ -1024,8 +1024,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                 cairo_close_path(cr);
             };
             streak(26);
-            linearFill(cr, 0, 0, 1200, 0, {{0, kGold, 0}, {0.3, kGold, 0.7}, {0.5, hex(0xffe070)}, {0.7, kGold, 0.7},
-                                           {1, kGold, 0}});
+            linearFill(cr, 0, 0, 1200, 0,
+                       {{0, kGold, 0}, {0.3, kGold, 0.7}, {0.5, hex(0xffe070)}, {0.7, kGold, 0.7}, {1, kGold, 0}});
             streak(11);
             linearFill(cr, 0, 0, 1200, 0, {{0, kWhite, 0}, {0.25, kWhite}, {0.75, kWhite}, {1, kWhite, 0}});
             for (double x : {250.0, 600.0, 950.0}) {
@@ -1218,8 +1218,17 @@ Canvas drawItemIcon(std::string_view path, const Canvas& item) {
         return icon;
     }
     if (!onFace(path)) {
-        Box b = iconRegion(path, item);
-        drawFitted(cr, item, b, 0, 0, size, 10);
+        // Shrunk six times, the picture's own outline is gone: a pale gown
+        // would melt into the pale box. An edge drawn at icon scale keeps it.
+        Canvas fitted(size, size);
+        drawFitted(fitted.cr(), item, iconRegion(path, item), 0, 0, size, 10);
+        setColour(cr, hex(0x6a4868), 0.55);
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            cairo_mask_surface(cr, fitted.surface(), 1.6 * std::cos(a), 1.6 * std::sin(a));
+        }
+        cairo_set_source_surface(cr, fitted.surface(), 0, 0);
+        cairo_paint(cr);
         return icon;
     }
     // Face swatch: the rig face with the makeup drawn on it, in a circle,
