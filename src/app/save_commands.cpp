@@ -40,8 +40,7 @@ bool runSaveCommand(GameSession& session, const Options& options, int* code) {
         return true;
     }
     const SaveBackup::Summary s = SaveBackup::summarize(e.prefs(), reading.save, catalogue);
-    const std::filesystem::path store =
-        options.prefsPath.empty() ? defaultPrefsPath() : std::filesystem::path(options.prefsPath);
+    const std::filesystem::path store = e.prefs().storeFile();
     std::string error;
     if (!SaveBackup::restore(e.prefs(), reading.save, store.empty() ? store : store.parent_path(), today(), &error)) {
         *code = fail(error);

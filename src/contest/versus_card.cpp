@@ -1,20 +1,14 @@
 #include "contest/versus_card.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <system_error>
 
 #include "engine/backends.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/user_files.h"
 
 namespace fs = std::filesystem;
 
@@ -90,24 +84,6 @@ std::string stamp() {
     return text;
 }
 
-// The value of XDG_PICTURES_DIR in user-dirs.dirs: "$HOME/..." or an absolute path.
-fs::path xdgPictures(const fs::path& home) {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const fs::path dirs = (config && *config ? fs::path(config) : home / ".config") / "user-dirs.dirs";
-    std::error_code ec;
-    if (!fs::is_regular_file(dirs, ec) || fs::file_size(dirs, ec) > 64 * 1024) return {};
-    std::ifstream in(dirs);
-    std::string line;
-    const std::string key = "XDG_PICTURES_DIR=\"";
-    while (std::getline(in, line)) {
-        if (!line.starts_with(key) || line.back() != '"') continue;
-        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-        if (value.starts_with("$HOME/")) return home / value.substr(6);
-        if (value.starts_with("/")) return value;
-    }
-    return {};
-}
-
 }  // namespace
 
 DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character) {
@@ -161,12 +137,7 @@ DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneO
     return out;
 }
 
-fs::path picturesFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return {};
-    fs::path xdg = xdgPictures(home);
-    return xdg.empty() ? fs::path(home) / "Pictures" : xdg;
-}
+fs::path picturesFolder() { return engine::userFolder("PICTURES", "Pictures"); }
 
 Saved save(const DrawList& card, const fs::path& folder) {
     Saved saved;
@@ -180,30 +151,17 @@ Saved save(const DrawList& card, const fs::path& folder) {
     return fail("the page cannot save cards yet");
 #endif
     if (folder.empty()) return fail("no pictures folder (no home folder)");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) return fail(ec.message());
-    const std::string base = "StyleDuel-" + stamp();
-    const fs::path part = folder / (base + ".png.part");
-    std::string error;
     const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
-    if (!engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, part, error)) return fail(error);
-    // A hard link is made only under a free name, so no earlier card is replaced.
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path file = folder / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png");
-        if (::link(part.c_str(), file.c_str()) == 0) {
-            ::unlink(part.c_str());
-            saved.ok = true;
-            saved.file = file;
-            saved.message = "Card saved: " + (folder.filename() / file.filename()).string();
-            engine::Log::write("card: saved to " + engine::printable(file.string()));
-            return saved;
-        }
-        if (errno != EEXIST) break;
-    }
-    const std::string why = std::strerror(errno);
-    ::unlink(part.c_str());
-    return fail(why);
+    const engine::NewFile file =
+        engine::saveUnderFreeName(folder, "StyleDuel-" + stamp(), ".png", [&](const fs::path& part, std::string& error) {
+            return engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, part, error);
+        });
+    if (file.file.empty()) return fail(file.error);
+    saved.ok = true;
+    saved.file = file.file;
+    saved.message = "Card saved: " + (folder.filename() / file.file.filename()).string();
+    engine::Log::write("card: saved to " + engine::printable(file.file.string()));
+    return saved;
 }
 
 }  // namespace VersusCard

@@ -99,6 +99,8 @@ public:
     // Why changes are not reaching the disk now ("" while they are): a
     // store kept in memory only, a read-only one, writes the disk refused.
     virtual std::string notSavingReason() const { return {}; }
+    // The file the store is kept in; empty for one kept in memory.
+    virtual std::filesystem::path storeFile() const { return {}; }
     // The entries of a list, oldest first; none for a list the store refused
     // to read (one log line at open said why).
     virtual std::vector<std::string> list(std::string_view name) const {
@@ -221,6 +223,7 @@ public:
     // check can read how it commits ("synchronous", "journal_mode").
     std::string pragma(std::string_view name) const;
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path storeFile() const override { return path_; }
 
 private:
     enum class Outcome { Committed, Declined, Failed };

@@ -1,5 +1,10 @@
 #include "engine/screen_notice.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/prefs.h"
@@ -25,14 +30,32 @@ void showScreenNotice(Engine& engine, const std::string& text, double seconds) {
     engine.markSurvivesLoads(root);
     root.addComponent<Canvas>().sortingOrder = 1000;  // over every screen
     root.addComponent<ExpiresAfter>().until = engine.clock().now + seconds;
+    // A long notice (a refused file's reason, a file's name) is set smaller
+    // and wraps: the panel grows by the lines it will take, so none runs out
+    // of it and a name on a line of its own stays whole.
+    constexpr float kWidth = 880, kLargeFont = 46, kSmallFont = 38, kCharacterWidth = 0.62f;
+    const std::string_view shown(text);
+    std::vector<std::size_t> lineLengths;
+    for (std::size_t start = 0; start <= shown.size();) {
+        std::size_t end = shown.find('\n', start);
+        if (end == std::string_view::npos) end = shown.size();
+        lineLengths.push_back(end - start);
+        start = end + 1;
+    }
+    const std::size_t longest = *std::max_element(lineLengths.begin(), lineLengths.end());
+    const float fontSize = float(longest) * kLargeFont * kCharacterWidth <= kWidth ? kLargeFont : kSmallFont;
+    const float charactersPerLine = kWidth / (fontSize * kCharacterWidth);
+    float lines = 0;
+    for (std::size_t length : lineLengths) lines += std::max(1.0f, std::ceil(float(length) / charactersPerLine));
+    const float height = std::clamp(lines * fontSize * 1.3f + 30, 150.0f, kCanvasHeight * 0.6f);
     auto& panel = engine.createObject("ScreenNoticePanel", &root);
-    panel.setSize({920, 170});
+    panel.setSize({kWidth + 40, height + 20});
     panel.addComponent<Image>().setColor({0.12f, 0.05f, 0.14f, 0.88f});
     auto& label = engine.createObject("ScreenNoticeText", &panel);
-    label.setSize({880, 150});
+    label.setSize({kWidth, height});
     auto& t = label.addComponent<Text>();
     t.text = text;
-    t.fontSize = 46;
+    t.fontSize = fontSize;
     t.setColor({1, 1, 1, 1});
 }
 

@@ -15,6 +15,7 @@
 #include "engine/errors.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/user_files.h"
 #include "state/lookbook.h"
 #include "state/stored_key_ranges.h"
 #include "state/stored_keys.h"
@@ -224,17 +225,11 @@ bool writeExclusive(const std::filesystem::path& file, std::string_view text, st
 
 std::filesystem::path writeNewFile(const std::filesystem::path& folder, std::string_view date, std::string_view text,
                                    std::string* error) {
-    constexpr int kMostTries = 1000;
-    for (int n = 1; n <= kMostTries; ++n) {
-        std::string name = "styleduel-backup-" + std::string(date);
-        if (n > 1) name += "-" + std::to_string(n);
-        const std::filesystem::path file = folder / (name + ".json");
-        bool exists = false;
-        if (writeExclusive(file, text, error, &exists)) return file;
-        if (!exists) return {};
-    }
-    *error = "too many backups of that day in " + engine::printable(folder.string());
-    return {};
+    const engine::NewFile saved = engine::saveUnderFreeName(
+        folder, "styleduel-backup-" + std::string(date), ".json",
+        [&](const std::filesystem::path& part, std::string& why) { return writeExclusive(part, text, &why); });
+    if (saved.file.empty()) *error = saved.error;
+    return saved.file;
 }
 
 bool restore(engine::Prefs& prefs, const Save& next, const std::filesystem::path& besideFolder, std::string_view date,

@@ -705,6 +705,11 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                                                                    {"UI/Btn_SaveCard", "SAVE CARD", kPink},
                                                                    {"UI/Btn_Lookbook", "LOOKBOOK", kTeal},
                                                                    {"UI/Btn_WearAgain", "WEAR AGAIN", kPink},
+                                                                   {"UI/Btn_BackUp", "BACK UP", kTeal},
+                                                                   {"UI/Btn_Restore", "RESTORE", kBlue},
+                                                                   {"UI/Btn_Cancel", "CANCEL", kViolet},
+                                                                   {"UI/Btn_Code", "CODE", kTeal},
+                                                                   {"UI/Btn_Wear", "WEAR", kGreen},
                                                                    {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
         for (const auto& [path, text, c] : texts) {
             std::string s = text;
@@ -727,6 +732,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         m["UI/Panel_Settings"] = [] { return panel(820, 760, "SETTINGS"); };
         m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
         m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
+        m["UI/Panel_Restore"] = [] { return panel(820, 760, "RESTORE?"); };
+        m["UI/Panel_LookCode"] = [] { return panel(820, 620, "LOOK CODE"); };
         // The message is the scene's label, so it is written once and fits at every text size.
         m["UI/Panel_NotDressed"] = [] { return panel(820, 560, "OOPS!"); };
         m["UI/Panel_Privacy"] = [] {
