@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/ad_requests.h"
-#include "contest/look_figure.h"
+#include "uikit/look_figure.h"
 #include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"

@@ -66,9 +66,21 @@ DressUp_Script& studio(Engine& e) {
 
 }  // namespace
 
+// Her face was drawn when she was introduced: the stage shows that one (kept
+// on the contest's deck as the draw it stands for); anything else is drawn now.
+int RandomDressup_Script::draw(const StoredKeys::DrawRange& range) {
+    GameManager& record = GameManager::Instance();
+    if (auto face = record.RivalFace.find(range.key); face != record.RivalFace.end()) {
+        const int value = face->second;
+        record.RivalFace.erase(face);
+        return record.Draws.take(range.key, engine().random(), [value] { return value; });
+    }
+    return drawNoRepeat(record.Draws, engine().random(), engine().prefs(), range);
+}
+
 int RandomDressup_Script::wear(Category category) {
     const opponent::CategoryDraw c = opponent::categoryDraw(engine(), category);
-    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), c.range);
+    const int n = draw(c.range);
     auto& renderer = layer(engine(), c.layer);
     renderer.sprite = engine().resources().sprite(c.pathPrefix + std::to_string(n));
     renderer.setEnabled(true);
@@ -76,7 +88,7 @@ int RandomDressup_Script::wear(Category category) {
 }
 
 void RandomDressup_Script::RandomSkin_fun() {
-    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), opponent::skinDraw());
+    const int n = draw(opponent::skinDraw());
     layer(engine(), "BodyChar2").sprite = engine().resources().sprite(opponent::skinSprite(n));
     layer(engine(), "RandomCharHand").sprite = engine().resources().sprite(opponent::handSprite(n));
     auto& blink = opponentLayer(engine(), "Char2EyeClose").component<BlinkAnimation>();
@@ -87,7 +99,8 @@ void RandomDressup_Script::RandomSkin_fun() {
 void RandomDressup_Script::RandomShoes_fun() { wear(Category::Shoes); }
 
 void RandomDressup_Script::RandomBagBandMask_fun() {
-    switch (drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), StoredKeys::Draws::Selection)) {
+    switch (drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(),
+                         StoredKeys::Draws::Selection)) {
         case 0:
             RandomBag_fun();
             break;

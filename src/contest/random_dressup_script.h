@@ -8,6 +8,7 @@
 #include "dressup/contest_controllers.h"
 #include "engine/binder_fwd.h"
 #include "engine/component.h"
+#include "state/stored_keys.h"
 
 namespace opponent {
 enum class Category;
@@ -35,6 +36,8 @@ public:
     static void describe(engine::Binder<RandomDressup_Script>& b);
 
 private:
+    // The face drawn at her introduction, else a draw now.
+    int draw(const StoredKeys::DrawRange& range);
     // Draws the category, puts its sprite on the layer, turns the layer on;
     // returns the number drawn.
     int wear(opponent::Category category);

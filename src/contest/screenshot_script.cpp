@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "contest/look_layer.h"
+#include "uikit/look_layer.h"
 #include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"

@@ -24,12 +24,20 @@ void DrawingImage::setDrawing(std::vector<DrawItem> items) {
         any = true;
     }
     bounds_ = {{(left + right) / 2, (bottom + top) / 2}, {right - left, top - bottom}};
+    windowed_ = false;
+}
+
+void DrawingImage::setDrawing(std::vector<DrawItem> items, Rect window) {
+    items_ = std::move(items);
+    bounds_ = window;
+    windowed_ = true;
 }
 
 void DrawingImage::appendTo(DrawList& out, const Rect& rect, std::optional<Rect> clip) const {
     if (items_.empty() || bounds_.empty() || rect.empty() || color().a <= 0) return;
     const float k = std::min(rect.size.x / bounds_.size.x, rect.size.y / bounds_.size.y);
     out.items.reserve(out.items.size() + items_.size());
+    if (windowed_) clip = clip ? rect.intersect(*clip) : rect;
     for (const DrawItem& item : items_) {
         DrawItem& d = out.items.emplace_back(item);
         d.center = {rect.center.x + (item.center.x - bounds_.center.x) * k,

@@ -15,6 +15,9 @@ class DrawingImage final : public Graphic {
 public:
     // Items with no size are left out of the fitting box but kept.
     void setDrawing(std::vector<DrawItem> items);
+    // Shows only this part of the drawing (its own units), filling the rect and
+    // cut at the rect's edges: a face out of a whole figure.
+    void setDrawing(std::vector<DrawItem> items, Rect window);
     void clearDrawing() { items_.clear(); }
     bool hasDrawing() const { return !items_.empty(); }
     const std::vector<DrawItem>& drawing() const { return items_; }
@@ -27,6 +30,7 @@ public:
 private:
     std::vector<DrawItem> items_;
     Rect bounds_;
+    bool windowed_ = false;
 };
 
 }  // namespace engine

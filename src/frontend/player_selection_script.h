@@ -27,11 +27,16 @@ public:
     Object NameText;
     Object Store_Panel;
     Object StartBtn;
+    Object RivalFigure;    // the character rig her portrait is drawn on
+    Object RivalPortrait;  // shows her face, with its window over it
 
     void start() override;
     engine::Routine Opening_Wait();
     void RandomIcon_Fun();
     void RandomName_Fun();
+    // Her face (skin, hair, makeup), drawn for the stage too, and her
+    // portrait rendered from it.
+    void RivalFace_Fun();
     engine::Routine StartOption();
     void StartBtn_fun();
     engine::Routine StartBtn_Wait();

@@ -45,6 +45,9 @@ public:
     // A kept look to dress at the next studio's start (Wear again in the
     // lookbook), by record field name; the studio takes it. Empty: none.
     std::map<std::string, std::string, std::less<>> WearAgain_Look;
+    // The rival's face as drawn when she was introduced (state/rival_face.h),
+    // by draw key; the stage takes each value as it dresses her.
+    std::map<std::string, int, std::less<>> RivalFace;
 
     // Fields by name, for scripts and tests ("expect record Dress_Save == ...").
     using Field = std::variant<std::string GameManager::*, int GameManager::*>;

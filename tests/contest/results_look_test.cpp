@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "contest/look_layer.h"
+#include "uikit/look_layer.h"
 #include "state/wardrobe_catalogue.h"
 #include "support/log_capture.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -102,6 +103,40 @@ TEST(Autoplay, TheLookbookKeepsTheLast200ContestsNewestFirstAcrossARestart) {
     }
 }
 
+// The rival's face is drawn when she is introduced, yet under the same
+// no-repeat keys and ranges as ever: over 24 contests in three processes on
+// one store, no face draw repeats the contest before, and each stays in its
+// range (the skin 1 to 4, the rest as in assets/config/wardrobe.json).
+TEST(Autoplay, TheRivalsFaceNeverRepeatsTheContestBeforeAcrossRestarts) {
+    TempDir dir;
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(play(dir, "faces", 8, 30 + run).exitCode, 0);
+    auto prefs = engine::SqlitePrefs::open(dir / "faces.db");
+    ASSERT_TRUE(prefs);
+    std::vector<Lookbook::Look> looks = Lookbook::newestFirst(*prefs);
+    ASSERT_EQ(looks.size(), 24u);
+    const struct {
+        const char* key;
+        int first, last;
+    } faceDraws[] = {{"RandomSkin", 1, 4},       {"RandomHair", 1, 29},    {"RandomLipstick", 1, 6},
+                     {"RandomEyeShadow", 1, 10}, {"RandomBlushOn", 1, 12}, {"RandomLense", 1, 15},
+                     {"RandomMascara", 1, 14},   {"RandomEyebrow", 1, 10}};
+    for (const auto& draw : faceDraws) {
+        SCOPED_TRACE(draw.key);
+        std::optional<int> newer;
+        for (const Lookbook::Look& look : looks) {
+            ASSERT_TRUE(look.tape);
+            const std::optional<int> value = ContestTape::valueOf(*look.tape, draw.key);
+            ASSERT_TRUE(value) << "contest " << look.contestNo << " kept no " << draw.key;
+            EXPECT_GE(*value, draw.first);
+            EXPECT_LE(*value, draw.last);
+            if (newer) {
+                EXPECT_NE(*value, *newer) << "contest " << look.contestNo << " and the next share it";
+            }
+            newer = value;
+        }
+    }
+}
+
 // A menu whose play button has lost its handler: the bot taps it for a
 // minute of game time, then gives up naming the screen and the log.
 TEST(Autoplay, AScreenStuckForAMinuteEndsTheRunWithTheScreenAndTheLastLogLines) {
@@ -166,7 +201,8 @@ TEST(Autoplay, ABrokenScreenOrAStoreThatKeepsNothingEndsTheRunWithItsCode) {
 TEST(Autoplay, AWalletAtTheLargestTotalStillMatchesTheBotsAccount) {
     TempDir dir;
     engine::SqlitePrefs::open(dir / "full.db")->setMany({{"CoinsTotal", 2147483000}, {"DiamondsTotal", 2147483640}});
-    const BotRun run = play(dir, "full", 3, 9);
+    // A seed whose bot spends less than the rewards bring, so the last line stands at the cap.
+    const BotRun run = play(dir, "full", 3, 10);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     ASSERT_EQ(run.summaries.size(), 3u) << run.out;
     EXPECT_NE(run.summaries.back().find("wallet 2147483647 coins 2147483647 diamonds"), std::string::npos)

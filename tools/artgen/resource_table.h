@@ -185,6 +185,7 @@ inline constexpr Single kSingles[] = {
     {"UI/BoxIconColored", Form::Sprite},
     {"UI/CircleIcon", Form::Sprite},
     {"UI/CircleIconColored", Form::Sprite},
+    {"UI/PortraitWindow", Form::Sprite},
     {"UI/Coin", Form::Sprite},
     {"UI/Diamond", Form::Sprite},
     {"UI/PriceTag", Form::Sprite},

@@ -630,6 +630,27 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_stroke(cv.cr());
             return cv;
         };
+        // A card with a round window: the rival's portrait, drawn from her own
+        // layers, shows through the hole, and the card hides the square's corners.
+        m["UI/PortraitWindow"] = [] {
+            Canvas cv(400, 400);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 6, 6, 388, 388, 56);
+            radialFill(cr, 140, 120, 0, 300, {{0, hex(0xffe0f0)}, {1, hex(0xff8ac4)}}, false);
+            cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+            ellipsePath(cr, 200, 200, 168, 168);
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            ellipsePath(cr, 200, 200, 168, 168);
+            setColour(cr, kPink);
+            cairo_set_line_width(cr, 12);
+            cairo_stroke(cr);
+            roundedRect(cr, 6, 6, 388, 388, 56);
+            setColour(cr, kWhite, 0.9);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            return cv;
+        };
         m["UI/CircleIcon"] = [circle] { return circle(false); };
         m["UI/CircleIconColored"] = [circle] { return circle(true); };
         m["UI/Coin"] = [] { return glyphSprite(96, coinGlyph); };

@@ -1,6 +1,6 @@
-#include "contest/look_figure.h"
+#include "uikit/look_figure.h"
 
-#include "contest/look_layer.h"
+#include "uikit/look_layer.h"
 #include "engine/engine.h"
 #include "engine/scene_object.h"
 #include "state/game_manager.h"

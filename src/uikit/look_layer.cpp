@@ -1,4 +1,4 @@
-#include "contest/look_layer.h"
+#include "uikit/look_layer.h"
 
 #include <charconv>
 #include <string_view>
