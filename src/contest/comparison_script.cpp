@@ -27,8 +27,6 @@ REGISTER_COMPONENT(Comparison_Script)
 
 namespace {
 
-const TweenOptions kLinear = eased(Ease::Linear);
-
 // Where each character's flying star lands for its first, second and
 // third star, and where the two flying stars rest.
 constexpr Vec3 kPlayerSlots[] = {{-1.581f, 3.847f, 0}, {-1.078f, 4.018f, 0}, {-0.591f, 3.838f, 0}};

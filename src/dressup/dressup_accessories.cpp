@@ -17,8 +17,10 @@
 #include "state/game_manager.h"
 
 using namespace engine;
+using dressup::iconName;
 using dressup::namePart;
 using dressup::numberOr0;
+using dressup::spriteNameOf;
 using D = DressUp_Script;
 
 struct AccessoryKind {
@@ -186,16 +188,6 @@ const std::array<AccessoryKind, 7>& kinds() {
 }
 
 const AccessoryKind& kind(size_t i) { return kinds().at(i); }
-
-std::string iconName(const SceneObject& button) {
-    const Sprite* sprite = button.child(0).component<Image>().sprite;
-    return sprite ? sprite->name : std::string();
-}
-
-std::string spriteNameOf(const SceneObject& o) {
-    const Sprite* sprite = o.component<SpriteRenderer>().sprite;
-    return sprite ? sprite->name : std::string();
-}
 
 }  // namespace
 

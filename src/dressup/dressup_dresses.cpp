@@ -14,21 +14,13 @@
 #include "state/stored_keys.h"
 
 using namespace engine;
+using dressup::iconName;
 using dressup::namePart;
 using dressup::numberOr0;
+using dressup::spriteNameOf;
 using Piece = DressExtra::Piece;
 
 namespace {
-
-std::string spriteNameOf(const SceneObject& o) {
-    const Sprite* sprite = o.component<SpriteRenderer>().sprite;
-    return sprite ? sprite->name : std::string();
-}
-
-std::string iconName(const SceneObject& button) {
-    const Sprite* sprite = button.child(0).component<Image>().sprite;
-    return sprite ? sprite->name : std::string();
-}
 
 DressTheme theme(Engine& engine, std::string_view handler) {
     return dressTheme(WardrobeCatalogue::of(engine), handler);

@@ -29,6 +29,16 @@ int numberOr0(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+std::string iconName(const SceneObject& button) {
+    const Sprite* sprite = button.child(0).component<Image>().sprite;
+    return sprite ? sprite->name : std::string();
+}
+
+std::string spriteNameOf(const SceneObject& o) {
+    const Sprite* sprite = o.component<SpriteRenderer>().sprite;
+    return sprite ? sprite->name : std::string();
+}
+
 void setFrame(SceneObject& button, const char* spritePath) {
     button.component<Image>().sprite = button.engine().resources().sprite(spritePath);
 }

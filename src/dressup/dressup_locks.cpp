@@ -19,16 +19,13 @@
 #include "state/wallet.h"
 
 using namespace engine;
+using D = DressUp_Script;
+using dressup::iconName;
 using dressup::namePart;
 
 namespace {
 
 constexpr Vec3 kFullScale{1, 1, 1};
-
-std::string iconName(const SceneObject& button) {
-    const Sprite* sprite = button.child(0).component<Image>().sprite;
-    return sprite ? sprite->name : std::string();
-}
 
 // A rewarded-video badge is a button of its own on the item button.
 bool hasVideoBadge(const SceneObject& button) {
@@ -57,7 +54,6 @@ bool wingedDress(const DressTheme& theme, const std::string& spriteName) {
 }  // namespace
 
 void DressUp_Script::describeLocks(Binder<DressUp_Script>& b) {
-    using D = DressUp_Script;
     b.handler("buy_item", &D::buy_item)
         .handler("CrossBtn_fun", &D::CrossBtn_fun)
         .handler("ShowRewardedVideo", &D::ShowRewardedVideo);

@@ -14,6 +14,7 @@
 #include "state/game_manager.h"
 
 using namespace engine;
+using dressup::iconName;
 using dressup::namePart;
 using dressup::numberOr0;
 using D = DressUp_Script;
@@ -69,11 +70,6 @@ const std::array<MakeupKind, 6>& kinds() {
 }
 
 const MakeupKind& kind(size_t i) { return kinds().at(i); }
-
-std::string iconName(const SceneObject& button) {
-    const Sprite* sprite = button.child(0).component<Image>().sprite;
-    return sprite ? sprite->name : std::string();
-}
 
 }  // namespace
 

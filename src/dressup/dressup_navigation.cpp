@@ -16,7 +16,6 @@ constexpr Vec3 kZoomedPosition{-1, -12.15f, 0};
 constexpr Vec3 kZoomedScale{4.2227f, 4.2227f, 0};
 constexpr Vec3 kNormalPosition{0, 0, 0};
 constexpr Vec3 kNormalScale{1, 1, 0};
-const TweenOptions kLinear = eased(Ease::Linear);
 
 void slideX(Engine& e, SceneObject& o, const DressUp_Script::Object& anchor, double seconds) {
     e.tweens().moveX(o, anchor->position().x, seconds, kLinear);

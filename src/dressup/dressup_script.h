@@ -317,6 +317,10 @@ namespace dressup {
 std::string namePart(std::string_view text, size_t index);
 // The whole number a text spells, or 0 when it is not one.
 int numberOr0(std::string_view text);
+// The name of the icon an item button shows (its first child's image), or "".
+std::string iconName(const engine::SceneObject& button);
+// The name of the sprite an object's renderer draws, or "".
+std::string spriteNameOf(const engine::SceneObject& o);
 // Gives every button of the strip holding `button` the plain highlight frame.
 void plainFrames(engine::SceneObject& button);
 void setFrame(engine::SceneObject& button, const char* spritePath);

@@ -6,13 +6,13 @@
 #include "scenes/settings_panel.h"
 
 using namespace engine;
+using D = DressUp_Script;
 
 namespace {
 constexpr const char* kStudioMusic = "BG_Sound1";
 }
 
 void DressUp_Script::describeSettings(Binder<DressUp_Script>& b) {
-    using D = DressUp_Script;
     b.handler("SettingBtn", &D::SettingBtn)
         .handler("SettingClose_fun", &D::SettingClose_fun)
         .handler("VibrationSetting_fun", &D::VibrationSetting_fun)

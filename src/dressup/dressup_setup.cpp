@@ -21,9 +21,9 @@
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
+using D = DressUp_Script;
 
 void DressUp_Script::describe(Binder<DressUp_Script>& b) {
-    using D = DressUp_Script;
     b.field("countForAds", &D::countForAds)
         .field("maxOfCount", &D::maxOfCount)
         .field("checkerForAds", &D::checkerForAds)

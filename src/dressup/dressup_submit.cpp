@@ -15,9 +15,9 @@
 #include "state/game_manager.h"
 
 using namespace engine;
+using D = DressUp_Script;
 
 void DressUp_Script::describeSubmission(Binder<DressUp_Script>& b) {
-    using D = DressUp_Script;
     b.handler("Submit_Btn", &D::Submit_Btn)
         .handler("Ok_Btn", &D::Ok_Btn)
         .handler("NextBtn_fun", &D::NextBtn_fun)
@@ -36,8 +36,6 @@ CameraFraming judgingFraming(float width, float height) {
 }  // namespace dressup
 
 namespace {
-
-const TweenOptions kLinear = eased(Ease::Linear);
 
 template <class T> T& sceneInstance(Engine& e, const char* what) {
     if (T* found = e.findInstance<T>()) return *found;

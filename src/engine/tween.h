@@ -28,6 +28,8 @@ inline TweenOptions eased(Ease ease) {
     options.ease = ease;
     return options;
 }
+// A steady tween, the most common of the game's moves.
+inline const TweenOptions kLinear = eased(Ease::Linear);
 
 class TweenRef {
 public:

@@ -13,11 +13,11 @@
 namespace {
 namespace fs = std::filesystem;
 
-const fs::path kSource = STYLEDUEL_SOURCE_DIR;
+const fs::path kSourceTree = STYLEDUEL_SOURCE_DIR;
 
 // folder -> folders it may include, read from the README between the markers.
 std::map<std::string, std::set<std::string>> allowedDirections() {
-    std::ifstream in(kSource / "README.md");
+    std::ifstream in(kSourceTree / "README.md");
     std::map<std::string, std::set<std::string>> rules;
     bool inside = false;
     for (std::string line; std::getline(in, line);) {
@@ -42,9 +42,9 @@ TEST(architecture, IncludesFollowTheAllowedDirections) {
     ASSERT_GE(rules.size(), 5u) << "the README's include table was not found";
     const std::regex include(R"re(^\s*#\s*include\s*"([a-z_]+)/)re");
     std::vector<std::string> wrong;
-    for (auto& entry : fs::recursive_directory_iterator(kSource / "src")) {
+    for (auto& entry : fs::recursive_directory_iterator(kSourceTree / "src")) {
         if (!entry.is_regular_file()) continue;
-        const std::string from = fs::relative(entry.path(), kSource / "src").begin()->string();
+        const std::string from = fs::relative(entry.path(), kSourceTree / "src").begin()->string();
         auto rule = rules.find(from);
         if (rule == rules.end()) {
             wrong.push_back("src/" + from + " has no row in the README's include table");
@@ -58,7 +58,7 @@ TEST(architecture, IncludesFollowTheAllowedDirections) {
             if (!std::regex_search(line, m, include)) continue;
             const std::string to = m[1];
             if (to != from && !rule->second.count(to) && rules.count(to))
-                wrong.push_back(fs::relative(entry.path(), kSource).string() + ":" + std::to_string(lineNo) +
+                wrong.push_back(fs::relative(entry.path(), kSourceTree).string() + ":" + std::to_string(lineNo) +
                                 " includes " + to + "/");
         }
     }

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kArt = std::string(STYLEDUEL_DATA_DIR) + "/art/";
+const std::string kArtFolder = std::string(STYLEDUEL_DATA_DIR) + "/art/";
 
 constexpr int kSide = 24;
 
@@ -192,7 +192,7 @@ TEST_P(DistinctItems, NoTwoItemsOfTheCategoryLookAlike) {
     const Category& cat = GetParam();
     std::vector<Signature> sigs;
     for (int n = 1; n <= cat.count; ++n) {
-        const std::string file = kArt + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
+        const std::string file = kArtFolder + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
         auto img = load(file);
         ASSERT_TRUE(img) << file << " cannot be read";
         sigs.push_back(signatureOf(*img));
@@ -279,7 +279,7 @@ TEST_P(BackgroundLayouts, NoTwoBackgroundsOfTheThemeShareALayout) {
     const Category& cat = GetParam();
     std::vector<std::vector<bool>> edges;
     for (int n = 1; n <= cat.count; ++n) {
-        const std::string file = kArt + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
+        const std::string file = kArtFolder + artpack::fileNameOf(cat.prefix + std::to_string(n), cat.form);
         auto img = load(file);
         ASSERT_TRUE(img) << file << " cannot be read";
         int cols = 0, rows = 0;

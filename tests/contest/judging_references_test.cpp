@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kShots[] = {"after-dress-stage", "after-makeup-stage", "after-jewellery-stage", "verdict"};
+const char* const kReferenceShots[] = {"after-dress-stage", "after-makeup-stage", "after-jewellery-stage", "verdict"};
 constexpr std::string_view kOutputMark = "OUT/";
 constexpr int kShrink = 6;  // 1080 x 1920 becomes 180 x 320
 // A wrong digit on a card or a star in another slot changes about 200 of
@@ -44,7 +44,7 @@ TEST(JudgingReferences, EachStagesCardsAndStarsAndTheVerdictLookAsCommitted) {
 
     const bool writing = std::getenv("STYLEDUEL_WRITE_REFERENCES") != nullptr;
     const auto failures = std::filesystem::path(STYLEDUEL_DATA_DIR) / "judging-references";
-    for (const char* shot : kShots) {
+    for (const char* shot : kReferenceShots) {
         SCOPED_TRACE(shot);
         const std::string file = std::string(shot) + ".png";
         const auto taken = testing_support::shrinkScreenshot(dir.path() / file, kShrink);

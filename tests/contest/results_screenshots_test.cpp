@@ -12,13 +12,14 @@ using namespace testing_support;
 
 namespace {
 
-const std::filesystem::path kShots = std::filesystem::path(STYLEDUEL_SOURCE_DIR) / "tests/contest/screenshots";
+const std::filesystem::path kResultsShotFolder =
+    std::filesystem::path(STYLEDUEL_SOURCE_DIR) / "tests/contest/screenshots";
 const char* const kPictures[] = {"results-coins-flying.png", "results-win.png", "results-store.png",
                                  "results-loss.png"};
 
 TEST(ResultsScreenshots, TheScriptRetakesEveryPictureAndNoneIsBlank) {
     TempDir dir;
-    std::string script = readFile(kShots / "results-take.txt");
+    std::string script = readFile(kResultsShotFolder / "results-take.txt");
     const std::string from = "tests/contest/screenshots/";
     for (size_t at = script.find(from); at != std::string::npos; at = script.find(from, at))
         script.replace(at, from.size(), (dir.path() / "").string());
@@ -26,7 +27,7 @@ TEST(ResultsScreenshots, TheScriptRetakesEveryPictureAndNoneIsBlank) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* picture : kPictures) {
         SCOPED_TRACE(picture);
-        for (const auto& file : {dir / picture, kShots / picture}) {
+        for (const auto& file : {dir / picture, kResultsShotFolder / picture}) {
             const ScreenshotSummary shot = summarize(file);
             EXPECT_TRUE(looksLikeAScreen(shot))
                 << file << ": " << shot.distinctColours << " colours, " << shot.mostCommonShare << " in the commonest";

@@ -17,13 +17,13 @@ using namespace testing_support;
 
 namespace {
 
-struct Theme {
+struct ThemeScript {
     std::string name;
     std::string freeButton;
     std::string dressSprite;
 };
 
-const Theme kThemes[] = {
+const ThemeScript kThemes[] = {
     {"Wedding", "WeddingDress_3", "Wedding_Dress_3"},
     {"Beach", "BeachDress_1", "Beach_Dress_1"},
     {"Egypt", "EgyptDress_2", "Egypt_Dress_2"},
@@ -72,7 +72,7 @@ struct StudioScripts : ::testing::Test {
 };
 
 TEST_F(StudioScripts, EveryThemeOpensItsStripAndAFreeDressIsRecordedAndWorn) {
-    for (const Theme& theme : kThemes) {
+    for (const ThemeScript& theme : kThemes) {
         const auto before = dir.path() / (theme.name + "_before.png");
         const auto after = dir.path() / (theme.name + "_after.png");
         const std::string script = opening(theme.name) + "expect active " + theme.name +

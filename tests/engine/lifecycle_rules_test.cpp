@@ -71,7 +71,7 @@ TEST(Lifecycle, ADestroyedComponentLeavesItsObjectAndTheLookupsAtFrameEnd) {
 
 // Writes "<name>.start" and "<name>.update" to a shared log, and runs what a
 // test hands it from either.
-struct Recorder : Component {
+struct LifecycleRecorder : Component {
     std::vector<std::string>* log = nullptr;
     std::string name;
     std::function<void()> onStart, onUpdate;
@@ -88,8 +88,8 @@ struct Recorder : Component {
 // Starts nothing, updates nothing: only the base lifecycle.
 struct Quiet : Component {};
 
-Recorder& recorder(SceneObject& o, std::vector<std::string>& log, std::string name) {
-    auto& r = o.addComponent<Recorder>();
+LifecycleRecorder& recorder(SceneObject& o, std::vector<std::string>& log, std::string name) {
+    auto& r = o.addComponent<LifecycleRecorder>();
     r.log = &log;
     r.name = std::move(name);
     return r;
@@ -149,7 +149,7 @@ TEST(Lifecycle, AComponentDestroyedBeforeItStartsOrWhileOthersUpdateNeverRunsAga
     t->destroy(waiting.object());
     t.frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"killer.update", "killer.update"}));
-    EXPECT_EQ(t->findAll<Recorder>().size(), 1u);
+    EXPECT_EQ(t->findAll<LifecycleRecorder>().size(), 1u);
 }
 
 TEST(Lifecycle, SetPositionKeepsTheWorldDepthUnderAParentWithDepth) {

@@ -21,6 +21,7 @@
 #include "ads/ad_settings_file.h"
 #include "engine/engine.h"
 #include "engine/scene_object.h"
+#include "fuzz/env_number.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -29,11 +30,6 @@ using testing_support::TempDir;
 using testing_support::TestEngine;
 
 namespace {
-
-long envOr(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 const std::vector<std::string> kNumbers = {"0",
                                            "1",

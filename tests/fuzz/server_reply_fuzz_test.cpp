@@ -14,6 +14,7 @@
 
 #include "ads/server_reply.h"
 #include "engine/log.h"
+#include "fuzz/env_number.h"
 
 using namespace VelmoraStudio;
 
@@ -154,11 +155,6 @@ bool withinRanges(const AdsConfiguration& c) {
     for (const auto& f : adIdFields())
         if ((c.adIds.*f.member).size() > kMaxServerIdLength) return false;
     return true;
-}
-
-long envOr(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    return v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
 // Silences the log for a run of many inputs.

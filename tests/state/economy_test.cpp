@@ -25,10 +25,10 @@ namespace {
 using nlohmann::json;
 using testing_support::TempDir;
 
-std::filesystem::path shippedFile() { return testing_support::sourceAssets() / "config/economy.json"; }
+std::filesystem::path shippedEconomy() { return testing_support::sourceAssets() / "config/economy.json"; }
 
 TEST(Economy, TheShippedFilePaysTheGamesAmounts) {
-    const Economy economy = Economy::read(shippedFile());
+    const Economy economy = Economy::read(shippedEconomy());
     ASSERT_EQ(economy.packs.size(), 15u);
     const Economy::Pack* steal = economy.pack("Stealdeal");
     ASSERT_NE(steal, nullptr);
@@ -76,7 +76,7 @@ const BadEconomy kBadEconomies[] = {
 };
 
 TEST(Economy, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
-    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    const json shipped = json::parse(testing_support::readFile(shippedEconomy()));
     for (const BadEconomy& c : kBadEconomies) {
         SCOPED_TRACE(c.name);
         TempDir dir;

@@ -17,10 +17,10 @@ namespace {
 using nlohmann::json;
 using testing_support::TempDir;
 
-std::filesystem::path shippedFile() { return testing_support::sourceAssets() / "config/wardrobe.json"; }
+std::filesystem::path shippedWardrobe() { return testing_support::sourceAssets() / "config/wardrobe.json"; }
 
 TEST(WardrobeCatalogue, LooksUpThemesByNameAndWardrobesByButton) {
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedWardrobe());
     const Theme* prom = catalogue.theme("Prom");
     ASSERT_TRUE(prom);
     EXPECT_EQ(catalogue.themeOfHandler("Prom_Dresses_Btn"), prom) << "the family of dress handlers finds its theme";
@@ -51,7 +51,7 @@ TEST(WardrobeCatalogue, LooksUpThemesByNameAndWardrobesByButton) {
 // Every opponent draw must be a range the strip's sprites cover, and every
 // price payable: a wrong number here shows as a blank opponent or a free item.
 TEST(WardrobeCatalogue, ShippedDrawsAndPricesFitTheirWardrobes) {
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedWardrobe());
     std::vector<const Wardrobe*> all;
     for (const Theme& t : catalogue.themes()) all.push_back(&t.dresses);
     for (const Wardrobe& w : catalogue.categories()) all.push_back(&w);
@@ -67,8 +67,8 @@ TEST(WardrobeCatalogue, ShippedDrawsAndPricesFitTheirWardrobes) {
 // diamond item read as a coin item would show a coin badge and sell for
 // 20 coins instead of 20 diamonds.
 TEST(WardrobeCatalogue, EveryShippedLockKeepsItsCurrencyAndPrice) {
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
-    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedWardrobe());
+    const json shipped = json::parse(testing_support::readFile(shippedWardrobe()));
     std::vector<const json*> owners;
     for (const json& t : shipped.at("themes")) owners.push_back(&t);
     for (const json& c : shipped.at("categories")) owners.push_back(&c);
@@ -165,7 +165,7 @@ const BadCatalogue kBadCatalogues[] = {
 };
 
 TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
-    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    const json shipped = json::parse(testing_support::readFile(shippedWardrobe()));
     for (const BadCatalogue& c : kBadCatalogues) {
         SCOPED_TRACE(c.name);
         TempDir dir;

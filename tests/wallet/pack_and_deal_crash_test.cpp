@@ -29,20 +29,20 @@ using namespace engine;
 // the wallet's own crash test; each comes right after an acknowledgement,
 // when the next credit is being written. A round's first acknowledgement
 // repeats the step its game found done.
-constexpr int kSeries = 2;
-constexpr int kKillsPerSeries = 40;
-constexpr int kMaxAcksBeforeKill = 6;
+constexpr int kPackAndDealSeries = 2;
+constexpr int kPackAndDealKillsPerSeries = 40;
+constexpr int kPackAndDealMostAcks = 6;
 
 // Odd steps take the "MostPopular" pack (10,000 coins and 400 diamonds),
 // even steps claim the flash deal (120,000 coins and 180 diamonds).
 bool isDeal(int step) { return step % 2 == 0; }
-long coinsAfter(int steps) { return (steps + 1) / 2 * 10000L + steps / 2 * 120000L; }
+long coinsAfterPacksAndDeals(int steps) { return (steps + 1) / 2 * 10000L + steps / 2 * 120000L; }
 long diamondsAfter(int steps) { return (steps + 1) / 2 * 400L + steps / 2 * 180L; }
 
 // The steps the coins account for, or -1 when no whole number of them does.
 int stepsOf(long coins) {
-    for (int n = 0; coinsAfter(n) <= coins; ++n)
-        if (coinsAfter(n) == coins) return n;
+    for (int n = 0; coinsAfterPacksAndDeals(n) <= coins; ++n)
+        if (coinsAfterPacksAndDeals(n) == coins) return n;
     return -1;
 }
 
@@ -100,12 +100,12 @@ void frames(Engine& e, int count) {
 
 TEST(MoneyCrashSafety, AKilledPackOrFlashDealClaimPaysBothCurrenciesOrNeither) {
     testing_support::TempDir dir;
-    for (int series = 0; series < kSeries && !HasFailure(); ++series) {
+    for (int series = 0; series < kPackAndDealSeries && !HasFailure(); ++series) {
         SCOPED_TRACE("series " + std::to_string(series));
         const auto file = dir.path() / ("prefs-" + std::to_string(series) + ".db");
         openPrefs(file)->setInt(StoredKeys::ContestsFinished, 1);
         const int steps = testing_support::killRepeatedly(
-            kKillsPerSeries, kMaxAcksBeforeKill, 20270102 + series,
+            kPackAndDealKillsPerSeries, kPackAndDealMostAcks, 20270102 + series,
             [&](int ackFd) { takePacksAndDealsForEver(file, ackFd); },
             [&](int acknowledged) {
                 auto prefs = openPrefs(file);
@@ -121,7 +121,7 @@ TEST(MoneyCrashSafety, AKilledPackOrFlashDealClaimPaysBothCurrenciesOrNeither) {
                 EXPECT_LE(done, acknowledged + 1) << "only the step in flight may have landed unacknowledged";
                 return done;
             });
-        EXPECT_GT(steps, kKillsPerSeries) << "the game barely ran; the kills proved little";
+        EXPECT_GT(steps, kPackAndDealKillsPerSeries) << "the game barely ran; the kills proved little";
     }
 }
 

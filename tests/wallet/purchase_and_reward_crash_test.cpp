@@ -27,25 +27,25 @@ using engine::SqlitePrefs;
 // Every reopen checks every step from the first, so the kills come in series,
 // each on a store of its own, which keeps a reopen (and a kill) cheap: a few
 // milliseconds, some more under the sanitizers.
-constexpr int kSeries = 10;
-constexpr int kKillsPerSeries = 100;
-constexpr int kMaxAcksBeforeKill = 12;
-constexpr int kStartingCoins = 1'000'000;
-constexpr int kPrice = 7;
+constexpr int kPurchaseAndRewardSeries = 10;
+constexpr int kPurchaseAndRewardKillsPerSeries = 100;
+constexpr int kPurchaseAndRewardMostAcks = 12;
+constexpr int kRewardRunCoins = 1'000'000;
+constexpr int kRewardRunPrice = 7;
 constexpr int kRewardCoins = 11, kRewardDiamonds = 1;
 
 // Odd steps buy an item, even steps take a reward.
 bool isPurchase(int step) { return step % 2 == 1; }
-std::string item(int step) { return "Bag_" + std::to_string(step); }
+std::string rewardRunItem(int step) { return "Bag_" + std::to_string(step); }
 std::string rewardMark(int step) { return "ResultPaid_" + std::to_string(step); }
 
 bool marked(const Wallet& wallet, const engine::Prefs& prefs, int step) {
-    return isPurchase(step) ? wallet.isBought(item(step)) : prefs.getInt(rewardMark(step)) != 0;
+    return isPurchase(step) ? wallet.isBought(rewardRunItem(step)) : prefs.getInt(rewardMark(step)) != 0;
 }
 
 int coinsAfter(int steps) {
     const int purchases = (steps + 1) / 2, rewards = steps / 2;
-    return kStartingCoins - purchases * kPrice + rewards * kRewardCoins;
+    return kRewardRunCoins - purchases * kRewardRunPrice + rewards * kRewardCoins;
 }
 
 [[noreturn]] void spendAndEarnForEver(const std::filesystem::path& file, int ackFd) {
@@ -55,7 +55,7 @@ int coinsAfter(int steps) {
     int step = 1;
     while (marked(wallet, *prefs, step)) ++step;
     for (;; ++step) {
-        const bool done = isPurchase(step) ? wallet.buyItem(item(step), {Currency::Coins, kPrice})
+        const bool done = isPurchase(step) ? wallet.buyItem(rewardRunItem(step), {Currency::Coins, kRewardRunPrice})
                                            : wallet.payRewardOnce(rewardMark(step), kRewardCoins, kRewardDiamonds);
         if (!done) _exit(4);
         if (write(ackFd, &step, sizeof step) != static_cast<ssize_t>(sizeof step)) _exit(3);
@@ -65,13 +65,13 @@ int coinsAfter(int steps) {
 TEST(MoneyCrashSafety, AKilledPurchaseOrRewardIsEitherWholeOrNotThere) {
     testing_support::TempDir dir;
     testing_support::LogCapture log;
-    for (int series = 0; series < kSeries && !HasFailure(); ++series) {
+    for (int series = 0; series < kPurchaseAndRewardSeries && !HasFailure(); ++series) {
         SCOPED_TRACE("series " + std::to_string(series));
         const auto file = dir.path() / ("prefs-" + std::to_string(series) + ".db");
-        SqlitePrefs::open(file)->setInt(StoredKeys::CoinsTotal, kStartingCoins);
+        SqlitePrefs::open(file)->setInt(StoredKeys::CoinsTotal, kRewardRunCoins);
 
         const int steps = testing_support::killRepeatedly(
-            kKillsPerSeries, kMaxAcksBeforeKill, 20261224 + series,
+            kPurchaseAndRewardKillsPerSeries, kPurchaseAndRewardMostAcks, 20261224 + series,
             [&](int ackFd) { spendAndEarnForEver(file, ackFd); },
             [&](int acknowledged) {
                 auto prefs = SqlitePrefs::open(file);
@@ -89,7 +89,7 @@ TEST(MoneyCrashSafety, AKilledPurchaseOrRewardIsEitherWholeOrNotThere) {
                     EXPECT_EQ(line.find("not a usable"), std::string::npos) << line;
                 return done;
             });
-        EXPECT_GT(steps, kKillsPerSeries) << "the process barely ran; the kills proved little";
+        EXPECT_GT(steps, kPurchaseAndRewardKillsPerSeries) << "the process barely ran; the kills proved little";
     }
 }
 

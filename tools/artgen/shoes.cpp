@@ -18,7 +18,7 @@ using namespace fig;
 
 namespace {
 
-enum class Family {
+enum class ShoeFamily {
     Pump,
     Stiletto,
     PeepToe,
@@ -43,7 +43,7 @@ enum class Heel { Stiletto, Block, Flared };
 enum class Ornament { None, Bow, Buckle, Gem };
 
 struct ShoeDesign {
-    Family family;
+    ShoeFamily family;
     Toe toe;
     int variant;  // 0..2, read by each family
     Ornament ornament;
@@ -58,7 +58,7 @@ constexpr int kColourCount = sizeof kColours / sizeof kColours[0];
 ShoeDesign designOf(int n) {
     // Toe and variant together make the outline: two pairs of one family differ in it and in the ornament.
     const Design<3> d = itemDesign<3>({kFamilies, 9, 4}, catalogueCount(FamilyKind::Category, "Shoes"), n);
-    ShoeDesign s{Family(d[0]),       Toe(d[1] / 3), d[1] % 3, Ornament(d[2]), kColours[(n * 5) % kColourCount],
+    ShoeDesign s{ShoeFamily(d[0]),   Toe(d[1] / 3), d[1] % 3, Ornament(d[2]), kColours[(n * 5) % kColourCount],
                  kGems[(n * 3) % 10]};
     return s;
 }
@@ -287,12 +287,12 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
     const Heel heel = Heel(d.variant);
     const double g = f.ground;
     switch (d.family) {
-        case Family::Pump:
-        case Family::PeepToe:
-        case Family::Platform: {
-            const double drop = d.family == Family::Platform ? 10 : 0;
+        case ShoeFamily::Pump:
+        case ShoeFamily::PeepToe:
+        case ShoeFamily::Platform: {
+            const double drop = d.family == ShoeFamily::Platform ? 10 : 0;
             heelPost(cr, f, heel, c, drop);
-            if (d.family == Family::Platform) {
+            if (d.family == ShoeFamily::Platform) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, f.x(18), g - 4);
                 cairo_line_to(cr, f.x(50), g - 4);
@@ -305,7 +305,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             closedShoePath(cr, f, d, ANKLE_Y + 16, 22, ANKLE_Y + 34, false);
             leather(cr, f, c, ANKLE_Y + 10);
             soleEdge(cr, f, c);
-            if (d.family == Family::PeepToe) {
+            if (d.family == ShoeFamily::PeepToe) {
                 // The opening at the tip shows the toes.
                 cairo_save(cr);
                 cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -319,7 +319,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(28), g - 16);
             break;
         }
-        case Family::Stiletto: {
+        case ShoeFamily::Stiletto: {
             // Always a needle heel and a low cut; the variant adds an ankle strap or a T-strap.
             heelPost(cr, f, Heel::Stiletto, c);
             closedShoePath(cr, f, d, ANKLE_Y + 22, 30, f.ground - 16, false);
@@ -335,13 +335,13 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(34), g - 14);
             break;
         }
-        case Family::Slingback:
-        case Family::Mule: {
+        case ShoeFamily::Slingback:
+        case ShoeFamily::Mule: {
             heelPost(cr, f, heel, c);
             vampPath(cr, f, d, 8);
             leather(cr, f, c, ANKLE_Y + 10);
             soleEdge(cr, f, c);
-            if (d.family == Family::Slingback) {
+            if (d.family == ShoeFamily::Slingback) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, f.x(12), ANKLE_Y + 24);
                 cairo_curve_to(cr, f.x(0), ANKLE_Y + 14, f.x(-14), ANKLE_Y + 14, f.x(-14), ANKLE_Y + 28);
@@ -350,7 +350,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(24), ANKLE_Y + 32);
             break;
         }
-        case Family::MaryJane: {
+        case ShoeFamily::MaryJane: {
             heelPost(cr, f, heel, c);
             closedShoePath(cr, f, d, ANKLE_Y + 20, 24, ANKLE_Y + 36, false);
             leather(cr, f, c, ANKLE_Y + 10);
@@ -364,7 +364,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(34), g - 14);
             break;
         }
-        case Family::StrappySandal: {
+        case ShoeFamily::StrappySandal: {
             heelPost(cr, f, heel, c);
             footbed(cr, f, c);
             footStrap(cr, f, c, 36, g - 16, -2, 5);
@@ -385,7 +385,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(2), ANKLE_Y + 8);
             break;
         }
-        case Family::Gladiator: {
+        case ShoeFamily::Gladiator: {
             // A flat sole under the whole foot, straps climbing the ankle.
             cairo_new_path(cr);
             cairo_move_to(cr, f.x(-13), f.heelY - 4);
@@ -407,7 +407,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(12), ANKLE_Y - 2);
             break;
         }
-        case Family::Wedge: {
+        case ShoeFamily::Wedge: {
             // The wedge fills the space under the raised heel; woven like an espadrille.
             cairo_new_path(cr);
             cairo_move_to(cr, f.x(-14), f.heelY - 6);
@@ -442,15 +442,15 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(26), g - 16);
             break;
         }
-        case Family::AnkleBoot:
-        case Family::KneeBoot: {
+        case ShoeFamily::AnkleBoot:
+        case ShoeFamily::KneeBoot: {
             const double top =
-                d.family == Family::KneeBoot ? KNEE_Y + 60 + d.variant * 20 : ANKLE_Y - 40 - d.variant * 12;
-            heelPost(cr, f, d.family == Family::KneeBoot ? Heel(d.variant) : Heel::Block, c);
+                d.family == ShoeFamily::KneeBoot ? KNEE_Y + 60 + d.variant * 20 : ANKLE_Y - 40 - d.variant * 12;
+            heelPost(cr, f, d.family == ShoeFamily::KneeBoot ? Heel(d.variant) : Heel::Block, c);
             bootPath(cr, f, d, top, false);
             leather(cr, f, c, top);
             soleEdge(cr, f, c);
-            if (d.family == Family::KneeBoot) {
+            if (d.family == ShoeFamily::KneeBoot) {
                 const int side = f.out > 0 ? 1 : -1;
                 cairo_new_path(cr);
                 cairo_move_to(cr, legCentre(side, top) - (legHalf(top) + 5), top + 10);
@@ -472,7 +472,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(-4), top + 16);
             break;
         }
-        case Family::ChelseaBoot: {
+        case ShoeFamily::ChelseaBoot: {
             const double top = ANKLE_Y - 30 - d.variant * 14;
             bootPath(cr, f, d, top, true);
             leather(cr, f, c, top);
@@ -490,13 +490,13 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             ornament(cr, d, f.x(30), g - 14);
             break;
         }
-        case Family::Sneaker:
-        case Family::HighTop: {
+        case ShoeFamily::Sneaker:
+        case ShoeFamily::HighTop: {
             const double sole = 6 + int(d.toe) * 3;
             ShoeDesign round = d;
             round.toe = Toe::Round;
-            const double top = d.family == Family::HighTop ? ANKLE_Y - 26 - d.variant * 10 : ANKLE_Y + 8;
-            if (d.family == Family::HighTop) bootPath(cr, f, round, top, true);
+            const double top = d.family == ShoeFamily::HighTop ? ANKLE_Y - 26 - d.variant * 10 : ANKLE_Y + 8;
+            if (d.family == ShoeFamily::HighTop) bootPath(cr, f, round, top, true);
             else closedShoePath(cr, f, round, top, 14, ANKLE_Y + 20, true);
             leather(cr, f, c, top);
             // Toe cap, a side stripe and the sole line.
@@ -506,22 +506,22 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             setColour(cr, shade(c, 0.45));
             cairo_set_line_width(cr, 1.6);
             cairo_stroke(cr);
-            if (d.family == Family::Sneaker || d.variant != 0) {
+            if (d.family == ShoeFamily::Sneaker || d.variant != 0) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, f.x(-10), g - sole - 10);
                 cairo_curve_to(cr, f.x(4), g - sole - 2, f.x(16), g - sole - 12, f.x(30), g - sole - 18);
                 band(cr, d.variant == 2 ? d.accent : kWhite, 3 + d.variant);
             }
             rubberSole(cr, f, sole, d.variant == 1 ? lighten(d.accent, 0.3) : kWhite);
-            laces(cr, f, d.family == Family::HighTop ? top + 6 : ANKLE_Y + 16, g - 16,
-                  d.family == Family::HighTop ? 5 : 3);
-            if (d.family == Family::HighTop) {
+            laces(cr, f, d.family == ShoeFamily::HighTop ? top + 6 : ANKLE_Y + 16, g - 16,
+                  d.family == ShoeFamily::HighTop ? 5 : 3);
+            if (d.family == ShoeFamily::HighTop) {
                 ellipsePath(cr, f.x(-4), ANKLE_Y - 6, 6, 6);
                 fillAndOutline(cr, kWhite, shade(c, 0.5), 1.2);
             }
             break;
         }
-        case Family::BalletFlat: {
+        case ShoeFamily::BalletFlat: {
             const double vamp = d.variant == 1 ? 24 : 32;
             closedShoePath(cr, f, d, ANKLE_Y + 30, vamp, f.ground - 16, true);
             leather(cr, f, c, ANKLE_Y + 24);
@@ -540,7 +540,7 @@ void drawShoe(cairo_t* cr, const Foot& f, const ShoeDesign& d) {
             bow(cr, d.ornament == Ornament::None ? shade(c, 0.3) : d.accent, f.x(vamp + 2), f.ground - 17, 6);
             break;
         }
-        case Family::Loafer: {
+        case ShoeFamily::Loafer: {
             closedShoePath(cr, f, d, ANKLE_Y + 18, 18, ANKLE_Y + 30, true);
             leather(cr, f, c, ANKLE_Y + 12);
             rubberSole(cr, f, 4 + d.variant * 2, shade(c, 0.55));

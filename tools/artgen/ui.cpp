@@ -19,7 +19,7 @@ namespace artpack {
 
 namespace {
 
-const Rgb kPink = hex(0xff4f9a), kViolet = hex(0x8a4fe0), kGold = hex(0xffc233), kTeal = hex(0x25c2b0),
+const Rgb kPink = hex(0xff4f9a), kViolet = hex(0x8a4fe0), kGild = hex(0xffc233), kTeal = hex(0x25c2b0),
           kGreen = hex(0x4cc94c), kRed = hex(0xf04a5a), kBlue = hex(0x3a8af0), kPanel = hex(0xfff4fb),
           kInk = hex(0x4a1a5a);
 
@@ -142,7 +142,7 @@ const std::map<std::string, Glyph>& glyphs() {
              setColour(cr, kTeal);
              cairo_fill(cr);
              ellipsePath(cr, 68, 36, 6, 6);
-             setColour(cr, kGold);
+             setColour(cr, kGild);
              cairo_fill(cr);
          }},
         {"makeup",
@@ -360,7 +360,7 @@ Canvas panel(int w, int h, const char* heading, Rgb band = kViolet) {
 
 void coinGlyph(cairo_t* cr, double x, double y, double r) {
     ellipsePath(cr, x, y, r, r);
-    radialFill(cr, x - r * 0.3, y - r * 0.3, 0, r * 1.3, {{0, hex(0xfff6b0)}, {0.5, kGold}, {1, hex(0xc07a10)}}, true);
+    radialFill(cr, x - r * 0.3, y - r * 0.3, 0, r * 1.3, {{0, hex(0xfff6b0)}, {0.5, kGild}, {1, hex(0xc07a10)}}, true);
     setColour(cr, hex(0x8a5200));
     cairo_set_line_width(cr, std::max(2.0, r * 0.1));
     cairo_stroke(cr);
@@ -430,7 +430,7 @@ Canvas star(int size, bool full) {
     cairo_t* cr = cv.cr();
     starPath(cr, size / 2.0, size * 0.53, size * 0.46, size * 0.22, 5);
     if (full) {
-        radialFill(cr, size * 0.4, size * 0.4, 0, size * 0.6, {{0, hex(0xfff8c0)}, {0.6, kGold}, {1, hex(0xe08a10)}},
+        radialFill(cr, size * 0.4, size * 0.4, 0, size * 0.6, {{0, hex(0xfff8c0)}, {0.6, kGild}, {1, hex(0xe08a10)}},
                    true);
         setColour(cr, hex(0x9a5a00));
     } else {
@@ -582,7 +582,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         for (int i = 0; i < 5; ++i) {
             m[std::string("Score/") + scores[i]] = [i] {
                 const char digit[2] = {char('5' + i), 0};
-                return bigText(digit, 200, 200, title(hex(0xfff6c0), kGold, hex(0x8a3a00)), 160);
+                return bigText(digit, 200, 200, title(hex(0xfff6c0), kGild, hex(0x8a3a00)), 160);
             };
             m["FinalScore/" + std::to_string(5 + i)] = [i] {
                 Canvas cv(320, 160);
@@ -614,7 +614,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_set_line_width(cv.cr(), 10);
             cairo_stroke(cv.cr());
             sparklePath(cv.cr(), 170, 30, 16);
-            setColour(cv.cr(), kGold);
+            setColour(cv.cr(), kGild);
             cairo_fill(cv.cr());
             return cv;
         };
@@ -670,7 +670,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_set_line_width(cr, 9);
             cairo_stroke(cr);
             roundedRect(cr, 20, 40, 56, 44, 10);
-            linearFill(cr, 0, 40, 0, 84, {{0, kGold}, {1, hex(0xc07a10)}}, true);
+            linearFill(cr, 0, 40, 0, 84, {{0, kGild}, {1, hex(0xc07a10)}}, true);
             setColour(cr, hex(0x7a4a00));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
@@ -720,7 +720,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                                                                    {"UI/Btn_Buy", "BUY", kGreen},
                                                                    {"UI/Btn_Accept", "ACCEPT", kGreen},
                                                                    {"UI/Btn_Policy", "POLICY", kViolet},
-                                                                   {"UI/Btn_Claim", "CLAIM", kGold},
+                                                                   {"UI/Btn_Claim", "CLAIM", kGild},
                                                                    {"UI/Btn_RateUs", "RATE US", kBlue},
                                                                    {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
                                                                    {"UI/Btn_SaveCard", "SAVE CARD", kPink},
@@ -739,7 +739,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         }
         const std::tuple<const char*, const char*, Rgb> rounds[] = {
             {"UI/Btn_Home", "home", kViolet},         {"UI/Btn_Back", "back", kViolet},
-            {"UI/Btn_Settings", "settings", kViolet}, {"UI/Btn_Store", "store", kGold},
+            {"UI/Btn_Settings", "settings", kViolet}, {"UI/Btn_Store", "store", kGild},
             {"UI/Btn_Preview", "preview", kPink},     {"UI/Btn_Close", "close", kRed},
             {"UI/Btn_SkinTone", "skin", kTeal},       {"UI/Btn_Background", "background", kBlue},
             {"UI/Btn_Makeup", "makeup", kPink},       {"UI/Btn_Dress", "dress", kPink},
@@ -885,7 +885,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             roundedRect(cv.cr(), 4, 4, 412, 62, 31);
             setColour(cv.cr(), hex(0x2a0a3a), 0.6);
             cairo_fill_preserve(cv.cr());
-            setColour(cv.cr(), kGold);
+            setColour(cv.cr(), kGild);
             cairo_set_line_width(cv.cr(), 5);
             cairo_stroke(cv.cr());
             return cv;
@@ -967,11 +967,11 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         m["UI/Banner_DressUp"] = [] { return banner("DRESS", kPink); };
         m["UI/Banner_MakeUp"] = [] { return banner("MAKEUP", kViolet); };
         m["UI/Banner_Jewellery"] = [] { return banner("JEWELLERY", kTeal); };
-        m["UI/Banner_Winner"] = [] { return banner("YOU WIN!", kGold, 760, 220); };
+        m["UI/Banner_Winner"] = [] { return banner("YOU WIN!", kGild, 760, 220); };
         m["UI/Banner_Loser"] = [] { return banner("YOU LOSE", hex(0x7a7a9a), 760, 220); };
         m["UI/Banner_StyleScore"] = [] { return banner("STYLE SCORE", kPink); };
         m["UI/Banner_YouEarned"] = [] { return bigText("You Earned", 600, 140, label(kViolet, 5), 76); };
-        m["UI/Banner_Reward"] = [] { return banner("REWARD", kGold); };
+        m["UI/Banner_Reward"] = [] { return banner("REWARD", kGild); };
         m["UI/Judges"] = [] {
             Canvas cv(960, 520);
             cairo_t* cr = cv.cr();
@@ -991,7 +991,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             }
             roundedRect(cr, 0, 300, 960, 210, 30);
             linearFill(cr, 0, 300, 0, 510, {{0, hex(0xb04a8a)}, {1, hex(0x6a1a5a)}}, true);
-            setColour(cr, kGold);
+            setColour(cr, kGild);
             cairo_set_line_width(cr, 6);
             cairo_stroke(cr);
             for (int i = 0; i < 3; ++i) {
@@ -1053,7 +1053,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             };
             streak(26);
             linearFill(cr, 0, 0, 1200, 0,
-                       {{0, kGold, 0}, {0.3, kGold, 0.7}, {0.5, hex(0xffe070)}, {0.7, kGold, 0.7}, {1, kGold, 0}});
+                       {{0, kGild, 0}, {0.3, kGild, 0.7}, {0.5, hex(0xffe070)}, {0.7, kGild, 0.7}, {1, kGild, 0}});
             streak(11);
             linearFill(cr, 0, 0, 1200, 0, {{0, kWhite, 0}, {0.25, kWhite}, {0.75, kWhite}, {1, kWhite, 0}});
             for (double x : {250.0, 600.0, 950.0}) {
@@ -1063,7 +1063,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             }
             return cv;
         };
-        m["UI/VS_Text"] = [] { return bigText("VS", 420, 300, title(hex(0xfff6b0), kGold, hex(0x6a0a3a)), 240); };
+        m["UI/VS_Text"] = [] { return bigText("VS", 420, 300, title(hex(0xfff6b0), kGild, hex(0x6a0a3a)), 240); };
         m["UI/VS_Bar"] = [] {
             Canvas cv(900, 90);
             roundedRect(cv.cr(), 4, 4, 892, 82, 41);
@@ -1106,7 +1106,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             Canvas cv(1000, 420);
             cairo_t* cr = cv.cr();
             drawText(cr, "Style", 500, 130, 170, title(hex(0xfff0fa), hex(0xff7ab8), hex(0x7a1a5a)));
-            drawText(cr, "Duel", 500, 310, 190, title(hex(0xfff6c0), kGold, hex(0x7a1a5a)));
+            drawText(cr, "Duel", 500, 310, 190, title(hex(0xfff6c0), kGild, hex(0x7a1a5a)));
             for (int i = 0; i < 6; ++i) {
                 sparklePath(cr, 120 + i * 150, 40 + (i % 2) * 330, 22);
                 setColour(cr, kWhite);
@@ -1319,7 +1319,7 @@ Canvas drawOpponentPortrait(int n) {
     Look l = randomLook(rng);
     l.hair = 1 + (n * 7) % 29;
     l.skin = 1 + n % 4;
-    const Rgb bgs[] = {kPink, kViolet, kTeal, kBlue, kGold, hex(0xff8a6a)};
+    const Rgb bgs[] = {kPink, kViolet, kTeal, kBlue, kGild, hex(0xff8a6a)};
     return portraitFrom(l, 320, bgs[n % 6]);
 }
 
@@ -1339,7 +1339,7 @@ Canvas remarkCanvas(const char* words) {
     drawText(cv.cr(), words, 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
     for (int i = 0; i < 4; ++i) {
         sparklePath(cv.cr(), 40 + i * 226, 30 + (i % 2) * 170, 18);
-        setColour(cv.cr(), kGold);
+        setColour(cv.cr(), kGild);
         cairo_fill(cv.cr());
     }
     return cv;
@@ -1359,7 +1359,7 @@ Canvas drawLostRemark(int n) {
 }
 
 Canvas drawStreamer(int n) {
-    const Rgb colours[] = {kPink, kGold, kTeal, kViolet};
+    const Rgb colours[] = {kPink, kGild, kTeal, kViolet};
     Canvas cv(60, 220);
     cairo_t* cr = cv.cr();
     cairo_move_to(cr, 30, 4);
