@@ -50,13 +50,43 @@ std::optional<bool> holds(std::string_view condition, const std::map<std::string
     return negate ? !on : on;
 }
 
+// What a template's subtrees cost to copy when a copy changes nothing in
+// them: no "${" in any string and no "if" on any object. A copy then takes
+// the subtree whole, counting the same volume against the budget as a copy
+// made piece by piece would. The templates stay where they are while a file
+// builds, so each node is looked at once for all the copies made of it.
+class PlainSubtrees {
+public:
+    // The subtree's volume (a unit a value, and a unit a byte of text), or
+    // -1 when a copy may change it.
+    long volumeOf(const json& j) {
+        if (auto known = volumes_.find(&j); known != volumes_.end()) return known->second;
+        long volume = 1;
+        if (j.is_string()) {
+            const std::string& text = j.get_ref<const std::string&>();
+            volume = text.find("${") == std::string::npos ? 1 + static_cast<long>(text.size()) : -1;
+        } else if (j.is_array() || j.is_object()) {
+            if (j.is_object() && j.contains("if")) volume = -1;
+            for (auto& e : j) {
+                const long inner = volumeOf(e);  // every member is looked at, so each is known later
+                volume = volume < 0 || inner < 0 ? -1 : volume + inner;
+            }
+        }
+        volumes_.emplace(&j, volume);
+        return volume;
+    }
+
+private:
+    std::unordered_map<const json*, long> volumes_;
+};
+
 // One template copy: its vars, as the "${k}" each replaces in the order of
 // their names, and its number.
 class Substitution {
 public:
-    Substitution(const std::map<std::string, std::string>& vars, int n, long& budget,
+    Substitution(const std::map<std::string, std::string>& vars, int n, long& budget, PlainSubtrees& plain,
                  std::function<void(const std::string&)> fail)
-        : vars_(vars), n_(n), budget_(budget), fail_(std::move(fail)) {
+        : vars_(vars), n_(n), budget_(budget), plain_(plain), fail_(std::move(fail)) {
         tokens_.reserve(vars.size());
         for (auto& [k, v] : vars) tokens_.emplace_back("${" + k + "}", &v);
     }
@@ -64,42 +94,63 @@ public:
     // The copy of an object or repeat of the template (its top, or one in a
     // "children" list): ${n} and ${var} replaced in every string, what it
     // makes counted against the budget. One its "if" leaves out is copied as
-    // that "if" alone: nothing builds it, so nothing below it is copied.
-    json entry(const json& j) {
-        if (j.is_object())
+    // that "if" alone: nothing builds it, so nothing below it is copied. The
+    // top of a template is copied without its "defaults" (`leftOut`).
+    json entry(const json& j, const char* leftOut = nullptr) {
+        if (j.is_object()) {
             if (auto cond = j.find("if"); cond != j.end() && cond->is_string()) {
                 json condition = text(*cond);
                 if (condition.is_string() && holds(condition.get_ref<const std::string&>(), vars_) == false)
                     return json{{"if", std::move(condition)}};
             }
+            if (leftOut && j.contains(leftOut)) {
+                spend(1);
+                return copyObject(j, true, leftOut);
+            }
+        }
         return copy(j, true);
     }
 
 private:
-    json copy(const json& j, bool isEntry = false) {
-        budget_ -= 1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0);
+    void spend(long volume) {
+        budget_ -= volume;
         if (budget_ < 0)
             fail_("the template copies come to more than " + std::to_string(kMostTemplateVolume >> 20) + " MB");
+    }
+
+    json copy(const json& j, bool isEntry = false) {
+        if (const long volume = plain_.volumeOf(j); volume >= 0) {
+            spend(volume);
+            return j;
+        }
+        spend(1 + (j.is_string() ? static_cast<long>(j.get_ref<const std::string&>().size()) : 0));
         if (j.is_string()) return text(j);
         if (j.is_array()) {
             json out = json::array();
-            for (auto& e : j) out.push_back(copy(e));
+            auto& items = out.get_ref<json::array_t&>();
+            items.reserve(j.size());
+            for (auto& e : j) items.push_back(copy(e));
             return out;
         }
-        if (j.is_object()) {
-            json out = json::object();
-            for (auto& [k, v] : j.items()) {
-                if (isEntry && k == "children" && v.is_array()) {
-                    json children = json::array();
-                    for (auto& child : v) children.push_back(entry(child));
-                    out[k] = std::move(children);
-                } else {
-                    out[k] = copy(v);
-                }
-            }
-            return out;
-        }
+        if (j.is_object()) return copyObject(j, isEntry, nullptr);
         return j;
+    }
+
+    json copyObject(const json& j, bool isEntry, const char* leftOut) {
+        json out = json::object();
+        auto& members = out.get_ref<json::object_t&>();
+        // The members come in order, so each goes in at the end.
+        for (auto& [k, v] : j.get_ref<const json::object_t&>()) {
+            if (leftOut && k == leftOut) continue;
+            if (isEntry && k == "children" && v.is_array()) {
+                json children = json::array();
+                for (auto& child : v) children.push_back(entry(child));
+                members.emplace_hint(members.end(), k, std::move(children));
+            } else {
+                members.emplace_hint(members.end(), k, copy(v));
+            }
+        }
+        return out;
     }
 
     json text(const json& j) {
@@ -122,6 +173,7 @@ private:
     std::vector<std::pair<std::string, const std::string*>> tokens_;
     int n_;
     long& budget_;
+    PlainSubtrees& plain_;
     std::function<void(const std::string&)> fail_;
 };
 
@@ -332,12 +384,10 @@ private:
         }
         const std::map<int, std::map<std::string, std::string>> itemVars = readItemVars(r, place);
         // A template's "defaults" give the vars a copy does not set.
-        json tmpl = (*templates_)[templateName];
+        const json& tmpl = templates_->at(templateName);
         std::map<std::string, std::string> defaults;
-        if (tmpl.is_object() && tmpl.contains("defaults")) {
-            defaults = readVars(tmpl["defaults"], "templates." + templateName + ".defaults");
-            tmpl.erase("defaults");
-        }
+        if (tmpl.is_object() && tmpl.contains("defaults"))
+            defaults = readVars(tmpl.at("defaults"), "templates." + templateName + ".defaults");
         for (auto& [k, v] : baseVars) defaults[k] = v;
         baseVars = std::move(defaults);
         expanding_.push_back(templateName);
@@ -348,9 +398,10 @@ private:
             if (auto own = itemVars.find(n); own != itemVars.end())
                 for (auto& [k, v] : own->second) instanceVars[k] = v;
             std::string at = place + "(" + templateName + " " + std::to_string(n) + ")";
-            json instance = Substitution(instanceVars, n, templateVolumeLeft_, [&](const std::string& why) {
-                                failAt(at, why);
-                            }).entry(tmpl);
+            json instance =
+                Substitution(instanceVars, n, templateVolumeLeft_, plainSubtrees_, [&](const std::string& why) {
+                    failAt(at, why);
+                }).entry(tmpl, "defaults");
             if (!included(instance, instanceVars, at)) continue;
             buildObjectWithVars(instance, parent, at, instanceVars, roots);
         }
@@ -546,6 +597,7 @@ private:
     int built_ = 0;
     int depth_ = 0;
     long templateVolumeLeft_ = kMostTemplateVolume;
+    PlainSubtrees plainSubtrees_;
     std::vector<SceneObject*> staged_;
     std::vector<Component*> stagedComponents_;
     std::vector<std::function<void()>> deferred_;
