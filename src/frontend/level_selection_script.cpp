@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "frontend/flash_deal_offer.h"
+#include "scenes/bg_sound_script.h"
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
@@ -50,7 +51,6 @@ void LevelSelection_Script::describe(Binder<LevelSelection_Script>& b) {
 REGISTER_COMPONENT(LevelSelection_Script)
 
 namespace {
-constexpr const char* kMusic = "BG_Sound";
 constexpr float kListScrollSeconds = 0.8f;
 constexpr std::string_view kButtonSuffix = "Theme";
 }  // namespace
@@ -192,7 +192,9 @@ Routine LevelSelection_Script::SettingClose_Wait() {
     DimScreen->setActive(false);
 }
 
-void LevelSelection_Script::VibrationSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kMusic); }
-void LevelSelection_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kMusic); }
-void LevelSelection_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kMusic); }
+void LevelSelection_Script::VibrationSetting_fun() {
+    tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kMenuMusic);
+}
+void LevelSelection_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kMenuMusic); }
+void LevelSelection_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kMenuMusic); }
 void LevelSelection_Script::SetValue_fun() { showSwitches(engine(), *SettingsPanel); }

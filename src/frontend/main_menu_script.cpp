@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/widgets.h"
 #include "frontend/flash_deal_offer.h"
+#include "scenes/bg_sound_script.h"
 #include "scenes/settings_panel.h"
 #include "scenes/sounds_on_off_script.h"
 #include "scenes/store_link.h"
@@ -49,7 +50,6 @@ void MainMenu_Script::describe(Binder<MainMenu_Script>& b) {
 REGISTER_COMPONENT(MainMenu_Script)
 
 namespace {
-constexpr const char* kMusic = "BG_Sound";
 constexpr Vec2 kPlayTouchCentre{0, 0};
 constexpr Vec2 kPlayTouchSize{1.02f, 1.04f};
 }  // namespace
@@ -69,7 +69,7 @@ Routine MainMenu_Script::Entrance_Wait() {
         Log::write("not present");
     }
     if (e.prefs().getString(StoredKeys::MusicState) == "on") {
-        auto& music = e.require(kMusic).component<AudioSource>();
+        auto& music = e.require(kMenuMusic).component<AudioSource>();
         if (!music.isPlaying()) {
             music.play();
             Log::write("PlaySound");
@@ -192,7 +192,7 @@ Routine MainMenu_Script::SettingClose_Wait() {
     DimScreen->setActive(false);
 }
 
-void MainMenu_Script::VibrationSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kMusic); }
-void MainMenu_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kMusic); }
-void MainMenu_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kMusic); }
+void MainMenu_Script::VibrationSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Vibration, kMenuMusic); }
+void MainMenu_Script::SoundsSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Sound, kMenuMusic); }
+void MainMenu_Script::MusicSetting_fun() { tapSwitch(engine(), *SettingsPanel, Setting::Music, kMenuMusic); }
 void MainMenu_Script::SetValue_fun() { showSwitches(engine(), *SettingsPanel); }

@@ -4,6 +4,9 @@
 #include "engine/binder_fwd.h"
 #include "engine/component.h"
 
+// The name of that object in the menu screens' scene files.
+inline constexpr const char* kMenuMusic = "BG_Sound";
+
 class BgSoundScript : public engine::Component {
 public:
     void wake() override;

@@ -12,20 +12,17 @@
 #include "state/lookbook.h"
 #include "state/wardrobe_catalogue.h"
 #include "support/kill_rounds.h"
+#include "support/shipped_catalogue.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
 namespace {
 
+using testing_support::shippedCatalogue;
+
 using SaveBackup::Save;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
-
-const WardrobeCatalogue& catalogue() {
-    static const WardrobeCatalogue shipped =
-        WardrobeCatalogue::read(testing_support::sourceAssets() / "config/wardrobe.json");
-    return shipped;
-}
 
 std::string look(int score) {
     Lookbook::Look look;
@@ -39,8 +36,8 @@ std::string look(int score) {
 
 // A save with a value of every kind the game keeps.
 Save sampleSave(int coins) {
-    const Wardrobe& shoes = catalogue().categories().front();
-    const Theme& theme = catalogue().themes().front();
+    const Wardrobe& shoes = shippedCatalogue().categories().front();
+    const Theme& theme = shippedCatalogue().themes().front();
     Save save;
     save.values = {
         {"StartVal", 1},
@@ -70,7 +67,7 @@ TEST(SaveBackup, RoundTripsEveryValueAndTheLookbookOntoAFreshStore) {
     auto to = engine::SqlitePrefs::open(dir / "new.db");
     ASSERT_TRUE(from && to);
     fill(*from, sampleSave(1234));
-    const SaveBackup::Reading reading = SaveBackup::read(SaveBackup::write(SaveBackup::of(*from)), catalogue());
+    const SaveBackup::Reading reading = SaveBackup::read(SaveBackup::write(SaveBackup::of(*from)), shippedCatalogue());
     ASSERT_EQ(reading.error, "");
     std::string error;
     ASSERT_TRUE(SaveBackup::restore(*to, reading.save, {}, "2027-01-02", &error)) << error;
@@ -99,13 +96,14 @@ TEST(SaveBackup, RestoreReplacesTheWholeSaveAndKeepsTheOldOneBeside) {
     EXPECT_EQ(prefs->lookup("ResultPaid_3"), engine::PrefValue()) << "a key the backup lacks is gone";
     EXPECT_EQ(watched, 1) << "a watcher hears its key was dropped";
     EXPECT_EQ(SaveBackup::of(*prefs), next);
-    const auto kept = SaveBackup::readFile(dir / "styleduel-backup-2027-01-02-replaced.json", catalogue());
+    const auto kept = SaveBackup::readFile(dir / "styleduel-backup-2027-01-02-replaced.json", shippedCatalogue());
     ASSERT_EQ(kept.error, "");
     EXPECT_EQ(kept.save, old);
 
     ASSERT_TRUE(SaveBackup::restore(*prefs, old, dir.path(), "2027-01-02", &error)) << error;
-    EXPECT_TRUE(fs::exists(dir / "styleduel-backup-2027-01-02-replaced-2.json")) << "the first kept save is not overwritten";
-    EXPECT_EQ(SaveBackup::readFile(dir / "styleduel-backup-2027-01-02-replaced.json", catalogue()).save, old);
+    EXPECT_TRUE(fs::exists(dir / "styleduel-backup-2027-01-02-replaced-2.json"))
+        << "the first kept save is not overwritten";
+    EXPECT_EQ(SaveBackup::readFile(dir / "styleduel-backup-2027-01-02-replaced.json", shippedCatalogue()).save, old);
 }
 
 TEST(SaveBackup, NewFilesAreNamedForTheDayAndNeverWrittenOver) {
@@ -144,7 +142,8 @@ const Damage kDamages[] = {
     {"Empty", [](std::string) { return std::string(); }, "backup"},
     {"ValueChanged", [](std::string t) { return replaced(t, "1234", "9234"); }, "checksum"},
     {"NewerVersion", [](std::string t) { return replaced(t, "\"version\": 1", "\"version\": 2"); }, "later version"},
-    {"ForeignFormat", [](std::string t) { return replaced(t, "styleduel-save", "other-save"); }, "no save of this game"},
+    {"ForeignFormat", [](std::string t) { return replaced(t, "styleduel-save", "other-save"); },
+     "no save of this game"},
     {"DuplicateKey",
      [](std::string t) { return replaced(t, "\"CoinsTotal\": 1234,", "\"CoinsTotal\": 1234, \"CoinsTotal\": 5,"); },
      "backup"},
@@ -175,7 +174,7 @@ const Damage kDamages[] = {
     {"ItemBeyondTheStrip",
      [](std::string) {
          Save s = sampleSave(1);
-         const Wardrobe& shoes = catalogue().categories().front();
+         const Wardrobe& shoes = shippedCatalogue().categories().front();
          s.values.emplace(shoes.buttonName(shoes.count + 1) + "_buy", 1);
          return resealed(s);
      },
@@ -209,7 +208,7 @@ class DamagedBackup : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedBackup, IsRefusedWithOneLineNamingTheFault) {
     const std::string text = GetParam().apply(SaveBackup::write(sampleSave(1234)));
-    const SaveBackup::Reading reading = SaveBackup::read(text, catalogue());
+    const SaveBackup::Reading reading = SaveBackup::read(text, shippedCatalogue());
     EXPECT_NE(reading.error.find(GetParam().says), std::string::npos) << reading.error;
     EXPECT_EQ(reading.error.find('\n'), std::string::npos) << reading.error;
     EXPECT_EQ(reading.save, Save()) << "nothing of a refused file is handed on";
@@ -230,29 +229,30 @@ TEST(SaveBackup, MutatedFilesAreRefusedOrRestoredWhole) {
     for (int round = 0; round < 1000; ++round) {
         std::string text = valid;
         switch (round % 4) {
-        case 0:  // bit flips
-            for (int flips = 1 + round % 3; flips > 0; --flips) text[random() % text.size()] ^= char(1 << (random() % 8));
-            break;
-        case 1:  // cut anywhere
-            text.resize(random() % text.size());
-            break;
-        case 2: {  // a byte replaced by one of JSON's own
-            const char* tokens = "{}[],:\"0-9en ";
-            text[random() % text.size()] = tokens[random() % 13];
-            break;
+            case 0:  // bit flips
+                for (int flips = 1 + round % 3; flips > 0; --flips)
+                    text[random() % text.size()] ^= char(1 << (random() % 8));
+                break;
+            case 1:  // cut anywhere
+                text.resize(random() % text.size());
+                break;
+            case 2: {  // a byte replaced by one of JSON's own
+                const char* tokens = "{}[],:\"0-9en ";
+                text[random() % text.size()] = tokens[random() % 13];
+                break;
+            }
+            default: {  // a value of another type or out of range, checksum made to match
+                Save save = sampleSave(1234);
+                auto it = std::next(save.values.begin(), random() % save.values.size());
+                const int pick = static_cast<int>(random() % 4);
+                if (pick == 0) it->second = std::string("x");
+                else if (pick == 1) it->second = INT_MIN;
+                else if (pick == 2) it->second = 2;
+                else it->second = static_cast<int>(random());
+                text = SaveBackup::write(save);
+            }
         }
-        default: {  // a value of another type or out of range, checksum made to match
-            Save save = sampleSave(1234);
-            auto it = std::next(save.values.begin(), random() % save.values.size());
-            const int pick = static_cast<int>(random() % 4);
-            if (pick == 0) it->second = std::string("x");
-            else if (pick == 1) it->second = INT_MIN;
-            else if (pick == 2) it->second = 2;
-            else it->second = static_cast<int>(random());
-            text = SaveBackup::write(save);
-        }
-        }
-        const SaveBackup::Reading reading = SaveBackup::read(text, catalogue());
+        const SaveBackup::Reading reading = SaveBackup::read(text, shippedCatalogue());
         if (!reading.error.empty()) {
             ++refused;
             EXPECT_EQ(reading.error.find('\n'), std::string::npos) << reading.error;
@@ -295,8 +295,8 @@ TEST(SaveBackup, RestoreKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
             EXPECT_TRUE(prefs);
             if (!prefs) return acknowledged;
             const Save now = SaveBackup::of(*prefs);
-            EXPECT_TRUE(now == a || now == b) << "coins " << prefs->getInt("CoinsTotal") << ", lookbook "
-                                              << now.lookbook.size();
+            EXPECT_TRUE(now == a || now == b)
+                << "coins " << prefs->getInt("CoinsTotal") << ", lookbook " << now.lookbook.size();
             return acknowledged;
         });
 }

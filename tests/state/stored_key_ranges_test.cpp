@@ -7,15 +7,12 @@
 #include "engine/prefs.h"
 #include "state/wardrobe_catalogue.h"
 #include "support/log_capture.h"
+#include "support/shipped_catalogue.h"
 #include "support/test_engine.h"
 
 namespace {
 
-const WardrobeCatalogue& catalogue() {
-    static const WardrobeCatalogue shipped =
-        WardrobeCatalogue::read(testing_support::sourceAssets() / "config/wardrobe.json");
-    return shipped;
-}
+using testing_support::shippedCatalogue;
 
 struct NumberCase {
     std::string key;
@@ -24,8 +21,8 @@ struct NumberCase {
 };
 
 TEST(StoredKeyRanges, NumbersAreKeptOnlyInTheirKeysRange) {
-    const Wardrobe& shoes = catalogue().categories().front();
-    const Theme& theme = catalogue().themes().front();
+    const Wardrobe& shoes = shippedCatalogue().categories().front();
+    const Theme& theme = shippedCatalogue().themes().front();
     const NumberCase cases[] = {
         {"CoinsTotal", 2147483647, true},
         {"CoinsTotal", -1, false},
@@ -47,15 +44,17 @@ TEST(StoredKeyRanges, NumbersAreKeptOnlyInTheirKeysRange) {
         {"Cheat", 0, false},
     };
     for (const NumberCase& c : cases)
-        EXPECT_EQ(StoredKeys::checkNumber(c.key, c.value, catalogue()).empty(), c.kept) << c.key << " = " << c.value;
+        EXPECT_EQ(StoredKeys::checkNumber(c.key, c.value, shippedCatalogue()).empty(), c.kept)
+            << c.key << " = " << c.value;
 }
 
 TEST(StoredKeyRanges, TextsAreKeptOnlyAmongTheirChoices) {
-    EXPECT_EQ(StoredKeys::checkText("MusicState", "off", catalogue()), "");
-    EXPECT_EQ(StoredKeys::checkText("VibrationState", "on", catalogue()), "");
-    EXPECT_EQ(StoredKeys::checkText("SoundState", "o", catalogue()),
+    EXPECT_EQ(StoredKeys::checkText("MusicState", "off", shippedCatalogue()), "");
+    EXPECT_EQ(StoredKeys::checkText("VibrationState", "on", shippedCatalogue()), "");
+    EXPECT_EQ(StoredKeys::checkText("SoundState", "o", shippedCatalogue()),
               "the value of 'SoundState' is neither \"on\" nor \"off\"");
-    EXPECT_EQ(StoredKeys::checkText("CoinsTotal", "on", catalogue()), "the key 'CoinsTotal' is no text the game keeps");
+    EXPECT_EQ(StoredKeys::checkText("CoinsTotal", "on", shippedCatalogue()),
+              "the key 'CoinsTotal' is no text the game keeps");
 }
 
 TEST(StoredKeyRanges, TheStartCheckSaysInOneLineWhatTheStoreHoldsBeyondTheTablesAndChangesNothing) {
@@ -63,13 +62,13 @@ TEST(StoredKeyRanges, TheStartCheckSaysInOneLineWhatTheStoreHoldsBeyondTheTables
     prefs.setInt("CoinsTotal", 40);
     prefs.setString("MusicState", "on");
     testing_support::LogCapture quiet;
-    StoredKeys::reportUnkeptValues(prefs, catalogue());
+    StoredKeys::reportUnkeptValues(prefs, shippedCatalogue());
     EXPECT_TRUE(quiet.lines().empty()) << quiet.lines().front();
 
     prefs.setInt("StartVal", 7);
     prefs.setString("Later\nVersionKey", "x");
     testing_support::LogCapture log;
-    StoredKeys::reportUnkeptValues(prefs, catalogue());
+    StoredKeys::reportUnkeptValues(prefs, shippedCatalogue());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("2 stored values"), std::string::npos) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find("'Later\\nVersionKey'"), std::string::npos) << log.lines()[0];

@@ -198,8 +198,8 @@ TEST(WardrobeCatalogue, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
 // Every item carries the name the file gives it, found by its button; a
 // button of no strip, or off its strip, has none rather than a neighbour's.
 TEST(WardrobeCatalogue, NamesEveryItemAsTheFileDoes) {
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedFile());
-    const json shipped = json::parse(testing_support::readFile(shippedFile()));
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shippedWardrobe());
+    const json shipped = json::parse(testing_support::readFile(shippedWardrobe()));
     std::vector<const json*> owners;
     for (const json& t : shipped.at("themes")) owners.push_back(&t);
     for (const json& c : shipped.at("categories")) owners.push_back(&c);
