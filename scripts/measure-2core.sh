@@ -5,8 +5,8 @@
 # (default 0,1) with two jobs. The arm64 and page stages are skipped (their
 # figures are separate); STYLEDUEL_MEASURE_ALL=1 keeps them. Prints each
 # stage's seconds, the whole wall time and the load average before and after.
-# The clone, its builds and the cache are removed at the end; the log is kept
-# beside them only when the run fails (its path is printed).
+# The clone, its builds and the cache are removed at the end; the log of the
+# run is kept (its path is printed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rev=${1:-HEAD}
@@ -15,8 +15,7 @@ jobs=$(( $(tr ',' '\n' <<<"$cores" | wc -l) ))
 commit=$(git rev-parse --verify "$rev^{commit}")
 
 work=$(mktemp -d)
-keep=0
-trap '[ "$keep" = 1 ] || rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 git clone -q --no-hardlinks "$(pwd)" "$work/src"
 git -C "$work/src" checkout -q "$commit"
 
@@ -31,11 +30,12 @@ env "${skip[@]}" STYLEDUEL_JOBS="$jobs" CCACHE_DIR="$work/ccache" \
   taskset -c "$cores" "$work/src/run-tests" >"$work/log" 2>&1 || status=$?
 ended=$(date +%s.%N)
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
-grep -E '^== stage ' "$work/log" || true
+grep -E '^== stage |^Total Test time' "$work/log" || true
 awk -v a="$started" -v b="$ended" 'BEGIN { s = b - a; printf "whole ./run-tests: %.0f s (%.1f min)\n", s, s / 60 }'
+log=$(mktemp --suffix=-measure-2core.log)
+cp "$work/log" "$log"
+echo "log: $log"
 if [ "$status" != 0 ]; then
-  keep=1
-  rm -rf "$work/src" "$work/ccache"
-  echo "./run-tests failed with exit $status; log: $work/log"
+  echo "./run-tests failed with exit $status"
   exit "$status"
 fi
