@@ -191,6 +191,8 @@ inline constexpr Single kSingles[] = {
     {"UI/PriceTag", Form::Sprite},
     {"UI/Lock", Form::Sprite},
     {"UI/VideoBadge", Form::Sprite},
+    {"UI/Tag_Coins", Form::Sprite},
+    {"UI/Tag_Gems", Form::Sprite},
     // Category icons of the side panels.
     {"CategoryIcons/Cat_Dress", Form::Sprite},
     {"CategoryIcons/Cat_Hair", Form::Sprite},

@@ -606,16 +606,21 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_stroke(cv.cr());
             return cv;
         };
+        // The chosen item: a thick dark rose frame, not the plain one's thin
+        // pale line, so it reads in greyscale as well as in pink.
         m["UI/BoxIconColored"] = [] {
             Canvas cv(200, 200);
-            roundedRect(cv.cr(), 8, 8, 184, 184, 34);
+            roundedRect(cv.cr(), 10, 10, 180, 180, 32);
             linearFill(cv.cr(), 0, 8, 0, 192, {{0, hex(0xfff0f8)}, {1, hex(0xffd0ea)}}, true);
-            setColour(cv.cr(), kPink);
-            cairo_set_line_width(cv.cr(), 10);
+            setColour(cv.cr(), hex(0xa0105a));
+            cairo_set_line_width(cv.cr(), 16);
             cairo_stroke(cv.cr());
             sparklePath(cv.cr(), 170, 30, 16);
             setColour(cv.cr(), kGild);
-            cairo_fill(cv.cr());
+            cairo_fill_preserve(cv.cr());
+            setColour(cv.cr(), hex(0x6a0a3a));
+            cairo_set_line_width(cv.cr(), 3);
+            cairo_stroke(cv.cr());
             return cv;
         };
         auto circle = [](bool on) {
@@ -662,21 +667,60 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_fill(cv.cr());
             return cv;
         };
+        // Dark shackle and outline: the padlock's shape shows on the pale
+        // tile in greyscale too, not only its gold.
         m["UI/Lock"] = [] {
             Canvas cv(96, 96);
             cairo_t* cr = cv.cr();
-            cairo_arc(cr, 48, 42, 20, M_PI, 2 * M_PI);
-            setColour(cr, hex(0x9a9aaa));
-            cairo_set_line_width(cr, 9);
+            cairo_arc(cr, 48, 40, 20, M_PI, 2 * M_PI);
+            setColour(cr, hex(0x3a2448));
+            cairo_set_line_width(cr, 11);
             cairo_stroke(cr);
-            roundedRect(cr, 20, 40, 56, 44, 10);
-            linearFill(cr, 0, 40, 0, 84, {{0, kGild}, {1, hex(0xc07a10)}}, true);
-            setColour(cr, hex(0x7a4a00));
+            roundedRect(cr, 18, 38, 60, 48, 10);
+            linearFill(cr, 0, 38, 0, 86, {{0, kGild}, {1, hex(0xc07a10)}}, true);
+            setColour(cr, hex(0x3a2448));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            ellipsePath(cr, 48, 56, 7, 7);
+            setColour(cr, hex(0x3a2448));
+            cairo_fill(cr);
+            cairo_rectangle(cr, 45, 58, 6, 14);
+            cairo_fill(cr);
+            return cv;
+        };
+        // The currency said in a word beside the price, on a tag of its own
+        // shape: coins on a round-ended light tag, gems on a pointed dark one.
+        m["UI/Tag_Coins"] = [] {
+            Canvas cv(120, 44);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 3, 3, 114, 38, 19);
+            setColour(cr, hex(0xffe27a));
+            cairo_fill_preserve(cr);
+            setColour(cr, hex(0x5a3a00));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
-            ellipsePath(cr, 48, 58, 6, 6);
-            setColour(cr, hex(0x7a4a00));
-            cairo_fill(cr);
+            TextStyle word;
+            word.fill = word.fillBottom = hex(0x3a2200);
+            drawText(cr, "COINS", 60, 23, 28, word, 104);
+            return cv;
+        };
+        m["UI/Tag_Gems"] = [] {
+            Canvas cv(120, 44);
+            cairo_t* cr = cv.cr();
+            cairo_move_to(cr, 3, 22);
+            cairo_line_to(cr, 20, 3);
+            cairo_line_to(cr, 100, 3);
+            cairo_line_to(cr, 117, 22);
+            cairo_line_to(cr, 100, 41);
+            cairo_line_to(cr, 20, 41);
+            cairo_close_path(cr);
+            setColour(cr, hex(0x123a8a));
+            cairo_fill_preserve(cr);
+            setColour(cr, hex(0xc0f0ff));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            TextStyle word;
+            drawText(cr, "GEMS", 60, 23, 28, word, 90);
             return cv;
         };
         m["UI/VideoBadge"] = [] {
