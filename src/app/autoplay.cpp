@@ -1,6 +1,7 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <iostream>
 #include <limits>
 #include <utility>
@@ -96,6 +97,9 @@ int Autoplay::run() {
         std::cout << "autoplay: the game ended after " << finished_ << " contests" << std::endl;
         return 1;
     }
+    // Game time, not the run's: what a player would have sat through.
+    std::cout << "game time: " << std::fixed << std::setprecision(2) << e.clock().now << " s for " << finished_
+              << " contests" << std::endl;
     return 0;
 }
 

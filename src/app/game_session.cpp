@@ -13,6 +13,7 @@
 #include "engine/renderer.h"
 #include "engine/screen_notice.h"
 #include "engine/sdl/haptic_rumble.h"
+#include "scenes/presentation_settings.h"
 #include "state/economy.h"
 #include "state/stored_key_ranges.h"
 #include "state/wardrobe_catalogue.h"
@@ -160,6 +161,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         error = "no scenes in the build order";
         return nullptr;
     }
+    // The first screen (the policy) already shows the stored text size.
+    applyStoredPresentation(e);
     if (!e.scenes().loadNow(e.scenes().buildOrder().front())) {
         error = "the first scene did not load";
         return nullptr;

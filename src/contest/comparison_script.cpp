@@ -72,6 +72,10 @@ scoring::StageDraw keptStageDraw(Engine& e, const scoring::StageKeys& keys) {
 
 }  // namespace
 
+// The verdict's reveals as this player sees them: with reduced motion every
+// step comes in the same order, sooner.
+double Comparison_Script::shown(double seconds) const { return engine().presentation().decorative(seconds); }
+
 DressUp_Script& Comparison_Script::studio() const {
     auto* found = engine().findInstance<DressUp_Script>();
     if (!found) throw MissingObject("DressUp_Script in the scene");
@@ -82,55 +86,55 @@ void Comparison_Script::Scorefun() { startRoutine(Score_Wait()); }
 
 Routine Comparison_Script::Score_Wait() {
     DressUp_Script& s = studio();
-    co_await wait(0.05);
+    co_await wait(shown(0.05));
 
     s.Char1_Star->setActive(true);
     s.Char2_Star->setActive(true);
-    co_await wait(0.2);
+    co_await wait(shown(0.2));
 
     SceneObject& vs = engine().require("VS");
     SceneObject& title = engine().require(stages()[0].title);
     playSound(engine(), "BGSound");
-    engine().tweens().moveLocal(vs, {0.19f, 2.75f, 0}, 0.6, kLinear);
-    co_await wait(0.54);
+    engine().tweens().moveLocal(vs, {0.19f, 2.75f, 0}, shown(0.6), kLinear);
+    co_await wait(shown(0.54));
 
     playSound(engine(), "BGSwish");
-    engine().tweens().moveLocal(title, kStageTitlePlace, 0.6, kLinear);
-    co_await wait(0.5);
+    engine().tweens().moveLocal(title, kStageTitlePlace, shown(0.6), kLinear);
+    co_await wait(shown(0.5));
 
-    engine().tweens().scale(vs, uniform(1.5f), 0.55, eased(Ease::OutQuad));
-    co_await wait(0.55);
+    engine().tweens().scale(vs, uniform(1.5f), shown(0.55), eased(Ease::OutQuad));
+    co_await wait(shown(0.55));
 
-    engine().tweens().scale(vs, uniform(1), 0.4, eased(Ease::OutQuad));
-    co_await wait(0.31);
+    engine().tweens().scale(vs, uniform(1), shown(0.4), eased(Ease::OutQuad));
+    co_await wait(shown(0.31));
 
-    engine().tweens().scale(title, uniform(1.45f), 0.6, eased(Ease::OutQuad));
-    co_await wait(0.6);
+    engine().tweens().scale(title, uniform(1.45f), shown(0.6), eased(Ease::OutQuad));
+    co_await wait(shown(0.6));
 
-    engine().tweens().scale(title, uniform(1), 0.4, eased(Ease::OutQuad));
-    co_await wait(0.56);
+    engine().tweens().scale(title, uniform(1), shown(0.4), eased(Ease::OutQuad));
+    co_await wait(shown(0.56));
 
     co_await cardFlight();
     DressUp_Score();
 }
 
 Routine Comparison_Script::laterStageOpening(const Stage& stage, const Stage& previous) {
-    co_await wait(0.07);
+    co_await wait(shown(0.07));
 
     cardReset();
     renderer(engine(), previous.title).setEnabled(false);
-    co_await wait(0.1);
+    co_await wait(shown(0.1));
 
     SceneObject& title = engine().require(stage.title);
     playSound(engine(), "BGSound");
-    engine().tweens().moveLocal(title, kStageTitlePlace, 0.6, kLinear);
-    co_await wait(0.63);
+    engine().tweens().moveLocal(title, kStageTitlePlace, shown(0.6), kLinear);
+    co_await wait(shown(0.63));
 
-    engine().tweens().scale(title, uniform(1.45f), 0.6, eased(Ease::OutQuad));
-    co_await wait(0.6);
+    engine().tweens().scale(title, uniform(1.45f), shown(0.6), eased(Ease::OutQuad));
+    co_await wait(shown(0.6));
 
-    engine().tweens().scale(title, uniform(1), 0.4, eased(Ease::OutQuad));
-    co_await wait(0.56);
+    engine().tweens().scale(title, uniform(1), shown(0.4), eased(Ease::OutQuad));
+    co_await wait(shown(0.56));
 
     co_await cardFlight();
 }
@@ -151,24 +155,24 @@ Routine Comparison_Script::cardFlight() {
     SceneObject& card2 = *s.Card_Char2;
     card1.setActive(true);
     card2.setActive(true);
-    co_await wait(0.03);
+    co_await wait(shown(0.03));
 
     playSound(engine(), "CardMov");
-    engine().tweens().moveLocal(card1, {-0.74f, -2.04f, 0}, 1);
-    engine().tweens().scale(card1, uniform(1), 1.2, eased(Ease::OutBack));
-    engine().tweens().moveLocal(card2, {1.7f, -2.04f, 0}, 1);
-    engine().tweens().scale(card2, uniform(1), 1.2, eased(Ease::OutBack));
-    co_await wait(1.23);
+    engine().tweens().moveLocal(card1, {-0.74f, -2.04f, 0}, shown(1));
+    engine().tweens().scale(card1, uniform(1), shown(1.2), eased(Ease::OutBack));
+    engine().tweens().moveLocal(card2, {1.7f, -2.04f, 0}, shown(1));
+    engine().tweens().scale(card2, uniform(1), shown(1.2), eased(Ease::OutBack));
+    co_await wait(shown(1.23));
 
     for (SceneObject* card : {&card1, &card2})
-        engine().tweens().rotateLocal(card->child(0), {0, -90, 0}, 0.74, kLinear);
-    co_await wait(0.74);
+        engine().tweens().rotateLocal(card->child(0), {0, -90, 0}, shown(0.74), kLinear);
+    co_await wait(shown(0.74));
 
     for (SceneObject* card : {&card1, &card2}) {
         renderer(card->child(0)).setEnabled(false);
-        engine().tweens().rotateLocal(card->child(1), {0, 0, 0}, 0.77, kLinear);
+        engine().tweens().rotateLocal(card->child(1), {0, 0, 0}, shown(0.77), kLinear);
     }
-    co_await wait(0.79);
+    co_await wait(shown(0.79));
 }
 
 void Comparison_Script::cardReset() {
@@ -177,14 +181,14 @@ void Comparison_Script::cardReset() {
         if (!card) throw MissingObject("Card_Char1 / Card_Char2");
         card->setActive(false);
         renderer(card->child(0)).setEnabled(true);
-        engine().tweens().moveLocal(*card, {0.06f, -4.18f, 0}, 0);
-        engine().tweens().rotateLocal(card->child(0), {0, 0, 0}, 0, kLinear);
-        engine().tweens().rotateLocal(card->child(1), {0, -90, 0}, 0, kLinear);
-        engine().tweens().scale(*card, uniform(0.2f), 0);
+        engine().tweens().moveLocal(*card, {0.06f, -4.18f, 0}, shown(0));
+        engine().tweens().rotateLocal(card->child(0), {0, 0, 0}, shown(0), kLinear);
+        engine().tweens().rotateLocal(card->child(1), {0, -90, 0}, shown(0), kLinear);
+        engine().tweens().scale(*card, uniform(0.2f), shown(0));
         renderer(card->child(2)).setEnabled(false);
     }
-    engine().tweens().moveLocal(engine().require("StarMoveChar1"), kPlayerStarRest, 0);
-    engine().tweens().moveLocal(engine().require("StarMoveChar2"), kOpponentStarRest, 0);
+    engine().tweens().moveLocal(engine().require("StarMoveChar1"), kPlayerStarRest, shown(0));
+    engine().tweens().moveLocal(engine().require("StarMoveChar2"), kOpponentStarRest, shown(0));
 }
 
 void Comparison_Script::stageScore(const Stage& stage) {
@@ -219,51 +223,51 @@ Routine Comparison_Script::stageWinner(const Stage& stage) {
     const int opponent = s.*(stage.opponentScore);
     s.TotalScore_Char1 += player;
     s.TotalScore_Char2 += opponent;
-    co_await wait(0.18);
+    co_await wait(shown(0.18));
 
     const bool playerWon = player > opponent;
     SceneObject& star = engine().require(playerWon ? "StarMoveChar1" : "StarMoveChar2");
     SceneObject& row = playerWon ? *s.Char1_Star : *s.Char2_Star;
     renderer(star).setEnabled(true);
-    co_await wait(0.12);
+    co_await wait(shown(0.12));
 
     const size_t slot = nextSlot(row);
     playSound(engine(), "StarCollect");
-    engine().tweens().moveLocal(star, (playerWon ? kPlayerSlots : kOpponentSlots)[slot], 0.65, kLinear);
-    co_await wait(0.65);
+    engine().tweens().moveLocal(star, (playerWon ? kPlayerSlots : kOpponentSlots)[slot], shown(0.65), kLinear);
+    co_await wait(shown(0.65));
 
     playSound(engine(), "StarAdd");
     renderer(star).setEnabled(false);
     SceneObject& mark = row.child(3 + slot);
     renderer(mark).setEnabled(true);
-    engine().tweens().scale(mark, uniform(0.87586f), 1.2, eased(Ease::OutBack));
-    co_await wait(1.2);
+    engine().tweens().scale(mark, uniform(0.87586f), shown(1.2), eased(Ease::OutBack));
+    co_await wait(shown(1.2));
 
     renderer(row.child(slot)).setEnabled(false);
 }
 
 Routine Comparison_Script::DressUp_Winner() {
     co_await stageWinner(stages()[0]);
-    co_await wait(0.1);
+    co_await wait(shown(0.1));
     startRoutine(MakeUpScoring_fun());
 }
 
 Routine Comparison_Script::MakeUp_Winner() {
     co_await stageWinner(stages()[1]);
-    co_await wait(0.1);
+    co_await wait(shown(0.1));
     startRoutine(JewelleryScoring_fun());
 }
 
 Routine Comparison_Script::Jewellery_Winner() {
     co_await stageWinner(stages()[2]);
-    co_await wait(0.2);
+    co_await wait(shown(0.2));
 
     cardReset();
     renderer(engine(), stages()[2].title).setEnabled(false);
-    co_await wait(0.1);
+    co_await wait(shown(0.1));
 
-    engine().tweens().moveLocal(engine().require("VS"), {0.19f, 8.8f, 0}, 0.4, kLinear);
-    co_await wait(0.46);
+    engine().tweens().moveLocal(engine().require("VS"), {0.19f, 8.8f, 0}, shown(0.4), kLinear);
+    co_await wait(shown(0.46));
 
     startRoutine(Progress_Score());
 }
@@ -275,15 +279,15 @@ Routine Comparison_Script::Progress_Score() {
     const bool playerHoldsTwoStars = judging::playerStageWins(s) >= 2;
     const scoring::FinalScores finals =
         scoring::finalScores(s.TotalScore_Char1, s.TotalScore_Char2, playerHoldsTwoStars);
-    co_await wait(0.06);
-    co_await wait(0.02);
+    co_await wait(shown(0.06));
+    co_await wait(shown(0.02));
 
     GameManager& record = GameManager::Instance();
     record.Char1_Score = finals.player;
     record.Char2_Score = finals.opponent;
     s.Char1_BarScale = static_cast<float>(finals.player) / 10;
     s.Char2_BarScale = static_cast<float>(finals.opponent) / 10;
-    co_await wait(0.06);
+    co_await wait(shown(0.06));
 
     const std::pair<SceneObject*, std::pair<int, float>> bars[] = {
         {s.Char1_ProgressBar.get(), {finals.player, s.Char1_BarScale}},
@@ -292,9 +296,9 @@ Routine Comparison_Script::Progress_Score() {
     for (const auto& [bar, score] : bars) {
         if (!bar) throw MissingObject("Char1_ProgressBar / Char2_ProgressBar");
         renderer(bar->child(3)).sprite = engine().resources().sprite("FinalScore/" + std::to_string(score.first));
-        engine().tweens().scaleX(bar->child(5).child(0), score.second, 0.87);
+        engine().tweens().scaleX(bar->child(5).child(0), score.second, shown(0.87));
     }
-    co_await wait(0.93);
+    co_await wait(shown(0.93));
 
     startRoutine(WinLose_fun());
 }
@@ -314,46 +318,46 @@ Routine Comparison_Script::WinLose_fun() {
     DressUp_Script& s = studio();
     const GameManager& record = GameManager::Instance();
     const bool playerWon = record.Char1_Score > record.Char2_Score;
-    co_await wait(0.03);
+    co_await wait(shown(0.03));
 
     if (playerWon) {
-        engine().tweens().moveLocal(engine().require("WinnerText"), {-0.01f, -0.59f, 0}, 0.6, kLinear);
-        co_await wait(0.3);
+        engine().tweens().moveLocal(engine().require("WinnerText"), {-0.01f, -0.59f, 0}, shown(0.6), kLinear);
+        co_await wait(shown(0.3));
     } else {
-        engine().tweens().moveLocal(engine().require("LoserText"), {-1.52f, -0.59f, 0}, 0.55, kLinear);
-        co_await wait(0.57);
+        engine().tweens().moveLocal(engine().require("LoserText"), {-1.52f, -0.59f, 0}, shown(0.55), kLinear);
+        co_await wait(shown(0.57));
     }
 
     bringForward(playerWon);
-    co_await wait(0.01);
+    co_await wait(shown(0.01));
 
     // The characters' places on the stage. Each rig stands inside a holder
     // (the player's "Body", the opponent's stage), so these are world moves.
     TweenManager& tweens = engine().tweens();
     if (playerWon) {
-        tweens.move(*s.Char1_Body, {-0.1499999f, -0.13f, 0}, 0.7, kLinear);
-        tweens.moveLocal(*s.Char1_Star, {1.34f, -0.06f, 0}, 0.7, kLinear);
-        tweens.move(*s.Char2, {1.649f, 0.066578f, 0}, 0.7, kLinear);
-        tweens.moveLocal(*s.Char2_Star, {0.475f, 0.124f, 0}, 0.7, kLinear);
-        tweens.scale(*s.Char2, uniform(0.825747f), 0.7, kLinear);
-        tweens.scale(*s.Char2_Star, uniform(0.825747f), 0.7, kLinear);
+        tweens.move(*s.Char1_Body, {-0.1499999f, -0.13f, 0}, shown(0.7), kLinear);
+        tweens.moveLocal(*s.Char1_Star, {1.34f, -0.06f, 0}, shown(0.7), kLinear);
+        tweens.move(*s.Char2, {1.649f, 0.066578f, 0}, shown(0.7), kLinear);
+        tweens.moveLocal(*s.Char2_Star, {0.475f, 0.124f, 0}, shown(0.7), kLinear);
+        tweens.scale(*s.Char2, uniform(0.825747f), shown(0.7), kLinear);
+        tweens.scale(*s.Char2_Star, uniform(0.825747f), shown(0.7), kLinear);
     } else {
-        tweens.move(*s.Char2, {0.17f, -0.13f, 0}, 0.7, kLinear);
-        tweens.moveLocal(*s.Char2_Star, {-1.23f, -0.06f, 0}, 0.7, kLinear);
-        tweens.move(*s.Char1_Body, {-1.9529f, -0.089198f, 0}, 0.7, kLinear);
-        tweens.moveLocal(*s.Char1_Star, {-0.74f, 0, 0}, 0.7, kLinear);
-        tweens.scale(*s.Char1_Body, uniform(0.825f), 0.7, kLinear);
-        tweens.scale(*s.Char1_Star, uniform(0.825f), 0.7, kLinear);
+        tweens.move(*s.Char2, {0.17f, -0.13f, 0}, shown(0.7), kLinear);
+        tweens.moveLocal(*s.Char2_Star, {-1.23f, -0.06f, 0}, shown(0.7), kLinear);
+        tweens.move(*s.Char1_Body, {-1.9529f, -0.089198f, 0}, shown(0.7), kLinear);
+        tweens.moveLocal(*s.Char1_Star, {-0.74f, 0, 0}, shown(0.7), kLinear);
+        tweens.scale(*s.Char1_Body, uniform(0.825f), shown(0.7), kLinear);
+        tweens.scale(*s.Char1_Star, uniform(0.825f), shown(0.7), kLinear);
     }
-    co_await wait(0.72);
+    co_await wait(shown(0.72));
 
     playSound(engine(), playerWon ? "WinSound" : "LoseSound");
     vibrateForVerdict(engine());
-    co_await wait(0.02);
+    co_await wait(shown(0.02));
 
     engine().require("WinParticles").component<ParticleSystem>().play();
     engine().require("Streamers").component<ParticleSystem>().play();
-    co_await wait(0.85);
+    co_await wait(shown(0.85));
 
     const std::string& theme = record.Theme_Selection;
     if (WardrobeCatalogue::of(engine()).theme(theme)) {

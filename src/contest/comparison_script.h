@@ -33,6 +33,7 @@ public:
 
 private:
     DressUp_Script& studio() const;
+    double shown(double seconds) const;
     engine::Routine cardFlight();
     void cardReset();
     void stageScore(const judging::Stage& stage);

@@ -98,8 +98,12 @@ Vec2 CollectItems::toLocal(Vec2 canvasPoint) const { return object().worldMatrix
 void CollectItems::fly(SceneObject& copy, int order, Vec2 from, Vec2 to, CollectStyle style,
                        const std::function<void()>& onArrive) {
     Engine& e = engine();
-    Random& random = e.random();
+    Random& random = e.decorRandom();
     TweenManager& tweens = e.tweens();
+    // With reduced motion the items arrive in the same order, soon.
+    const float flight = float(e.presentation().decorative(flyTime));
+    const float gap = float(e.presentation().decorative(stagger));
+    const float burst = float(e.presentation().decorative(outTime));
     copy.setLocalPosition({from.x, from.y, 0});
     copy.setLocalScale({0.4f, 0.4f, 1});
     copy.setActive(true);
@@ -107,21 +111,21 @@ void CollectItems::fly(SceneObject& copy, int order, Vec2 from, Vec2 to, Collect
     Handle<SceneObject> h = copy.handle();
     TweenOptions home;
     home.ease = Ease::InQuad;
-    home.delay = order * stagger;
+    home.delay = order * gap;
     home.onComplete = [h, onArrive] {
         if (h) h->setActive(false);
         if (onArrive) onArrive();
     };
-    auto flyHome = [&tweens, h, to, home, duration = flyTime] {
+    auto flyHome = [&tweens, h, to, home, duration = flight] {
         if (!h) return;
         tweens.moveLocal(*h, {to.x, to.y, 0}, duration, home);
         tweens.scale(*h, {0.7f, 0.7f, 1}, duration, TweenOptions{Ease::InQuad, home.delay});
     };
 
     if (style == CollectStyle::FlyAway) {
-        tweens.scale(copy, {1, 1, 1}, outTime, eased(Ease::OutBack));
+        tweens.scale(copy, {1, 1, 1}, burst, eased(Ease::OutBack));
         home.ease = Ease::InOutSine;
-        tweens.moveLocal(copy, {to.x, to.y, 0}, flyTime, home);
+        tweens.moveLocal(copy, {to.x, to.y, 0}, flight, home);
         return;
     }
     Vec2 out = from;
@@ -132,10 +136,10 @@ void CollectItems::fly(SceneObject& copy, int order, Vec2 from, Vec2 to, Collect
     } else {
         out = from + Vec2{random.range(-0.5f, 0.5f) * spread, random.range(0.45f, 1.0f) * spread};
     }
-    tweens.scale(copy, {1, 1, 1}, outTime, eased(Ease::OutBack));
+    tweens.scale(copy, {1, 1, 1}, burst, eased(Ease::OutBack));
     TweenOptions away = eased(style == CollectStyle::BurstFirst ? Ease::OutCubic : Ease::OutQuad);
     away.onComplete = flyHome;
-    tweens.moveLocal(copy, {out.x, out.y, 0}, outTime, away);
+    tweens.moveLocal(copy, {out.x, out.y, 0}, burst, away);
 }
 
 }  // namespace engine

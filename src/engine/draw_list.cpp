@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 
 // Matrices are carried down the tree, so each object's is one multiply.
-void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawList& out) {
+// textScale: the player's text size, applied to every label.
+void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, float textScale, DrawList& out) {
     if (!o.activeSelf()) return;
     Affine m = parent * o.localMatrix();
     Rect r{m.apply({0, 0}), {o.size().x * m.scaleX(), o.size().y * m.scaleY()}};
@@ -51,7 +52,8 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
         d.rotation = m.rotationDegrees();
         d.color = t->color();
         d.text = t->text;
-        d.fontSize = t->fontSize * m.scaleY();
+        d.ownFontSize = t->fontSize * m.scaleY();
+        d.fontSize = d.ownFontSize * textScale;
         d.bold = t->bold;
         d.align = t->align;
         d.outline = t->outline;
@@ -63,7 +65,7 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, DrawL
     std::optional<Rect> childClip = clip;
     // A switched-off view (mid-glide) still clips: only its dragging stops.
     if (o.getComponent<ScrollView>()) childClip = clip ? r.intersect(*clip) : r;
-    for (auto& c : o.children()) addUi(*c, m, childClip, out);
+    for (auto& c : o.children()) addUi(*c, m, childClip, textScale, out);
 }
 
 Affine parentMatrix(const SceneObject& o) { return o.parent() ? o.parent()->worldMatrix() : Affine{}; }
@@ -141,7 +143,8 @@ DrawList buildDrawList(Engine& engine) {
     auto behind = std::partition_point(canvases.begin(), canvases.end(),
                                        [](SceneObject* c) { return c->getComponent<Canvas>()->sortingOrder < 0; });
     const Affine identity;
-    for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
+    const float textScale = engine.presentation().textScale();
+    for (auto it = canvases.begin(); it != behind; ++it) addUi(**it, parentMatrix(**it), std::nullopt, textScale, list);
     if (cam) {
         thread_local WorldItems world;
         world.clear();  // also of what a build cut short by an exception left
@@ -149,7 +152,7 @@ DrawList buildDrawList(Engine& engine) {
         for (auto* r : engine.rootsInOrder()) addWorld(*r, identity, *cam, world, index);
         world.moveSortedInto(list);
     }
-    for (auto it = behind; it != canvases.end(); ++it) addUi(**it, parentMatrix(**it), std::nullopt, list);
+    for (auto it = behind; it != canvases.end(); ++it) addUi(**it, parentMatrix(**it), std::nullopt, textScale, list);
     return list;
 }
 

@@ -12,6 +12,7 @@ namespace engine {
 Engine::Engine(EngineConfig config, std::unique_ptr<Prefs> prefs, std::unique_ptr<AudioDevice> audio)
     : config_(std::move(config)),
       random_(config_.seed),
+      decorRandom_(config_.seed ^ 0x9e3779b97f4a7c15ull),
       prefs_(prefs ? std::move(prefs) : std::make_unique<MemoryPrefs>()),
       resources_(config_.artDir),
       audio_(audio ? std::move(audio) : std::make_unique<SilentAudioDevice>()),

@@ -16,6 +16,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keyboard_focus.h"
+#include "engine/presentation.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -49,7 +50,13 @@ public:
     const EngineConfig& config() const { return config_; }
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
+    // Gameplay draws (opponents, scores, rewards, the bot's choices).
     Random& random() { return random_; }
+    // Decorative randomness (particles, flights, loading bars): a stream of
+    // its own, so that showing less decoration never changes a contest.
+    Random& decorRandom() { return decorRandom_; }
+    Presentation& presentation() { return presentation_; }
+    const Presentation& presentation() const { return presentation_; }
     Prefs& prefs() { return *prefs_; }
     Resources& resources() { return resources_; }
     AudioDevice& audio() { return *audio_; }
@@ -150,6 +157,8 @@ private:
     EngineConfig config_;
     Clock clock_;
     Random random_;
+    Random decorRandom_;
+    Presentation presentation_;
     std::unique_ptr<Prefs> prefs_;
     Resources resources_;
     std::unique_ptr<AudioDevice> audio_;

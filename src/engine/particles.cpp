@@ -48,7 +48,7 @@ void ParticleSystem::stop() { playing_ = false; }
 void ParticleSystem::clear() { particles_.clear(); }
 
 Vec2 ParticleSystem::emissionPoint() {
-    auto& rnd = engine().random();
+    auto& rnd = engine().decorRandom();
     if (auto* sr = shape.get(); sr && sr->sprite) {
         Affine m = sr->object().worldMatrix();
         Vec2 half{sr->sprite->worldWidth() / 2, sr->sprite->worldHeight() / 2};
@@ -61,7 +61,9 @@ Vec2 ParticleSystem::emissionPoint() {
 }
 
 void ParticleSystem::emit(int count) {
-    auto& rnd = engine().random();
+    // Particles are decoration only: with reduced motion none are made.
+    if (engine().presentation().reducedMotion) return;
+    auto& rnd = engine().decorRandom();
     count = std::min(count, kMostLiveParticles - static_cast<int>(particles_.size()));
     for (int i = 0; i < count; ++i) {
         Particle p;

@@ -33,7 +33,10 @@ struct DrawItem {
     std::optional<Rect> clip;  // canvas units
     // Text
     std::string text;
-    float fontSize = 0;
+    float fontSize = 0;  // as the player's text size asks
+    // The label's own size: a box too small for fontSize shrinks the label
+    // toward this, never below it.
+    float ownFontSize = 0;
     bool bold = false;
     TextAlign align{};
     Color outline{0, 0, 0, 0};

@@ -80,14 +80,17 @@ void LevelSelection_Script::startListScroll(bool fromTheStart) {
 
 Routine LevelSelection_Script::AutoScroll(Handle<ScrollView> srollRect, float startPosition, float endPosition,
                                           float duration) {
-    co_await wait(0.5);
+    // With reduced motion the list is shown where it ends, without gliding.
+    const Presentation& shown = engine().presentation();
+    co_await wait(shown.decorative(0.5));
+    if (shown.reducedMotion) duration = 0;
     ScrollView& view = srollRect.require();
     if (startPosition < 0) startPosition = view.verticalNormalizedPosition();
     float t = 0;
     Clock& clock = engine().clock();
     do {
         if (view.touched()) co_return;
-        t += static_cast<float>(clock.deltaTime) / duration;
+        t = duration > 0 ? t + static_cast<float>(clock.deltaTime) / duration : 1;
         view.setVerticalNormalizedPosition(startPosition + std::clamp(t, 0.0f, 1.0f) * (endPosition - startPosition));
         if (t < 1) co_await nextFrame();
     } while (t < 1);

@@ -65,7 +65,10 @@ Routine PlayerSelection_Script::Opening_Wait() {
     e.input().setMultiTouch(false);
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
     e.require("RandomChar").component<AudioSource>().play();
-    co_await wait(3);
+    // With reduced motion the icon does not shuffle, and the wait is short.
+    if (e.presentation().reducedMotion)
+        if (auto* shuffle = e.require("RandomChar").getComponent<BlinkAnimation>()) e.destroy(*shuffle);
+    co_await wait(e.presentation().decorative(3));
 
     SceneObject& icon = e.require("RandomChar");
     icon.component<AudioSource>().stop();

@@ -3,6 +3,7 @@
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "scenes/presentation_settings.h"
 #include "state/stored_keys.h"
 
 using engine::AudioSource;
@@ -21,6 +22,7 @@ AudioSource* SoundsOnOff_Script::musicSource() const {
 }
 
 void SoundsOnOff_Script::Call_fun() {
+    applyStoredPresentation(engine());
     Vibration_fun();
     Sounds_fun();
     Music_fun();

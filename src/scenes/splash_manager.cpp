@@ -38,7 +38,7 @@ void SplashManager::hidePanelAndFill() {
 
 Routine SplashManager::routine() {
     auto& bar = loading->component<Image>();
-    auto& rnd = engine().random();
+    auto& rnd = engine().decorRandom();
     // The bar is clamped at 1, so it always ends exactly full.
     while (bar.fillAmount() != 1.0f) {
         co_await wait(rnd.range(0.05f, 0.5f));

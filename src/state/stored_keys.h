@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/presentation.h"
+
 namespace StoredKeys {
 
 // First-run and one-shot flags: 0, then 1 for good.
@@ -16,6 +18,11 @@ inline constexpr std::string_view accept = "accept";
 inline constexpr std::string_view MusicState = "MusicState";
 inline constexpr std::string_view SoundState = "SoundState";
 inline constexpr std::string_view VibrationState = "VibrationState";
+
+// How the game is shown: the text size step (0 normal, 1 large, 2 largest)
+// and reduced motion (0 off, 1 on). Never written reads 0: today's look.
+inline constexpr std::string_view TextSize = "TextSize";
+inline constexpr std::string_view ReducedMotion = "ReducedMotion";
 
 // Switch toggle keys, 0 or 1. "Vibartion" is the key as stored on players'
 // devices; renaming it would reset their switch.
@@ -134,6 +141,8 @@ inline constexpr NumberKey Numbers[] = {
     {CheckOnce, 0, kFlagLast},
     {CheckOnce1, 0, kFlagLast},
     {CheckOnce3, 0, kFlagLast},
+    {TextSize, 0, int(engine::kTextScales.size()) - 1},
+    {ReducedMotion, 0, kFlagLast},
     {CoinsTotal, 0, INT_MAX},
     {DiamondsTotal, 0, INT_MAX},
     {ContestsFinished, 0, INT_MAX},

@@ -15,9 +15,13 @@ void TweenAnimation::describe(Binder<TweenAnimation>& b) {
 }
 REGISTER_COMPONENT(TweenAnimation)
 
+// An idle pulse is decoration: with reduced motion it does not start, and
+// one running when the switch turns on settles at its rest scale.
 void TweenAnimation::play() {
     running_.kill();
-    leg(to, object().localScale());
+    if (engine().presentation().reducedMotion) return;
+    rest_ = object().localScale();
+    leg(to, rest_);
 }
 
 // One way of the loop; a yoyo turns round at each end. A zero duration
@@ -27,7 +31,9 @@ void TweenAnimation::leg(Vec3 target, Vec3 back) {
     if (yoyo && duration > 0) {
         Handle<TweenAnimation> self = handleAs<TweenAnimation>();
         options.onComplete = [self, target, back] {
-            if (self) self->leg(back, target);
+            if (!self) return;
+            if (self->engine().presentation().reducedMotion) self->object().setLocalScale(self->rest_);
+            else self->leg(back, target);
         };
     }
     running_ = engine().tweens().scale(object(), target, duration, options);

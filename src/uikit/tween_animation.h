@@ -32,4 +32,5 @@ public:
 private:
     void leg(engine::Vec3 target, engine::Vec3 back);
     engine::TweenRef running_;
+    engine::Vec3 rest_{1, 1, 1};  // the scale the pulse started from
 };

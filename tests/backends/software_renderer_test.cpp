@@ -279,6 +279,50 @@ TEST_F(SoftwareRendererTest, LongLabelsWrapInsideTheirWidthAndOutlinesDarkenArou
     EXPECT_GT(dark, 200);
 }
 
+// A larger text size: a label grows where its box has room, shrinks back
+// toward its own size where it has not, and never below its own size (a box
+// too small even for that shows the label as the normal size does).
+TEST_F(SoftwareRendererTest, ALargerTextSizeGrowsALabelAsFarAsItsBoxAllowsAndNeverBelowItsOwnSize) {
+    struct Case {
+        const char* what;
+        Vec2 box;
+        float ownSize, askedSize;
+        float least, most;  // of the drawn height over the height at its own size
+    };
+    const Case cases[] = {
+        {"roomy box", {900, 300}, 60, 90, 1.4f, 1.6f},
+        {"box a little taller than the label", {900, 84}, 60, 90, 1.05f, 1.25f},
+        {"box as tall as the label", {900, 70}, 60, 90, 1.0f, 1.0f},
+        {"narrow box, two words", {330, 140}, 60, 90, 1.0f, 2.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto draw = [&](float size) {
+            auto l = list();
+            DrawItem t;
+            t.kind = DrawItem::Kind::Text;
+            t.text = "Today only";
+            t.center = {0, 0};
+            t.size = c.box;
+            t.ownFontSize = c.ownSize;
+            t.fontSize = size;
+            t.color = {1, 1, 1, 1};
+            l.items = {t};
+            renderer->draw(l);
+            EXPECT_EQ(renderer->drawnLabels().size(), 1u);
+            return renderer->drawnLabels().front().drawn;
+        };
+        const SDL_FRect own = draw(c.ownSize);
+        const SDL_FRect larger = draw(c.askedSize);
+        EXPECT_GE(larger.h / own.h, c.least);
+        EXPECT_LE(larger.h / own.h, c.most);
+        if (own.h <= c.box.y) {
+            EXPECT_LE(larger.h, c.box.y + 0.5f) << "stays inside its box";
+            EXPECT_LE(larger.w, c.box.x + 0.5f);
+        }
+    }
+}
+
 TEST_F(SoftwareRendererTest, ScreenshotWritesThePngOfTheLastFrame) {
     LogCapture log;
     TempDir out;

@@ -70,6 +70,33 @@ TEST(Autoplay, FiftyContestsFromAFreshInstallKeepTheWalletToTheBotsAccountAndRep
     EXPECT_EQ(second.summaries, first.summaries);
 }
 
+// Reduced motion shortens what decorates the contest and nothing else: the
+// same seed plays the same twenty contests to the same stored wallet, in
+// less game time.
+TEST(Autoplay, ReducedMotionPlaysTheSameContestsToTheSameWalletInLessGameTime) {
+    TempDir dir;
+    engine::SqlitePrefs::open(dir / "calm.db")->setInt("ReducedMotion", 1);
+    const BotRun moving = play(dir, "moving", 20, 11);
+    const BotRun calm = play(dir, "calm", 20, 11);
+    ASSERT_EQ(moving.exitCode, 0) << moving.out;
+    ASSERT_EQ(calm.exitCode, 0) << calm.out;
+    ASSERT_EQ(moving.summaries.size(), 20u);
+    EXPECT_EQ(calm.summaries, moving.summaries);
+    for (const char* key : {"CoinsTotal", "DiamondsTotal"})
+        EXPECT_EQ(engine::SqlitePrefs::open(dir / "calm.db")->getInt(key),
+                  engine::SqlitePrefs::open(dir / "moving.db")->getInt(key))
+            << key;
+    auto gameTime = [](const BotRun& run) {
+        static const std::regex line("game time: ([0-9.]+) s for 20 contests");
+        std::smatch m;
+        return std::regex_search(run.out, m, line) ? std::stod(m[1]) : -1.0;
+    };
+    const double movingTime = gameTime(moving), calmTime = gameTime(calm);
+    ASSERT_GT(movingTime, 0) << moving.out;
+    ASSERT_GT(calmTime, 0) << calm.out;
+    EXPECT_LT(calmTime, movingTime);
+}
+
 // 250 contests in two runs on one store: the lookbook holds exactly the
 // last 200, newest first, each the contest the bot reported.
 TEST(Autoplay, TheLookbookKeepsTheLast200ContestsNewestFirstAcrossARestart) {
@@ -225,7 +252,8 @@ TEST(Autoplay, TwoCopiesOnOneStoreNeverLoseTheOthersCoins) {
     }
     ASSERT_EQ(std::system((both + "wait").c_str()), 0);
     static const std::regex start("wallet at start: ([0-9]+) coins ([0-9]+) diamonds");
-    static const std::regex end("wallet ([0-9]+) coins ([0-9]+) diamonds\n$");
+    // The last contest's line, then the run's game time.
+    static const std::regex end("wallet ([0-9]+) coins ([0-9]+) diamonds\ngame time: [0-9.]+ s for [0-9]+ contests\n$");
     long long gainedCoins = 0, gainedDiamonds = 0;
     int played = 0;
     for (const char* name : {"a", "b"}) {

@@ -6,11 +6,18 @@
 #include "engine/audio.h"
 #include "engine/layout_math.h"
 #include "engine/prefs.h"
+#include "engine/widgets.h"
 #include "state/game_manager.h"
 
 using namespace engine;
 
 namespace frontend_testing {
+
+const SceneObject* scrollViewport(const SceneObject& o) {
+    for (const SceneObject* p = o.parent(); p; p = p->parent())
+        if (p->getComponent<ScrollView>()) return p;
+    return nullptr;
+}
 
 FrontendFixture::FrontendFixture() { restart(); }
 

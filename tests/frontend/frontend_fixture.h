@@ -9,6 +9,9 @@
 
 namespace frontend_testing {
 
+// The viewport of the nearest scroll view around o, if any.
+const engine::SceneObject* scrollViewport(const engine::SceneObject& o);
+
 struct FrontendFixture {
     testing_support::TempDir dir;
     std::unique_ptr<engine::Engine> game;

@@ -31,13 +31,6 @@ namespace {
 // 48 px at 540 x 960 on the 1080 x 1920 canvas.
 constexpr float kMinimum = 96;
 
-// The viewport of the nearest scroll view around o, if any.
-const SceneObject* scrollViewport(const SceneObject& o) {
-    for (const SceneObject* p = o.parent(); p; p = p->parent())
-        if (p->getComponent<ScrollView>()) return p;
-    return nullptr;
-}
-
 struct TouchTargets : FrontendFixture, ::testing::Test {
     std::set<std::string> measured;
 

@@ -273,6 +273,8 @@ inline constexpr Single kSingles[] = {
     {"UI/Row_Vibration", Form::Sprite},
     {"UI/Row_Sound", Form::Sprite},
     {"UI/Row_Music", Form::Sprite},
+    {"UI/Row_TextSize", Form::Sprite},
+    {"UI/Row_Motion", Form::Sprite},
     {"UI/SwitchTrack", Form::Sprite},
     {"UI/Knob_On", Form::Sprite},
     {"UI/Knob_Off", Form::Sprite},

@@ -293,6 +293,37 @@ const std::map<std::string, Glyph>& glyphs() {
              setColour(cr, kWhite);
              cairo_fill(cr);
          }},
+        // Text size: a small and a large letter A.
+        {"textsize",
+         [](cairo_t* cr) {
+             auto letter = [cr](double left, double base, double width, double height) {
+                 cairo_move_to(cr, left, base);
+                 cairo_line_to(cr, left + width / 2, base - height);
+                 cairo_line_to(cr, left + width, base);
+                 cairo_move_to(cr, left + width * 0.22, base - height * 0.38);
+                 cairo_line_to(cr, left + width * 0.78, base - height * 0.38);
+             };
+             letter(12, 78, 30, 36);
+             letter(44, 80, 46, 62);
+             setColour(cr, kWhite);
+             cairo_set_line_width(cr, 9);
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+             cairo_stroke(cr);
+         }},
+        // Reduced motion: a wave calmed to a line.
+        {"motion",
+         [](cairo_t* cr) {
+             cairo_move_to(cr, 16, 38);
+             cairo_curve_to(cr, 30, 18, 42, 58, 54, 38);
+             cairo_curve_to(cr, 66, 18, 76, 58, 86, 38);
+             cairo_move_to(cr, 16, 68);
+             cairo_line_to(cr, 86, 68);
+             setColour(cr, kWhite);
+             cairo_set_line_width(cr, 9);
+             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+             cairo_stroke(cr);
+         }},
     };
     return g;
 }
@@ -794,7 +825,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             Rgb col = c;
             m[path] = [gl, col] { return roundButton(gl, col); };
         }
-        m["UI/Panel_Settings"] = [] { return panel(820, 760, "SETTINGS"); };
+        m["UI/Panel_Settings"] = [] { return panel(820, 1080, "SETTINGS"); };
         m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
         m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
         m["UI/Panel_Restore"] = [] { return panel(820, 760, "RESTORE?"); };
@@ -951,12 +982,15 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_paint(cr);
             TextStyle t;
             t.fill = kInk;
-            drawText(cr, text, 270, 60, 44, t, 260);
+            if (*text) drawText(cr, text, 270, 60, 44, t, 260);
             return cv;
         };
         m["UI/Row_Vibration"] = [row] { return row("Vibration", "vibration"); };
         m["UI/Row_Sound"] = [row] { return row("Sound", "sound"); };
         m["UI/Row_Music"] = [row] { return row("Music", "music"); };
+        // Their words are labels drawn at run time, so they follow the text size.
+        m["UI/Row_TextSize"] = [row] { return row("", "textsize"); };
+        m["UI/Row_Motion"] = [row] { return row("", "motion"); };
         m["UI/SwitchTrack"] = [] {
             Canvas cv(200, 90);
             roundedRect(cv.cr(), 4, 4, 192, 82, 41);

@@ -90,6 +90,7 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
         sprites_.setBudget(SpriteTextures::budgetFor(viewport.w, viewport.h));
     viewport_ = viewport;
     mapping_ = CanvasMapping(viewport);
+    drawnLabels_.clear();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
@@ -326,15 +327,36 @@ void Rasterizer::drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, con
     if (!vertices_.empty()) SDL_RenderGeometry(renderer_, texture, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
+// A label larger than its own size (a larger text step) that does not fit
+// its box takes the largest size between its own and the asked one that
+// does; at its own size it stays as it was drawn before.
+const TextTextures::Label* Rasterizer::fittedLabel(const DrawItem& item, const Frame& f, int wrap) {
+    const int asked = int(std::lround(item.fontSize * mapping_.scale));
+    const float own = item.ownFontSize > 0 ? std::min(item.ownFontSize, item.fontSize) : item.fontSize;
+    const int smallest = std::max(1, int(std::lround(own * mapping_.scale)));
+    const auto align = alignOf(item.align);
+    const auto* label = texts_.get(item.text, asked, item.bold, wrap, align);
+    auto fits = [&f](const TextTextures::Label* l) { return !l || (l->w <= f.w + 0.5f && l->h <= f.h + 0.5f); };
+    if (asked <= smallest || f.w < 1 || f.h < 1 || fits(label)) return label;
+    int low = smallest, high = asked - 1;  // the answer lies in [low, high]; low is taken when none fits
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (fits(texts_.get(item.text, mid, item.bold, wrap, align))) low = mid;
+        else high = mid - 1;
+    }
+    return texts_.get(item.text, low, item.bold, wrap, align);
+}
+
 void Rasterizer::drawText(const DrawItem& item) {
-    int pixelSize = int(std::lround(item.fontSize * mapping_.scale));
-    if (pixelSize < 1) return;
+    const int askedSize = int(std::lround(item.fontSize * mapping_.scale));
+    if (askedSize < 1) return;
     Frame f = frameOf(item);
     // The label texture is as wide as the wrap width: a vast rect (a bad
     // scale) must not make a vast texture.
     int wrap = f.w >= 1 ? int(std::lround(std::min(f.w, 2.0f * std::max(viewport_.w, viewport_.h)))) : 0;
-    const auto* label = texts_.get(item.text, pixelSize, item.bold, wrap, alignOf(item.align));
+    const auto* label = fittedLabel(item, f, wrap);
     if (!label) return;
+    const int pixelSize = label->pixelSize;
     float x = f.center.x - label->w * 0.5f;
     if (f.w >= 1 && item.align == TextAlign::Left) x = f.center.x - f.w * 0.5f;
     if (f.w >= 1 && item.align == TextAlign::Right) x = f.center.x + f.w * 0.5f - label->w;
@@ -358,6 +380,7 @@ void Rasterizer::drawText(const DrawItem& item) {
     SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
+    drawnLabels_.push_back({item.text, {dst.x, dst.y, dst.w, dst.h}, {f.center.x - f.w / 2, f.center.y - f.h / 2, f.w, f.h}});
 }
 
 }  // namespace engine::sdl

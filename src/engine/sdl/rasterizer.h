@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/renderer.h"
@@ -25,6 +26,14 @@ public:
     void draw(const DrawList& list, PixelRect viewport);
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedLabels() const { return texts_.size(); }
+    // Every label of the last frame as drawn (its text's rect) and the box it
+    // was laid into, in output pixels: what a layout check measures.
+    struct DrawnLabel {
+        std::string text;
+        SDL_FRect drawn;
+        SDL_FRect box;
+    };
+    const std::vector<DrawnLabel>& drawnLabels() const { return drawnLabels_; }
     size_t spriteTextureBytes() const { return sprites_.bytes(); }
 
 private:
@@ -40,6 +49,7 @@ private:
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
+    const TextTextures::Label* fittedLabel(const DrawItem& item, const Frame& frame, int wrap);
     void drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, const Frame& frame, SDL_Color color);
     Frame frameOf(const DrawItem& item) const;
     static Frame partOf(const Frame& frame, const SpriteTextures::Part& part);
@@ -55,6 +65,7 @@ private:
     bool warnedHuge_ = false;
     std::vector<SDL_Vertex> corners_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<DrawnLabel> drawnLabels_;
 };
 
 }  // namespace engine::sdl

@@ -22,6 +22,7 @@ public:
 
     // The last frame drawn (tests read its pixels).
     const SDL_Surface& surface() const { return *surface_; }
+    const std::vector<Rasterizer::DrawnLabel>& drawnLabels() const { return rasterizer_->drawnLabels(); }
 
 private:
     SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer);

@@ -101,6 +101,7 @@ const TextTextures::Label* TextTextures::get(const std::string& text, int pixelS
         return it->second.label.texture ? &it->second.label : nullptr;
     }
     Label label;
+    label.pixelSize = pixelSize;
     if (TTF_Font* f = font(pixelSize, bold)) {
         TTF_SetFontWrappedAlign(f, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                    : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT

@@ -19,6 +19,7 @@ public:
     struct Label {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        int pixelSize = 0;  // the font size it was rendered at
     };
     enum class Align { Left, Center, Right };
 
