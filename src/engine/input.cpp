@@ -129,6 +129,7 @@ void Input::sendToTarget(void (*send)(Component&)) {
 void Input::down(Vec2 screen) {
     position_ = pressPosition_ = screen;
     held_ = true;
+    hovering_ = false;
     scrolling_ = false;
     Hit hit = hitTest(screen);
     pressedTarget_ = hit.target ? hit.target->handle() : Handle<SceneObject>();
@@ -141,6 +142,7 @@ void Input::down(Vec2 screen) {
 void Input::move(Vec2 screen, float dt) {
     Vec2 previous = position_;
     position_ = screen;
+    hovering_ = !held_;
     if (!held_) return;
     if (auto* so = pressedScroll_.get()) {
         auto* sv = so->getComponent<ScrollView>();
@@ -162,6 +164,7 @@ void Input::move(Vec2 screen, float dt) {
 void Input::up(Vec2 screen) {
     position_ = screen;
     held_ = false;
+    hovering_ = false;
     released_ = true;
     if (scrolling_) {
         if (auto* so = pressedScroll_.get())

@@ -52,6 +52,12 @@ public:
     Hit hitTest(Vec2 screen) const;
     Vec2 pointerPosition() const { return position_; }
     bool pointerHeld() const { return held_; }
+    // A mouse moved with no button held rests over what it points at; a
+    // finger never hovers (it moves only while pressed), and a press or a
+    // release ends the hover.
+    bool hovering() const { return hovering_; }
+    // Whether the press now held drags a scroll view's content.
+    bool draggingContent() const { return held_ && scrolling_; }
     // Whether the pointer was released in the current frame's input.
     bool releasedThisFrame() const { return released_; }
     SceneObject* lastTapped() const { return lastTapped_.get(); }
@@ -81,6 +87,7 @@ private:
     Vec2 position_;
     Vec2 pressPosition_;
     bool held_ = false;
+    bool hovering_ = false;
     bool released_ = false;
     bool scrolling_ = false;
     Handle<SceneObject> pressedTarget_;

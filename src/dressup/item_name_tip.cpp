@@ -1,0 +1,52 @@
+#include "dressup/item_name_tip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/binding.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/layout_math.h"
+#include "engine/widgets.h"
+#include "state/wardrobe_catalogue.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kGap = 16;     // canvas units between the button's top and the plate
+constexpr float kMargin = 12;  // the plate keeps this far from the screen's sides
+}  // namespace
+
+void ItemNameTip::describe(Binder<ItemNameTip>& b) { b.field("tip", &ItemNameTip::tip).field("label", &ItemNameTip::label); }
+REGISTER_COMPONENT(ItemNameTip)
+
+SceneObject* ItemNameTip::named(float dt) {
+    Input& input = engine().input();
+    held_ = input.pointerHeld() && !input.draggingContent() ? held_ + dt : 0;
+    if (!input.hovering() && held_ < kHoldSeconds) return nullptr;
+    const Hit hit = input.hitTest(input.pointerPosition());
+    if (!hit.button || hit.world) return nullptr;
+    return &hit.button->object();
+}
+
+void ItemNameTip::update(float dt) {
+    SceneObject* plate = tip.get();
+    SceneObject* text = label.get();
+    if (!plate || !text) return;
+    SceneObject* button = named(dt);
+    const std::string_view name =
+        button ? WardrobeCatalogue::of(engine()).itemName(button->name()) : std::string_view();
+    if (name.empty()) {
+        plate->setActive(false);
+        return;
+    }
+    text->component<Text>().text = std::string(name);
+    // Above the button, kept on screen; the plate's parent sits at the canvas centre.
+    const Rect over = uiRect(*button);
+    const float half = plate->size().x / 2;
+    const float x = std::clamp(over.center.x, -kCanvasWidth / 2 + half + kMargin, kCanvasWidth / 2 - half - kMargin);
+    const float y = over.center.y + std::fabs(over.size.y) / 2 + kGap + plate->size().y / 2;
+    plate->setLocalPosition({x, y, 0});
+    plate->setActive(true);
+}
