@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/errors.h"
@@ -19,63 +20,101 @@ struct DuplicateKey {
     std::string place;
 };
 
-// Follows the parser through the document, keeping the keys of each open
-// object and the path to where it is, so a key written twice is named.
-class KeyWatch {
+// Builds the document from the parser's events, as the library's own
+// builder does, and refuses a key written twice in one object, naming the
+// path to it. The object itself tells whether a key is new: nothing else is
+// kept per key.
+class DocumentBuilder {
 public:
-    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                enterValue();
-                open_.push_back({event == json::parse_event_t::object_start, {}, {}, 0});
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                if (!open_.empty()) open_.pop_back();
-                break;
-            case json::parse_event_t::key: {
-                Container& object = open_.back();
-                object.key = parsed.get<std::string>();
-                if (!object.keys.insert(object.key).second) throw DuplicateKey{placeNow()};
-                break;
-            }
-            case json::parse_event_t::value:
-                enterValue();
-                break;
-        }
+    explicit DocumentBuilder(json& root) : root_(root) {}
+
+    bool null() { return place(nullptr); }
+    bool boolean(bool v) { return place(v); }
+    bool number_integer(json::number_integer_t v) { return place(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return place(v); }
+    bool number_float(json::number_float_t v, const json::string_t& /*text*/) { return place(v); }
+    bool string(json::string_t& v) { return place(std::move(v)); }
+    bool binary(json::binary_t& v) { return place(json::binary(std::move(v))); }
+
+    bool start_object(std::size_t /*elements*/) { return open(json::object(), true); }
+    bool start_array(std::size_t /*elements*/) { return open(json::array(), false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(json::string_t& k) {
+        Open& object = open_.back();
+        auto [member, isNew] = object.value->get_ref<json::object_t&>().emplace(std::move(k), nullptr);
+        object.key = &member->first;
+        if (!isNew) throw DuplicateKey{placeNow()};
+        member_ = &member->second;
         return true;
     }
 
+    // The library's own exception, of its own type, for the caller to tell apart.
+    template <class Exception> bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const Exception& e) {
+        throw e;
+    }
+
 private:
-    struct Container {
+    struct Open {
+        json* value;
         bool isObject;
-        std::set<std::string> keys;
-        std::string key;  // the key whose value is being read
-        std::size_t elements;
+        const std::string* key = nullptr;  // the member being read
+        std::size_t elements = 0;          // of an array, so far
     };
 
-    void enterValue() {
-        if (!open_.empty() && !open_.back().isObject) ++open_.back().elements;
+    // Where the next value goes: the root, the end of the open array, or
+    // the member whose key came last.
+    json* slot(json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        Open& in = open_.back();
+        if (!in.isObject) {
+            ++in.elements;
+            auto& items = in.value->get_ref<json::array_t&>();
+            items.push_back(std::move(v));
+            return &items.back();
+        }
+        *member_ = std::move(v);
+        return member_;
+    }
+
+    bool place(json&& v) {
+        slot(std::move(v));
+        return true;
+    }
+
+    bool open(json&& container, bool isObject) {
+        open_.push_back({slot(std::move(container)), isObject});
+        return true;
+    }
+
+    bool close() {
+        open_.pop_back();
+        return true;
     }
 
     std::string placeNow() const {
         std::string place = "$";
         // Appended piece by piece: GCC 12 at -O3 takes `"." + key` for an overlapping copy (-Wrestrict).
-        for (const Container& c : open_) {
-            if (c.isObject) {
+        for (const Open& o : open_) {
+            if (o.isObject) {
                 place += '.';
-                place += c.key;
+                if (o.key) place += *o.key;
             } else {
                 place += '[';
-                place += std::to_string(c.elements - 1);
+                place += std::to_string(o.elements - 1);
                 place += ']';
             }
         }
         return place;
     }
 
-    std::vector<Container> open_;
+    json& root_;
+    std::vector<Open> open_;
+    json* member_ = nullptr;
 };
 
 std::string lineAndColumn(std::string_view text, std::size_t byte) {
@@ -129,9 +168,11 @@ int jsonNestingDepth(std::string_view text, int limit) {
 json parseDataJson(std::string_view text, const std::string& label, int maxDepth) {
     if (jsonNestingDepth(text, maxDepth) > maxDepth)
         throw DataError(label + ": nested deeper than " + std::to_string(maxDepth) + " levels");
-    KeyWatch watch;
     try {
-        return json::parse(text, std::ref(watch));
+        json doc;
+        DocumentBuilder builder(doc);
+        json::sax_parse(text, &builder);
+        return doc;
     } catch (const json::parse_error& e) {
         throw DataError(label + ":" + lineAndColumn(text, e.byte) + ": not valid JSON");
     } catch (const json::exception& e) {
@@ -147,7 +188,8 @@ json readDataJsonFile(const std::filesystem::path& file, std::size_t maxBytes, i
     if (std::filesystem::is_directory(file, ec)) throw DataError(label + ": cannot be read (a folder)");
     errno = 0;
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw DataError(label + ": cannot be read" + (errno ? std::string(" (") + std::strerror(errno) + ")" : ""));
+    if (!in)
+        throw DataError(label + ": cannot be read" + (errno ? std::string(" (") + std::strerror(errno) + ")" : ""));
     std::string text;
     char chunk[64 * 1024];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
