@@ -23,6 +23,15 @@ foreach(list IN LISTS STYLEDUEL_SUITE_LISTS)
     if(NOT labels)
       set(labels quick)
     endif()
-    set_tests_properties("${test}" PROPERTIES LABELS "${labels}")
+    # ctest -j starts the costliest tests first; until a build's first run
+    # has timed them, the long runs say so here, so the suite does not end
+    # waiting on one started last (the soak is near the end of the list).
+    set(cost 1)
+    if(labels MATCHES "soak")
+      set(cost 1000)
+    elseif(labels MATCHES "slow|crash")
+      set(cost 100)
+    endif()
+    set_tests_properties("${test}" PROPERTIES LABELS "${labels}" COST ${cost})
   endforeach()
 endforeach()
