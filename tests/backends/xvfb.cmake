@@ -14,8 +14,10 @@ if(XVFB_RUN)
   # would start X11 autolaunch.
   set_tests_properties(backends.window_under_xvfb PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home;ASAN_OPTIONS=detect_leaks=0;DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/no-session-bus"
-    # xvfb-run picks its display number racily, so runs take turns.
+    # xvfb-run picks its display number racily, so runs take turns; being
+    # long and in a row, they start first (ctest -j runs the costliest first).
     RESOURCE_LOCK xvfb
+    COST 1000
     LABELS "window;slow"
     TIMEOUT 300)
   # The whole game in a window, played by SDL events, in a process of its own:
@@ -28,6 +30,7 @@ if(XVFB_RUN)
   set_tests_properties(backends.game_window_under_xvfb PROPERTIES
     ENVIRONMENT "${window_environment}"
     RESOURCE_LOCK xvfb
+    COST 1000
     LABELS "window;slow"
     TIMEOUT 300)
   # A whole contest by keyboard alone: keys from the X server's test
@@ -39,6 +42,7 @@ if(XVFB_RUN)
   set_tests_properties(backends.keyboard_contest_under_xvfb PROPERTIES
     ENVIRONMENT "${window_environment}"
     RESOURCE_LOCK xvfb
+    COST 1000
     LABELS "window;slow"
     TIMEOUT 300)
 endif()
