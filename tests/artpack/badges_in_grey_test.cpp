@@ -33,7 +33,7 @@ double linear(Uint8 c) {
 }
 double luminance(Uint8 r, Uint8 g, Uint8 b) { return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b); }
 
-GreyPicture load(const std::string& sprite) {
+GreyPicture greyPicture(const std::string& sprite) {
     GreyPicture out;
     const auto file = testing_support::buildArt() / (sprite + ".png");
     SDL_Surface* raw = IMG_Load(file.c_str());
@@ -76,7 +76,7 @@ TEST(BadgesInGrey, TheFourKindsDifferFromEachOther) {
     const char* kinds[] = {"UI/Coin", "UI/Diamond", "UI/VideoBadge", "UI/Lock"};
     std::vector<GreyPicture> pictures;
     for (const char* k : kinds) {
-        pictures.push_back(load(k));
+        pictures.push_back(greyPicture(k));
         ASSERT_TRUE(pictures.back().loaded) << k;
     }
     // Grey levels 0 to 255; the closest pair measures 40 (coin and gem).
@@ -86,8 +86,8 @@ TEST(BadgesInGrey, TheFourKindsDifferFromEachOther) {
 }
 
 TEST(BadgesInGrey, CoinAndGemPricesDifferByShapeAndWord) {
-    const GreyPicture coin = load("UI/Coin"), gem = load("UI/Diamond");
-    const GreyPicture coins = load("UI/Tag_Coins"), gems = load("UI/Tag_Gems");
+    const GreyPicture coin = greyPicture("UI/Coin"), gem = greyPicture("UI/Diamond");
+    const GreyPicture coins = greyPicture("UI/Tag_Coins"), gems = greyPicture("UI/Tag_Gems");
     ASSERT_TRUE(coin.loaded && gem.loaded && coins.loaded && gems.loaded);
     // Round against cut: their outlines cover different parts (measured 0.20).
     EXPECT_GT(meanDifference(coin.alpha, gem.alpha), 0.1);
@@ -103,11 +103,11 @@ TEST(BadgesInGrey, CoinAndGemPricesDifferByShapeAndWord) {
 // plain frame none, so the two frames differ by more than colour).
 TEST(BadgesInGrey, TheLockTheVideoBadgeAndTheChosenFrameStandOutFromTheTile) {
     for (const char* sprite : {"UI/Lock", "UI/VideoBadge", "UI/BoxIconColored"}) {
-        const GreyPicture p = load(sprite);
+        const GreyPicture p = greyPicture(sprite);
         ASSERT_TRUE(p.loaded) << sprite;
         EXPECT_GT(p.standingOut, 0.25) << sprite;
     }
-    const GreyPicture plain = load("UI/BoxIcon"), chosen = load("UI/BoxIconColored");
+    const GreyPicture plain = greyPicture("UI/BoxIcon"), chosen = greyPicture("UI/BoxIconColored");
     ASSERT_TRUE(plain.loaded && chosen.loaded);
     EXPECT_GT(meanDifference(plain.grey, chosen.grey), 35) << "measured 52";
 }
