@@ -144,6 +144,10 @@ ParsedScript parseScript(const std::string& text) {
                 break;
             }
             c.target = w[1];
+        } else if (verb == "type" && w.size() >= 2) {
+            // What a keyboard types into the field that takes text.
+            c.kind = ScriptCommand::Kind::Type;
+            c.value = restAfter(line, 1);
         } else if (verb == "drag") {
             c.kind = ScriptCommand::Kind::Drag;
             double dx = 0, dy = 0;

@@ -43,6 +43,7 @@ struct ScriptCommand {
         Screenshot,
         Key,
         ExpectFocus,
+        Type,
     } kind;
     int line = 0;
     std::string target;  // NAME, KEY, FIELD or PATH

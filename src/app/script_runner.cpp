@@ -127,6 +127,11 @@ std::string ScriptRunner::execute(const ScriptCommand& c) {
             e.keyboard().press(*navKeyNamed(c.target));
             frames(1);
             return "";
+        case K::Type:
+            if (!e.input().textAsked()) return "nothing on screen takes typed text";
+            e.input().typeText(c.value);
+            frames(1);
+            return "";
         case K::ExpectFocus: {
             const SceneObject* held = e.keyboard().focused();
             const std::string name = held ? held->name() : "none";

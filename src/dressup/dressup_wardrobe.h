@@ -20,4 +20,6 @@ const Wardrobe* categoryOf(engine::Engine& engine, std::string_view buttonName);
 bool lockedAndUnbought(const engine::Prefs& prefs, const Wardrobe& category, std::string_view buttonName);
 // The price of a locked item button; nothing for an item not sold.
 std::optional<Price> priceOf(const Wardrobe& category, std::string_view buttonName);
+// The item number a recorded sprite name holds ("Hair_12" of "Hair_"); 0 for none.
+int itemNumber(std::string_view value, std::string_view stem);
 }  // namespace dressup

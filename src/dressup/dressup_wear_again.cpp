@@ -3,7 +3,6 @@
 // and the character agree as they do for any tap; what the player may no
 // longer wear (locked and not bought, a video not watched, gone from the
 // wardrobe) is left off and said in one line.
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +27,6 @@ namespace {
 constexpr double kWornAgainLandSeconds = 2.0;
 // A longer list is cut, so the line fits the screen.
 constexpr size_t kNamedInTheLine = 3;
-
-// The item number a recorded sprite name holds ("Hair_12" of "Hair_"); 0 for none.
-int itemNumber(std::string_view value, std::string_view stem) {
-    if (!value.starts_with(stem)) return 0;
-    const std::string_view rest = value.substr(stem.size());
-    int n = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    if (error != std::errc() || rest.empty() || rest.front() == '0') return 0;
-    return end == rest.data() + rest.size() || *end == '_' ? n : 0;
-}
 
 std::string leftOffLine(const std::vector<std::string>& names) {
     std::string line = "Locked again, left off: ";
@@ -65,7 +54,7 @@ void DressUp_Script::WearAgain_fun() {
     for (const Wardrobe* wardrobe : wardrobes) {
         const auto worn = look.find(wardrobe->recordName);
         if (worn == look.end() || worn->second.empty()) continue;
-        const int n = itemNumber(worn->second, wardrobe->sprite);
+        const int n = dressup::itemNumber(worn->second, wardrobe->sprite);
         SceneObject* button = n >= 1 && n <= wardrobe->count ? e.findAny(wardrobe->buttonName(n)) : nullptr;
         Button* tap = button ? button->getComponent<Button>() : nullptr;
         // A video item's button takes taps only once its video was watched.

@@ -1,7 +1,9 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -94,7 +96,21 @@ Hit Input::hitTest(Vec2 screen) const {
     return hit;
 }
 
+namespace {
+constexpr std::size_t kMostTyped = 256;
+}
+
+void Input::typeText(std::string_view utf8) {
+    if (!textAsked()) return;
+    typed_ += utf8.substr(0, kMostTyped - std::min(kMostTyped, typed_.size()));
+}
+
+std::string Input::takeTyped() { return std::exchange(typed_, {}); }
+
 void Input::process(float dt) {
+    // What was typed while no field asked for it reaches none.
+    textAskedLastFrame_ = std::exchange(textAsked_, false);
+    if (!textAskedLastFrame_) typed_.clear();
     released_ = false;
     while (!queue_.empty()) {
         Event e = queue_.front();

@@ -6,6 +6,7 @@
 // scroll view's content scrolls it instead.
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -68,6 +69,14 @@ public:
     void setCursorVisible(bool v) { cursorVisible_ = v; }
     int clicks() const { return clicks_; }
 
+    // Typed text (UTF-8, Backspace as '\b') for a field that takes it: a
+    // field asks each frame it takes text, and the window sends what is typed
+    // (its text input, started while asked) only then. Kept to a line's worth.
+    void typeText(std::string_view utf8);
+    void askForText() { textAsked_ = true; }
+    bool textAsked() const { return textAsked_ || textAskedLastFrame_; }
+    std::string takeTyped();
+
 private:
     enum class Kind { Down, Move, Up };
     struct Event {
@@ -98,6 +107,9 @@ private:
     bool cursorVisible_ = true;
     int clicks_ = 0;
     int pointerPresses_ = 0;
+    std::string typed_;
+    bool textAsked_ = false;
+    bool textAskedLastFrame_ = false;
 };
 
 }  // namespace engine

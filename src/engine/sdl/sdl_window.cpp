@@ -136,6 +136,11 @@ bool SdlWindow::pumpEvents(Engine& engine) {
         engine.screen().width = float(vp.w);
         engine.screen().height = float(vp.h);
     }
+    // The system's text input (a phone's keyboard) is on while a field asks.
+    if (engine.input().textAsked() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (engine.input().textAsked()) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, engine);
     bool wantCursor = engine.input().cursorVisible();
@@ -169,7 +174,12 @@ void SdlWindow::handle(const SDL_Event& e, Engine& engine) {
             else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) noteNormalSize();
             break;
         case SDL_KEYDOWN:
-            handleKey(e.key, engine);
+            if (input.textAsked() && e.key.keysym.sym == SDLK_BACKSPACE) input.typeText("\b");
+            else if (input.textAsked() && e.key.keysym.sym == SDLK_SPACE) break;  // typed as text
+            else handleKey(e.key, engine);
+            break;
+        case SDL_TEXTINPUT:
+            input.typeText(e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if ((kFingersDrive && e.button.which == SDL_TOUCH_MOUSEID) || e.button.button != SDL_BUTTON_LEFT || finger_)
