@@ -1,5 +1,6 @@
 #include "engine/user_files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,44 @@ fs::path userFolder(std::string_view xdgName, std::string_view fallback) {
     return fs::path(home) / fallback;
 }
 
+namespace {
+
+// On a file system without hard links (the page's): the part's bytes copied
+// into a file made only under a free name.
+bool copyUnderNewName(const fs::path& part, const fs::path& file) {
+    const int in = ::open(part.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int why = errno;
+        ::close(in);
+        errno = why;
+        return false;
+    }
+    char buffer[64 * 1024];
+    bool whole = true;
+    for (ssize_t n; whole && (n = ::read(in, buffer, sizeof buffer)) != 0;) {
+        whole = n > 0;
+        for (ssize_t put = 0; whole && put < n;) {
+            const ssize_t w = ::write(out, buffer + put, static_cast<std::size_t>(n - put));
+            whole = w > 0;
+            put += w > 0 ? w : 0;
+        }
+    }
+    whole = whole && ::fsync(out) == 0;
+    ::close(in);
+    ::close(out);
+    if (!whole) {
+        ::unlink(file.c_str());
+        errno = EIO;
+    }
+    return whole;
+}
+
+bool noHardLinks(int error) { return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EMLINK; }
+
+}  // namespace
+
 NewFile saveUnderFreeName(const fs::path& folder, const std::string& base, const std::string& extension,
                           const std::function<bool(const fs::path& part, std::string& error)>& writePart) {
     NewFile saved;
@@ -55,7 +94,8 @@ NewFile saveUnderFreeName(const fs::path& folder, const std::string& base, const
     constexpr int kMostTries = 1000;
     for (int n = 1; n <= kMostTries; ++n) {
         const fs::path file = folder / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + extension);
-        if (::link(part.c_str(), file.c_str()) == 0) {
+        const bool made = ::link(part.c_str(), file.c_str()) == 0 || (noHardLinks(errno) && copyUnderNewName(part, file));
+        if (made) {
             ::unlink(part.c_str());
             saved.file = file;
             return saved;
