@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/back_key.h"
+#include "contest/judges_remarks.h"
 #include "engine/errors.h"
 #include "engine/layout_math.h"
 #include "engine/log.h"
@@ -147,11 +148,12 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         e.app().setTimeSource([&e] { return kHeadlessStartTime + static_cast<std::time_t>(e.clock().now); });
     }
 
-    // The catalogue and the economy are read once, before any screen needs
-    // them: a refused one stops the start.
+    // The catalogue, the economy and the judges' remarks are read once,
+    // before any screen needs them: a refused one stops the start.
     try {
         StoredKeys::reportUnkeptValues(e.prefs(), WardrobeCatalogue::of(e));
         Economy::of(e);
+        JudgesRemarks::of(e);
     } catch (const DataError& refused) {
         error = refused.what();
         return nullptr;

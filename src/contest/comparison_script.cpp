@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "contest/judges_remarks.h"
 #include "contest/judging_stages.h"
 #include "contest/scoring_rules.h"
 #include "contest/winner_layers.h"
@@ -13,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"
+#include "engine/text_wrap.h"
 #include "scenes/settings_panel.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
@@ -34,6 +36,8 @@ constexpr Vec3 kOpponentSlots[] = {{0.875f, 3.833f, 0}, {1.394f, 4.003f, 0}, {1.
 constexpr Vec3 kPlayerStarRest{-1.24f, -0.01f, 0};
 constexpr Vec3 kOpponentStarRest{1.62f, 0, 0};
 constexpr Vec3 kStageTitlePlace{0.22f, 1.84f, 0};
+// The stage judge's speech bubble: its label first, then a tail per judge.
+constexpr std::string_view kRemarkBubble = "JudgeRemark";
 
 Vec3 uniform(float s) { return {s, s, 0}; }
 
@@ -150,6 +154,7 @@ Routine Comparison_Script::JewelleryScoring_fun() {
 }
 
 Routine Comparison_Script::cardFlight() {
+    hideRemark();
     DressUp_Script& s = studio();
     SceneObject& card1 = *s.Card_Char1;
     SceneObject& card2 = *s.Card_Char2;
@@ -200,6 +205,32 @@ void Comparison_Script::stageScore(const Stage& stage) {
     s.*(stage.opponentScore) = scoring::stageScore(draw.opponent);
     renderer(s.Card_Char1->child(2)).setEnabled(true);
     renderer(s.Card_Char2->child(2)).setEnabled(true);
+    // The judge speaks once the scores show, drawing her line after them.
+    const std::size_t index = static_cast<std::size_t>(&stage - stages().data());
+    const JudgesRemarks& remarks = JudgesRemarks::of(engine());
+    const std::string worn = remarks.wornItem(index, WardrobeCatalogue::of(engine()), GameManager::Instance());
+    const bool playerWon = s.*(stage.playerScore) > s.*(stage.opponentScore);
+    showRemark(index, remarks.draw(index, playerWon, worn, engine().random(), engine().prefs()));
+}
+
+void Comparison_Script::showRemark(std::size_t stageIndex, const std::string& line) {
+    SceneObject* bubble = engine().findAny(kRemarkBubble);
+    if (!bubble) return;
+    SceneObject& label = bubble->child(0);
+    Text& text = label.component<Text>();
+    if (baseRemarkSize_ == 0) baseRemarkSize_ = text.fontSize;
+    const FittedText fitted = fitText(line, label.size(), baseRemarkSize_, baseRemarkSize_ * 0.6f);
+    text.text = fitted.text;
+    text.fontSize = fitted.fontSize;
+    // One tail per judge, under the bubble: the stage's judge is the one speaking.
+    for (std::size_t i = 1; i < bubble->childCount(); ++i) bubble->child(i).setActive(i == stageIndex + 1);
+    bubble->setActive(true);
+    engine().tweens().scale(*bubble, uniform(0.6f), 0);
+    engine().tweens().scale(*bubble, {1, 1, 1}, 0.3, eased(Ease::OutBack));
+}
+
+void Comparison_Script::hideRemark() {
+    if (SceneObject* bubble = engine().findAny(kRemarkBubble)) bubble->setActive(false);
 }
 
 void Comparison_Script::DressUp_Score() {
@@ -273,6 +304,7 @@ Routine Comparison_Script::Jewellery_Winner() {
 }
 
 Routine Comparison_Script::Progress_Score() {
+    hideRemark();
     DressUp_Script& s = studio();
     // Two stage wins make the two-star holder; counted from the stage
     // scores themselves, so the verdict can never disagree with them.

@@ -4,6 +4,9 @@
 // flip, the stage scores and a star flying to the stage winner; then the
 // progress bars fill to the final scores and the verdict brings the winner
 // forward. One chain of timed routines, each starting the next.
+#include <cstddef>
+#include <string>
+
 #include "dressup/contest_controllers.h"
 #include "engine/binder_fwd.h"
 #include "engine/component.h"
@@ -40,4 +43,8 @@ private:
     engine::Routine stageWinner(const judging::Stage& stage);
     engine::Routine laterStageOpening(const judging::Stage& stage, const judging::Stage& previous);
     void bringForward(bool playerWon);
+    void showRemark(std::size_t stageIndex, const std::string& line);
+    void hideRemark();
+
+    float baseRemarkSize_ = 0;  // the label's size in the scene, before fitting a line
 };

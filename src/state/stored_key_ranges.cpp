@@ -1,5 +1,6 @@
 #include "state/stored_key_ranges.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/log.h"
@@ -26,6 +27,16 @@ bool isItemButton(std::string_view key, const WardrobeCatalogue& catalogue) {
     return std::stoi(std::string(number)) <= wardrobe->count;
 }
 
+// The judges' last lines: a stage of the judging, won or lost, worn or bare.
+bool isJudgeRemarkKey(std::string_view key) {
+    if (!key.starts_with(JudgeRemarkPrefix)) return false;
+    for (int stage = 1; stage <= int(std::size(JudgingStages)); ++stage)
+        for (bool won : {false, true})
+            for (bool worn : {false, true})
+                if (key == judgeRemarkKey(stage, won, worn)) return true;
+    return false;
+}
+
 NumberKey fromDraw(const CatalogueDraw& draw) { return {draw.key, draw.first, draw.last}; }
 
 // The range of a key kept as a whole number, or nothing for a key the game
@@ -43,6 +54,7 @@ std::optional<NumberKey> numberKey(std::string_view key, const WardrobeCatalogue
     if (key.starts_with(flashDeal) && key.size() > flashDeal.size() && key.size() <= kLongestKey) return kDay;
     if (key.starts_with(RewardPaidPrefix) && allDigits(key.substr(RewardPaidPrefix.size()))) return kFlag;
     if (isItemFlag(key, catalogue)) return kFlag;
+    if (isJudgeRemarkKey(key)) return NumberKey{{}, 0, JudgeRemarkMostLines - 1};
     return std::nullopt;
 }
 

@@ -57,6 +57,20 @@ inline constexpr std::string_view RandomSkin = "RandomSkin";
 inline constexpr std::string_view Selection = "Selection";
 inline constexpr std::string_view RemarkNo = "RemarkNo";
 
+// The line each stage's judge said last, per stage (1 to 3, in the judging's
+// order), outcome and whether she named an item ("JudgeRemark_2_lost_worn"):
+// the next time that table is drawn from it gives another line. A table
+// holds at most JudgeRemarkMostLines lines, stored as 0 to that less one.
+inline constexpr std::string_view JudgeRemarkPrefix = "JudgeRemark_";
+inline constexpr int JudgeRemarkMostLines = 8;
+inline std::string judgeRemarkKey(int stage, bool won, bool worn) {
+    std::string key(JudgeRemarkPrefix);
+    key += std::to_string(stage);
+    key += won ? "_won" : "_lost";
+    key += worn ? "_worn" : "_bare";
+    return key;
+}
+
 // The judging draws of the last contest (1 to 5); judging has its own rule
 // for them, so they have no entry in `Draws`.
 inline constexpr std::string_view DressUp_Score_Char1 = "DressUp_Score_Char1";
@@ -115,9 +129,10 @@ inline constexpr DrawRange RemarkNo{StoredKeys::RemarkNo, 0, 2};
 
 // What each key may hold, in one home: the check of the store at start and a
 // backup's restore both go by these tables (and by the key families in
-// stored_key_ranges.cpp: item flags, paid marks, flash-deal days and the
-// catalogue's draws), so a key added here is known to both. A stored key
-// missing here makes every backup holding it refuse to restore.
+// stored_key_ranges.cpp: item flags, paid marks, flash-deal days, the
+// catalogue's draws and the judges' last lines), so a key added here is
+// known to both. A stored key missing here makes every backup holding it
+// refuse to restore.
 struct NumberKey {
     std::string_view key;
     int first;  // both ends inclusive

@@ -30,6 +30,7 @@ const Unreadable kUnreadable[] = {
     {"the list of scenes", "assets/scenes/build.json", 2},
     {"the wardrobe settings", "assets/config/wardrobe.json", 2},
     {"the economy", "assets/config/economy.json", 2},
+    {"the judges' remarks", "assets/config/judges.json", 2},
     {"the ad settings turn the ads off", "assets/config/ads.json", 0},
     {"a sound of the menu is left out", "art/Sounds/PlayBtnSound.wav", 0},
     {"a picture of the splash is left out", "art/UI/Logo.png", 0},

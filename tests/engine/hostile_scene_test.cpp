@@ -196,7 +196,7 @@ TEST(HostileSceneFile, StopsTheGameWithExitTwo) {
     writeScene(dir, "build", R"({ "scenes": ["Splash"] })");
     writeScene(dir, "Splash", kHostile[1].scene());
     std::filesystem::create_directories(dir / "config");  // the game reads its catalogue and economy before any scene
-    for (const char* file : {"config/wardrobe.json", "config/economy.json"})
+    for (const char* file : {"config/wardrobe.json", "config/economy.json", "config/judges.json"})
         std::filesystem::copy_file(testing_support::sourceAssets() / file, dir / file);
     const auto run = testing_support::runGameScript(dir.path(), "wait 1\n", dir.path() / "prefs.db",
                                                     {"--assets", dir.path().string()});

@@ -49,6 +49,7 @@ Save sampleSave(int coins) {
         {"IconPP", 22},
         {"FlashDealDay_MainMenu", 20270102},
         {"ResultPaid_19", 1},
+        {"JudgeRemark_2_lost_worn", 7},
         {shoes.buttonName(2) + "_buy", 1},
         {theme.dresses.buttonName(theme.dresses.count), 1},
         {theme.backgrounds.draw.key, theme.backgrounds.draw.last},
@@ -171,6 +172,20 @@ const Damage kDamages[] = {
          return resealed(s);
      },
      "'IconPP'"},
+    {"RemarkOfNoStage",
+     [](std::string) {
+         Save s = sampleSave(1);
+         s.values.emplace("JudgeRemark_4_won_worn", 1);
+         return resealed(s);
+     },
+     "'JudgeRemark_4_won_worn'"},
+    {"RemarkPastItsTable",
+     [](std::string) {
+         Save s = sampleSave(1);
+         s.values["JudgeRemark_2_lost_worn"] = 8;
+         return resealed(s);
+     },
+     "'JudgeRemark_2_lost_worn' is out of range"},
     {"ItemBeyondTheStrip",
      [](std::string) {
          Save s = sampleSave(1);

@@ -284,6 +284,17 @@ const std::map<std::string, Glyph>& glyphs() {
              cairo_line_to(cr, 38, 78);
              glyphStroke(cr, 13);
          }},
+        {"help",
+         [](cairo_t* cr) {
+             // A question mark: a hook and its dot.
+             cairo_move_to(cr, 30, 34);
+             cairo_curve_to(cr, 30, 12, 70, 12, 70, 34);
+             cairo_curve_to(cr, 70, 50, 50, 50, 50, 64);
+             glyphStroke(cr, 13);
+             ellipsePath(cr, 50, 84, 8, 8);
+             setColour(cr, kWhite);
+             cairo_fill(cr);
+         }},
         {"play",
          [](cairo_t* cr) {
              cairo_move_to(cr, 36, 22);
@@ -818,8 +829,9 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             {"UI/Btn_Preview", "preview", kPink},     {"UI/Btn_Close", "close", kRed},
             {"UI/Btn_SkinTone", "skin", kTeal},       {"UI/Btn_Background", "background", kBlue},
             {"UI/Btn_Makeup", "makeup", kPink},       {"UI/Btn_Dress", "dress", kPink},
-            {"UI/Btn_ArrowUp", "up", kViolet},        {"UI/Btn_ArrowDown", "down", kViolet},
-            {"UI/Btn_ArrowLeft", "left", kViolet},    {"UI/Btn_ArrowRight", "right", kViolet}};
+            {"UI/Btn_Help", "help", kViolet},         {"UI/Btn_ArrowUp", "up", kViolet},
+            {"UI/Btn_ArrowDown", "down", kViolet},    {"UI/Btn_ArrowLeft", "left", kViolet},
+            {"UI/Btn_ArrowRight", "right", kViolet}};
         for (const auto& [path, g, c] : rounds) {
             std::string gl = g;
             Rgb col = c;
@@ -896,6 +908,35 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             return cv;
         };
         m["UI/Panel_Generic"] = [] { return panel(800, 800, nullptr); };
+        // The words of "how judging works" are the scene's labels, laid out at run time.
+        m["UI/Panel_HowJudging"] = [] { return panel(940, 1360, "HOW JUDGING WORKS"); };
+        // A judge's speech bubble; its tail is a sprite of its own, set under the judge who speaks.
+        m["UI/SpeechBubble"] = [] {
+            Canvas cv(960, 300);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 12, 10, 936, 270, 70);
+            softShadow(cr, 0, 6, 0.3, 14);
+            linearFill(cr, 0, 10, 0, 280, {{0, kWhite}, {1, kPanel}}, true);
+            setColour(cr, kPink);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke(cr);
+            return cv;
+        };
+        m["UI/SpeechBubbleTail"] = [] {
+            // Drawn over the bubble's lower edge: the fill hides the edge between its two sides.
+            Canvas cv(90, 60);
+            cairo_t* cr = cv.cr();
+            cairo_move_to(cr, 8, 0);
+            cairo_line_to(cr, 45, 56);
+            cairo_line_to(cr, 82, 0);
+            setColour(cr, kPanel);
+            cairo_fill_preserve(cr);
+            setColour(cr, kPink);
+            cairo_set_line_width(cr, 8);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            return cv;
+        };
         m["UI/DimScreen"] = [] {
             Canvas cv(64, 64);
             setColour(cv.cr(), hex(0x14061e), 0.62);
