@@ -229,7 +229,7 @@ TEST(Autoplay, AWalletAtTheLargestTotalStillMatchesTheBotsAccount) {
     TempDir dir;
     engine::SqlitePrefs::open(dir / "full.db")->setMany({{"CoinsTotal", 2147483000}, {"DiamondsTotal", 2147483640}});
     // A seed whose bot spends less than the rewards bring, so the last line stands at the cap.
-    const BotRun run = play(dir, "full", 3, 10);
+    const BotRun run = play(dir, "full", 3, 4);
     EXPECT_EQ(run.exitCode, 0) << run.out;
     ASSERT_EQ(run.summaries.size(), 3u) << run.out;
     EXPECT_NE(run.summaries.back().find("wallet 2147483647 coins 2147483647 diamonds"), std::string::npos)
