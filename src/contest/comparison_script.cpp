@@ -226,7 +226,7 @@ void Comparison_Script::showRemark(std::size_t stageIndex, const std::string& li
     for (std::size_t i = 1; i < bubble->childCount(); ++i) bubble->child(i).setActive(i == stageIndex + 1);
     bubble->setActive(true);
     engine().tweens().scale(*bubble, uniform(0.6f), 0);
-    engine().tweens().scale(*bubble, {1, 1, 1}, 0.3, eased(Ease::OutBack));
+    engine().tweens().scale(*bubble, {1, 1, 1}, shown(0.3), eased(Ease::OutBack));
 }
 
 void Comparison_Script::hideRemark() {
