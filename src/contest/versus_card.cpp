@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 
 #include "engine/backends.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
+#include "engine/page_download.h"
 #include "engine/resources.h"
 #include "engine/user_files.h"
 
@@ -139,6 +142,36 @@ DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneO
 
 fs::path picturesFolder() { return engine::userFolder("PICTURES", "Pictures"); }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// Drawn into the page's memory-only files, read back and given to the browser.
+Saved offerFromPage(const DrawList& card) {
+    Saved saved;
+    const std::string name = "StyleDuel-" + stamp() + ".png";
+    const fs::path file = fs::temp_directory_path() / name;
+    std::string error;
+    const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
+    std::string bytes;
+    if (engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, file, error)) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+    const engine::PageOffer offer =
+        bytes.empty() ? engine::PageOffer::None : engine::offerFromPage(name, bytes, "image/png");
+    saved.ok = offer != engine::PageOffer::None;
+    saved.file = name;
+    saved.message = offer == engine::PageOffer::ShareSheet ? "Card ready to share: " + name
+                    : offer == engine::PageOffer::Download
+                        ? "Card downloaded: " + name
+                        : "Card not saved: " + (error.empty() ? std::string("the page could not offer it") : error);
+    engine::Log::write("card: " + engine::printable(saved.message));
+    return saved;
+}
+}  // namespace
+#endif
+
 Saved save(const DrawList& card, const fs::path& folder) {
     Saved saved;
     auto fail = [&](const std::string& why) {
@@ -147,13 +180,13 @@ Saved save(const DrawList& card, const fs::path& folder) {
         return saved;
     };
 #ifdef __EMSCRIPTEN__
-    // The page's files live in memory: a card written there would reach no one.
-    return fail("the page cannot save cards yet");
+    // The page's files live in memory: the card is handed to the browser instead.
+    return offerFromPage(card);
 #endif
     if (folder.empty()) return fail("no pictures folder (no home folder)");
     const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
-    const engine::NewFile file =
-        engine::saveUnderFreeName(folder, "StyleDuel-" + stamp(), ".png", [&](const fs::path& part, std::string& error) {
+    const engine::NewFile file = engine::saveUnderFreeName(
+        folder, "StyleDuel-" + stamp(), ".png", [&](const fs::path& part, std::string& error) {
             return engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, part, error);
         });
     if (file.file.empty()) return fail(file.error);

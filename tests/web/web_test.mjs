@@ -7,6 +7,7 @@
 //
 //   node web_test.mjs PAGE_DIR WARDROBE_JSON [SHOT_DIR]
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { serve, launch, phonePage, network, game, until, tap, pause, playContest, initialBytes } from './page_driver.mjs';
 
@@ -16,6 +17,28 @@ const shotDir = process.argv[4];
 const shot = async (phone, name) => {
   if (shotDir) fs.writeFileSync(path.join(shotDir, `web-${name}.png`), await phone.page.screenshot({ type: 'png' }));
 };
+
+// Save card on the results screen: the page hands the card to the browser
+// (a share sheet where it can share files, else a download), and what
+// arrives is a PNG of 1080 x 1350.
+async function checkCardDownload(phone) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'styleduel-card-'));
+  try {
+    await phone.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder })
+      .catch(() => phone.cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder }));
+    await until('the Save card button', () => tap(phone, 'SaveCard_Btn'), 20);
+    const cards = () => fs.readdirSync(folder).filter((f) => /^StyleDuel-.*\.png$/.test(f));
+    await until('the card download', () => cards().length > 0, 30);
+    const png = fs.readFileSync(path.join(folder, cards()[0]));
+    const isPng = png.length > 24 && png.subarray(1, 4).toString('latin1') === 'PNG' &&
+                  png.subarray(12, 16).toString('latin1') === 'IHDR';
+    const width = isPng ? png.readUInt32BE(16) : 0, height = isPng ? png.readUInt32BE(20) : 0;
+    check(isPng && width === 1080 && height === 1350,
+          `Save card downloads the card as a PNG of 1080 x 1350 (${cards()[0]}: ${isPng ? `${width} x ${height}` : 'no PNG'})`);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
 
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/styleduel.html`;
@@ -67,6 +90,7 @@ try {
     results: async (p) => {
       await pause(1500);
       await shot(p, 'results');
+      await checkCardDownload(p);
     },
   });
   const coinsAfter = await game.coins(phone);
