@@ -13,10 +13,11 @@ namespace {
 // Closes before screen actions: a full-screen ad once its close button shows
 // (it covers everything else), the offer and the flash deal, the settings
 // panel, the store (its back button is StoreBack on the player-selection and
-// theme screens), the not-dressed pop-up; then the screens' home buttons.
-constexpr std::array<std::string_view, 10> kBackTargets{
-    "AdCloseButton", "CrossBtn", "SettingClose", "StoreBack_Btn", "StoreBack",
-    "OkBtn",         "Home",     "HomeBtn",      "Home_Btn",      "BackBtn",
+// theme screens), the not-dressed pop-up, the results screen's "how judging
+// works"; then the screens' home buttons.
+constexpr std::array<std::string_view, 11> kBackTargets{
+    "AdCloseButton",   "CrossBtn", "SettingClose", "StoreBack_Btn", "StoreBack", "OkBtn",
+    "HowJudgingClose", "Home",     "HomeBtn",      "Home_Btn",      "BackBtn",
 };
 
 // Where a tap on o would land, when a player could tap it now.

@@ -15,8 +15,8 @@ StageDraw drawStage(engine::Random& random, engine::Prefs& prefs, const StageKey
     // Some pair always passes (five values, at most three excluded for
     // either side), so the loop ends whatever was stored.
     do {
-        d.player = random.range(1, 6);
-        d.opponent = random.range(1, 6);
+        d.player = random.range(kFirstDraw, kLastDraw + 1);
+        d.opponent = random.range(kFirstDraw, kLastDraw + 1);
     } while (d.player == lastPlayer || d.opponent == lastOpponent || d.player == d.opponent);
     prefs.setInt(keys.player, d.player);
     prefs.setInt(keys.opponent, d.opponent);

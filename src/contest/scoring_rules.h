@@ -12,6 +12,10 @@ class Prefs;
 
 namespace scoring {
 
+// A stage's raw draws run from the first to the last, both ends inclusive.
+inline constexpr int kFirstDraw = 1;
+inline constexpr int kLastDraw = 5;
+
 // A stage's stored keys, holding last contest's raw draws (1 to 5).
 struct StageKeys {
     std::string_view player;
