@@ -10,7 +10,7 @@ set(label_screenshots "Screenshots|^VsIntroPixels\\.|^JudgingReferences\\.")
 set(label_crash "CrashSafety\\.|Killed\\.|^FirstRunDefaults\\.ADeathAfter")
 set(label_soak "^AutoplaySoak\\.")
 # Five seconds and more on the normal build.
-set(label_slow "^(MoneyCrashSafety|PurchaseCrashSafety|AutoplaySoak|DataFileFuzz|ContestScreenshots)\\.|^StudioScripts\\.EveryTheme|^Autoplay\\.(Fifty|TheLookbook)")
+set(label_slow "^(MoneyCrashSafety|PurchaseCrashSafety|AutoplaySoak|DataFileFuzz|ContestScreenshots)\\.|^StudioScripts\\.EveryTheme|^Autoplay\\.(Fifty|TheLookbook)|^Replay\\.EachOfAHundred")
 
 foreach(list IN LISTS STYLEDUEL_SUITE_LISTS)
   foreach(test IN LISTS ${list})

@@ -27,10 +27,17 @@ std::string usageText() {
            "                 [--script FILE] [--screenshot PATH] [--ad-server URL]\n"
            "                 [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]\n"
            "                 [--backup FILE | --restore FILE]\n"
+           "                 [--replay N | --replay FILE] [--export-contest N FILE]\n"
            "\n"
            "  --backup FILE             write the whole save to FILE (a new file) and exit\n"
            "  --restore FILE            check the backup FILE, replace the save with it and exit;\n"
            "                            the save replaced is kept as a backup beside the store\n"
+           "  --replay N                play the N-th kept contest again (1 is the newest, 200 the\n"
+           "                            oldest kept), headless or in the window, and print its line as\n"
+           "                            --autoplay did; it pays nothing and keeps nothing\n"
+           "  --replay FILE             play a contest exported with --export-contest again\n"
+           "  --export-contest N FILE   write the N-th kept contest (1 is the newest) to FILE (a new\n"
+           "                            file) and exit\n"
            "  --exit-after-first-frame  open the window, present its first frame, print\n"
            "                            \"first frame presented\" and exit (a plain windowed run only)\n";
 }
@@ -95,6 +102,28 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.backupPath)) break;
         } else if (a == "--restore") {
             if (!value(o.restorePath)) break;
+        } else if (a == "--replay") {
+            if (!value(v)) break;
+            // A number names a kept contest; anything else is a file.
+            uint64_t n = 0;
+            if (parseUnsigned(v, n)) {
+                if (n < 1 || n > 100000) {
+                    r.error = "--replay takes a kept contest from 1 (the newest), not '" + v + "'";
+                    break;
+                }
+                o.replayNumber = static_cast<int>(n);
+            } else {
+                o.replayPath = v;
+            }
+        } else if (a == "--export-contest") {
+            uint64_t n = 0;
+            if (!value(v)) break;
+            if (!parseUnsigned(v, n) || n < 1 || n > 100000) {
+                r.error = "--export-contest takes a kept contest from 1 (the newest), not '" + v + "'";
+                break;
+            }
+            o.exportNumber = static_cast<int>(n);
+            if (!value(o.exportPath)) break;
         } else {
             r.error = "unknown option '" + a + "'";
             break;
@@ -104,5 +133,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--exit-after-first-frame is for a plain windowed run, not with --headless, --script or --autoplay";
     if (r.error.empty() && !o.backupPath.empty() && !o.restorePath.empty())
         r.error = "--backup and --restore cannot be given together";
+    const bool replay = o.replayNumber > 0 || !o.replayPath.empty();
+    if (r.error.empty() && replay && (o.autoplay > 0 || !o.scriptPath.empty() || o.exportNumber > 0))
+        r.error = "--replay plays by itself, not with --autoplay, --script or --export-contest";
     return r;
 }

@@ -3,6 +3,7 @@
 //           [--script FILE] [--screenshot PATH] [--ad-server URL]
 //           [--assets DIR] [--art DIR] [--autoplay N] [--exit-after-first-frame]
 //           [--backup FILE | --restore FILE]
+//           [--replay N|FILE] [--export-contest N FILE]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ struct Options {
     // Write the save to a new file, or replace it with a backup's, and exit.
     std::string backupPath;
     std::string restorePath;
+    // Play a kept contest again: the N-th newest of the lookbook (1: the
+    // latest), or one exported to a file.
+    int replayNumber = 0;
+    std::string replayPath;
+    // Write the N-th newest kept contest to a new file and exit.
+    int exportNumber = 0;
+    std::string exportPath;
 };
 
 struct ParseResult {

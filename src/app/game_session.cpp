@@ -175,6 +175,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
 bool GameSession::frame(double dt) {
     if (window_ && !window_->pumpEvents(*engine_)) return false;
     engine_->step(dt);
+    if (onFrame_) onFrame_();
     if (!window_) return !engine_->quitRequested();
     window_->renderer().draw(buildDrawList(*engine_));
     if (exitAfterFirstFrame_ && window_->presentedAFrame()) {

@@ -2,6 +2,7 @@
 // One run of the game: the engine with its stored preferences and devices,
 // the window when there is one, and the frame that ties them together.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ public:
     // with --exit-after-first-frame once a frame is on screen. The sound
     // device opens after the first frame is drawn.
     bool frame(double dt);
+    // Called at the end of every frame (a test takes a picture at a moment of its choosing).
+    void onFrame(std::function<void()> watcher) { onFrame_ = std::move(watcher); }
     // Where a player would point, in window points, to touch the centre of
     // the named active object; nothing without a window or such an object.
     std::optional<engine::Vec2> windowPointOf(std::string_view name) const;
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<engine::Renderer> screenshots_;
     engine::DeferredAudioDevice* lateAudio_ = nullptr;  // the engine's, until it opens
     bool exitAfterFirstFrame_ = false;
+    std::function<void()> onFrame_;
 };
 
 // Where things are found by default: next to the executable.

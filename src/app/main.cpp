@@ -12,6 +12,7 @@
 
 #include "app/autoplay.h"
 #include "app/command_line.h"
+#include "app/contest_commands.h"
 #include "app/game_session.h"
 #include "app/save_commands.h"
 #include "app/script_runner.h"
@@ -111,6 +112,10 @@ int runGame(int argc, char** argv) {
     }
     int code = 0;
     if (runSaveCommand(*session, options, &code)) return code;
+    if (runContestCommand(*session, options, &code)) {
+        if (!options.screenshotPath.empty() && !session->screenshot(options.screenshotPath) && code == 0) code = 1;
+        return code;
+    }
     if (options.autoplay > 0) code = Autoplay(*session, options.autoplay).run();
     else if (!options.scriptPath.empty()) code = runScript(*session, options.scriptPath);
     else code = runWithoutScript(*session, options);

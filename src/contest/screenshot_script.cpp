@@ -148,7 +148,9 @@ void ScreenShot_Script::payReward() {
         won() ? ContestReward::Reward{CoinsWin, DiamondWin}
               : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
     const Lookbook::Look made = Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow());
+    // A replay shows the reward the contest paid and pays nothing, keeps no look.
     const ContestReward::Payment payment =
+        GameManager::Instance().Draws.replaying() ? ContestReward::Payment{drawn, false} :
         ContestReward::payOnce(engine().prefs(), drawn, [&made](int contestNo, ContestReward::Reward walletAfter) {
             Lookbook::Look look = made;
             look.contestNo = contestNo;

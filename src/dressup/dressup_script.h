@@ -135,6 +135,8 @@ public:
 
     // ---- set-up (dressup_setup.cpp) ----
     void start() override;
+    // Game time at which the studio opened.
+    double openedAt() const { return openedAt_; }
     engine::Routine SceneStart_Wait();
     engine::Routine Loading_fun();
     engine::Routine AutoScroll(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
@@ -290,6 +292,7 @@ private:
     std::vector<std::string> leftOffAgain_;
     bool wearingAgain_ = false;  // while the worn-again items land: their taps are not the player's
     bool submitting_ = false;    // from a submit tap until it is refused (no dress)
+    double openedAt_ = 0;
     bool storeOpening_ = false;  // from a store tap until the panel is open
     bool shortOfMoney_ = false;  // while the offer says there is not enough
     bool offerBehindStore_ = false;

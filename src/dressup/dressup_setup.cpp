@@ -182,7 +182,10 @@ void DressUp_Script::describe(Binder<DressUp_Script>& b) {
 }
 REGISTER_COMPONENT(DressUp_Script)
 
-void DressUp_Script::start() { startRoutine(SceneStart_Wait()); }
+void DressUp_Script::start() {
+    openedAt_ = engine().clock().now;
+    startRoutine(SceneStart_Wait());
+}
 
 void DressUp_Script::setUpTheme() {
     const std::string& name = GameManager::Instance().Theme_Selection;

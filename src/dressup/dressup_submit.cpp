@@ -2,6 +2,7 @@
 // countdown while the opponent is dressed, her reveal and the judges'
 // arrival), the not-dressed pop-up, the next button after the verdict, the
 // home button and rate-us.
+#include <cmath>
 #include <string>
 
 #include "dressup/contest_controllers.h"
@@ -58,6 +59,9 @@ const double kCountdownWaits[] = {1.15, 1.15, 1.14, 1.14, 0.9};
 void DressUp_Script::Submit_Btn() {
     if (submitting_) return;
     submitting_ = true;
+    const double open = engine().clock().now - openedAt_;
+    GameManager::Instance().Draws.submitted(static_cast<int>(std::lround(open / kFixedStep)),
+                                            Make_UpPanel->activeInHierarchy());
     startRoutine(Submit_Wait());
 }
 

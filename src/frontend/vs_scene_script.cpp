@@ -130,8 +130,11 @@ Routine VsScene_Script::Intro_Wait() {
     Char2NameObject->setActive(true);
     record.SkinTone.clear();
     for (auto field : GameManager::lookFields()) (record.*field).clear();
-    ContestReward::beginContest(e.prefs());
-    record.Draws.record(e.random());
+    // A replay plays a kept contest again: it numbers none and keeps no new draws.
+    if (!record.Draws.replaying()) {
+        ContestReward::beginContest(e.prefs());
+        record.Draws.record(e.random());
+    }
     co_await wait(0.1);
 
     SceneObject& partUp = e.require("PartUp");

@@ -54,8 +54,9 @@ Routine Loading_Script::routine() {
     engine().tweens().fill(*fillImage, 1, time);
     co_await wait(time + 0.2);
 
-    // Every contest passes here on its way to the results screen.
-    if (destination && destination->scene == "ScreenShotScene") {
+    // Every contest passes here on its way to the results screen; a replay
+    // finishes no new one.
+    if (destination && destination->scene == "ScreenShotScene" && !GameManager::Instance().Draws.replaying()) {
         Prefs& prefs = engine().prefs();
         prefs.setInt(StoredKeys::ContestsFinished, prefs.getInt(StoredKeys::ContestsFinished) + 1);
     }

@@ -62,6 +62,16 @@ void Deck::keep(std::string_view what, int value, const engine::Random& random) 
     tape_.draws.push_back({std::string(what.substr(0, kLongestName)), value, random.drawn() - base_});
 }
 
+void Deck::submitted(int tick, bool inMakeup) {
+    if (mode_ == Mode::Recording) {
+        tape_.submitTick = tick;
+        tape_.makeupAtSubmit = inMakeup;
+    }
+    else if (mode_ == Mode::Playing && tape_.submitTick >= 0 && tick != tape_.submitTick && divergence_.empty())
+        divergence_ = "submitted " + std::to_string(tick) + " steps after the studio opened, the contest " +
+                      std::to_string(tape_.submitTick);
+}
+
 int Deck::played(std::string_view what, engine::Random& random) {
     if (next_ >= tape_.draws.size() || tape_.draws[next_].what != what) {
         if (divergence_.empty())

@@ -25,6 +25,13 @@ struct Draw {
 struct Tape {
     engine::Random::State seed{};
     std::vector<Draw> draws;
+    // Fixed steps (1/60 s) from the studio's opening to the submit tap: the
+    // studio's timed pieces (the blinking eyes) stand as they stood when the
+    // judging began only if the replay submits as long after. -1: unknown.
+    int submitTick = -1;
+    // Whether she submitted from the makeup mode (the studio's view then
+    // differs: her shadow is off, the makeup strips are out).
+    bool makeupAtSubmit = false;
     friend bool operator==(const Tape&, const Tape&) = default;
 };
 
@@ -69,6 +76,9 @@ public:
     }
     // The same, for a draw that gives two values at once (a stage's pair).
     void keep(std::string_view what, int value, const engine::Random& random);
+    // The submit tap, `tick` fixed steps after the studio opened: kept in a
+    // new contest; in a replay, a different tick is a divergence.
+    void submitted(int tick, bool inMakeup);
     int played(std::string_view what, engine::Random& random);
 
     // Why the replay left its tape (a draw it did not keep, in another

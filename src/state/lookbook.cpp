@@ -151,6 +151,8 @@ nlohmann::json toJson(const Look& look) {
         json draws = json::array();
         for (const ContestTape::Draw& d : look.tape->draws) draws.push_back(json::array({d.what, d.value, d.at}));
         out["draws"] = std::move(draws);
+        out["submitTick"] = look.tape->submitTick;
+        out["makeupAtSubmit"] = look.tape->makeupAtSubmit;
     }
     return out;
 }
@@ -217,6 +219,17 @@ std::optional<Look> fromJson(const nlohmann::json& in, std::string* why) {
         if (!tape) return refused();
         look.contestNo = *contest;
         look.walletAfter = {*walletCoins, *walletDiamonds};
+        // Entries kept before the submit tap was timed lack it.
+        if (in.contains("submitTick")) {
+            const auto tick = r.number("submitTick");
+            if (!tick || *tick < -1) return r.refuse("submitTick", "is no step count"), refused();
+            tape->submitTick = *tick;
+        }
+        if (in.contains("makeupAtSubmit")) {
+            const json* makeup = r.member("makeupAtSubmit", json::value_t::boolean, "true or false");
+            if (!makeup) return refused();
+            tape->makeupAtSubmit = makeup->get<bool>();
+        }
         look.tape = std::move(*tape);
     }
     return look;

@@ -153,20 +153,20 @@ Reading read(std::string_view text, const WardrobeCatalogue& catalogue) {
     return reading;
 }
 
-Reading readFile(const std::filesystem::path& file, const WardrobeCatalogue& catalogue) {
-    Reading reading;
+std::optional<std::string> readPlainFile(const std::filesystem::path& file, std::uintmax_t largest, std::string* why,
+                                         bool* tooLarge) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const std::string why = fd < 0 ? std::strerror(errno) : "not a plain file";
+        *why = fd < 0 ? std::strerror(errno) : "not a plain file";
         if (fd >= 0) ::close(fd);
-        reading.error = "cannot read the backup " + engine::printable(file.string()) + " (" + why + ")";
-        return reading;
+        return std::nullopt;
     }
-    if (static_cast<std::uintmax_t>(info.st_size) > kLargestFile) {
+    if (static_cast<std::uintmax_t>(info.st_size) > largest) {
         ::close(fd);
-        reading.error = "not a backup that can be restored: larger than 8 MiB";
-        return reading;
+        *why = "larger than " + std::to_string(largest >> 10) + " KiB";
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
     }
     std::string text(static_cast<std::size_t>(info.st_size), '\0');
     std::size_t got = 0;
@@ -177,7 +177,23 @@ Reading readFile(const std::filesystem::path& file, const WardrobeCatalogue& cat
     }
     ::close(fd);
     text.resize(got);
-    return read(text, catalogue);
+    return text;
+}
+
+Reading readFile(const std::filesystem::path& file, const WardrobeCatalogue& catalogue) {
+    Reading reading;
+    std::string why;
+    bool tooLarge = false;
+    const auto text = readPlainFile(file, kLargestFile, &why, &tooLarge);
+    if (tooLarge) {
+        reading.error = "not a backup that can be restored: larger than 8 MiB";
+        return reading;
+    }
+    if (!text) {
+        reading.error = "cannot read the backup " + engine::printable(file.string()) + " (" + why + ")";
+        return reading;
+    }
+    return read(*text, catalogue);
 }
 
 Summary summarize(const engine::Prefs& prefs, const Save& next, const WardrobeCatalogue& catalogue) {

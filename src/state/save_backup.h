@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,6 +61,11 @@ struct Summary {
     int itemsBefore = 0, itemsAfter = 0;  // items bought or unlocked by a video
 };
 Summary summarize(const engine::Prefs& prefs, const Save& next, const WardrobeCatalogue& catalogue);
+
+// The whole of a plain file of at most `largest` bytes, never through a
+// link, a pipe or a device; nothing (with *why) otherwise.
+std::optional<std::string> readPlainFile(const std::filesystem::path& file, std::uintmax_t largest, std::string* why,
+                                         bool* tooLarge = nullptr);
 
 // Writes the text to file, which must not exist yet (never written over).
 bool writeExclusive(const std::filesystem::path& file, std::string_view text, std::string* error,
