@@ -149,6 +149,11 @@ void ScreenShot_Script::payReward() {
               : ContestReward::Reward{CoinsLose, Economy::of(engine()).reward.diamondsLose};
     const Lookbook::Look made = Lookbook::fromRecord(GameManager::Instance(), drawn, Lookbook::dateNow());
     // A replay shows the reward the contest paid and pays nothing, keeps no look.
+    ContestRecord::Outcome outcome{made.won};
+    if (const auto stages = Lookbook::stageScores(made)) {
+        outcome.stagesKnown = true;
+        for (std::size_t i = 0; i < stages->size(); ++i) outcome.stagesWon[i] = (*stages)[i].won();
+    }
     const ContestReward::Payment payment =
         GameManager::Instance().Draws.replaying() ? ContestReward::Payment{drawn, false} :
         ContestReward::payOnce(engine().prefs(), drawn, [&made](int contestNo, ContestReward::Reward walletAfter) {
@@ -156,7 +161,7 @@ void ScreenShot_Script::payReward() {
             look.contestNo = contestNo;
             look.walletAfter = walletAfter;
             return Lookbook::encode(look);
-        });
+        }, &outcome);
     // The card shows what was paid, on a second visit too.
     keptLook_ = Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), payment.reward, Lookbook::dateNow()));
     setLabel(RewardCoin->child(0), payment.reward.coins);

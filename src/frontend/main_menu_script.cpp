@@ -36,6 +36,7 @@ void MainMenu_Script::describe(Binder<MainMenu_Script>& b) {
         .field("FlashDealPanel", &M::FlashDealPanel)
         .handler("Play_Btn", &M::Play_Btn)
         .handler("Lookbook_Btn", &M::Lookbook_Btn)
+        .handler("Record_Btn", &M::Record_Btn)
         .handler("Rateus", &M::Rateus)
         .handler("privacyPolicy", &M::privacyPolicy)
         .handler("MoreGames", &M::MoreGames)
@@ -95,6 +96,7 @@ Routine MainMenu_Script::Entrance_Wait() {
     playSound(e, "Btn2Sound");
     e.tweens().scale(e.require("PlayBtn"), {1.5f, 1.5f, 0}, 0.85, eased(Ease::OutExpo));
     e.tweens().scale(e.require("LookbookBtn"), {1, 1, 0}, 0.85, eased(Ease::OutExpo));
+    e.tweens().scale(e.require("RecordBtn"), {1, 1, 0}, 0.85, eased(Ease::OutExpo));
     co_await wait(0.87);
 
     TweenAnimation::play(e, "PlayBtnID");
@@ -117,6 +119,11 @@ Routine MainMenu_Script::Play_Wait() {
 void MainMenu_Script::Lookbook_Btn() {
     playSound(engine(), "Btn3Sound");
     engine().scenes().load("Lookbook");
+}
+
+void MainMenu_Script::Record_Btn() {
+    playSound(engine(), "Btn3Sound");
+    engine().scenes().load("Record");
 }
 
 void MainMenu_Script::Rateus() {

@@ -31,6 +31,7 @@ public:
     void Play_Btn();
     // The lookbook screen: every kept look, its card, Wear again.
     void Lookbook_Btn();
+    void Record_Btn();
     engine::Routine Play_Wait();
     void Rateus();
     void privacyPolicy();

@@ -71,7 +71,7 @@ Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry)
     return payOnce(prefs, reward, [lookEntry](int, Reward) { return std::string(lookEntry); });
 }
 
-Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry) {
+Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry, const ContestRecord::Outcome* outcome) {
     Payment payment;
     prefs.update([&](engine::PrefsChange& change) {
         const std::string paidMark = StoredKeys::rewardPaidKey(change.getInt(StoredKeys::ContestNo));
@@ -84,6 +84,7 @@ Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry) {
         if (!Wallet::payRewardIn(change, paidMark, reward.coins, reward.diamonds)) return false;
         change.set(StoredKeys::LastRewardCoins, reward.coins);
         change.set(StoredKeys::LastRewardDiamonds, reward.diamonds);
+        if (outcome) ContestRecord::count(change, *outcome);
         if (lookEntry) {
             const Reward walletAfter{change.getInt(StoredKeys::CoinsTotal), change.getInt(StoredKeys::DiamondsTotal)};
             change.append(Lookbook::kList, lookEntry(change.getInt(StoredKeys::ContestNo), walletAfter),

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/prefs.h"
+#include "state/contest_record.h"
 
 namespace engine {
 class Random;
@@ -47,7 +48,9 @@ struct Payment {
 Payment payOnce(engine::Prefs& prefs, Reward reward, std::string_view lookEntry = {});
 // The same, with the entry made inside the transaction from the contest's
 // number and the wallet's totals once the reward is in.
+// A contest paid now is also counted into her record when its outcome is given.
 using EntryOf = std::function<std::string(int contestNo, Reward walletAfter)>;
-Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry);
+Payment payOnce(engine::Prefs& prefs, Reward reward, const EntryOf& lookEntry,
+                const ContestRecord::Outcome* outcome = nullptr);
 
 }  // namespace ContestReward

@@ -42,6 +42,16 @@ inline constexpr std::string_view DiamondsTotal = "DiamondsTotal";
 // Contests played to the results screen, and per screen the day (yyyymmdd)
 // the flash deal last showed there ("FlashDealDay_MainMenu").
 inline constexpr std::string_view ContestsFinished = "ContestsFinished";
+// Her record, counted in the write that pays each contest's reward, so they
+// hold every contest played though the lookbook keeps the last 200: contests
+// judged and won, the winning streak she is on and her longest, and per
+// judging stage (dress, makeup, jewellery) how often she won it.
+inline constexpr std::string_view RecordPlayed = "RecordPlayed";
+inline constexpr std::string_view RecordWon = "RecordWon";
+inline constexpr std::string_view RecordStreak = "RecordStreak";
+inline constexpr std::string_view RecordLongestStreak = "RecordLongestStreak";
+inline constexpr std::string_view RecordStageWins[3] = {"RecordStageWins_Dress", "RecordStageWins_Makeup",
+                                                        "RecordStageWins_Jewellery"};
 inline std::string flashDealDayKey(std::string_view screen) {
     std::string key = "FlashDealDay_";
     key += screen;
@@ -161,6 +171,13 @@ inline constexpr NumberKey Numbers[] = {
     {CoinsTotal, 0, INT_MAX},
     {DiamondsTotal, 0, INT_MAX},
     {ContestsFinished, 0, INT_MAX},
+    {RecordPlayed, 0, INT_MAX},
+    {RecordWon, 0, INT_MAX},
+    {RecordStreak, 0, INT_MAX},
+    {RecordLongestStreak, 0, INT_MAX},
+    {RecordStageWins[0], 0, INT_MAX},
+    {RecordStageWins[1], 0, INT_MAX},
+    {RecordStageWins[2], 0, INT_MAX},
     {ContestNo, 0, INT_MAX},
     {LastRewardCoins, 0, INT_MAX},
     {LastRewardDiamonds, 0, INT_MAX},

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -23,6 +25,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "state/contest_file.h"
+#include "state/contest_record.h"
 #include "state/lookbook.h"
 #include "state/save_backup.h"
 #include "support/fresh_record.h"
@@ -96,6 +99,28 @@ TEST(Replay, EachOfAHundredBotContestsPlaysBackToItsLineAndItsVerdictPictureAndL
     ASSERT_TRUE(session);
     const std::vector<Lookbook::Look> kept = Lookbook::newestFirst(session->engine().prefs());
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(kContests));
+    // Her record counted every contest with its reward: as the bot's lines and the kept stage scores tell.
+    {
+        int won = 0, streak = 0, longest = 0;
+        for (const std::string& line : played) {
+            const bool win = line.find(", won,") != std::string::npos;
+            won += win;
+            streak = win ? streak + 1 : 0;
+            longest = std::max(longest, streak);
+        }
+        std::array<int, 3> stageWins{};
+        for (const Lookbook::Look& look : kept) {
+            const auto stages = Lookbook::stageScores(look);
+            ASSERT_TRUE(stages);
+            for (int i = 0; i < 3; ++i) stageWins[i] += (*stages)[i].won();
+        }
+        const ContestRecord::Totals totals = ContestRecord::read(session->engine().prefs());
+        EXPECT_EQ(totals.played, kContests);
+        EXPECT_EQ(totals.won, won);
+        EXPECT_EQ(totals.lost, kContests - won);
+        EXPECT_EQ(totals.longestStreak, longest);
+        EXPECT_EQ(totals.stageWins, stageWins);
+    }
     VerdictPictures pictures{dir.path(), "replayed-"};
     pictures.watch(*session);
     for (int contest = 1; contest <= kContests; ++contest) {

@@ -222,6 +222,7 @@ inline constexpr Single kSingles[] = {
     {"UI/Btn_MoreGames", Form::Sprite},
     {"UI/Btn_SaveCard", Form::Sprite},
     {"UI/Btn_Lookbook", Form::Sprite},
+    {"UI/Btn_Record", Form::Sprite},
     {"UI/Btn_WearAgain", Form::Sprite},
     {"UI/Btn_BackUp", Form::Sprite},
     {"UI/Btn_Restore", Form::Sprite},

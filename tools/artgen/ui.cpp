@@ -811,6 +811,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                                                                    {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
                                                                    {"UI/Btn_SaveCard", "SAVE CARD", kPink},
                                                                    {"UI/Btn_Lookbook", "LOOKBOOK", kTeal},
+                                                                   {"UI/Btn_Record", "RECORD", kBlue},
                                                                    {"UI/Btn_WearAgain", "WEAR AGAIN", kPink},
                                                                    {"UI/Btn_BackUp", "BACK UP", kTeal},
                                                                    {"UI/Btn_Restore", "RESTORE", kBlue},
