@@ -67,10 +67,12 @@ std::string lowerCase(std::string_view text) {
 // kept pair, with nothing stored.
 scoring::StageDraw keptStageDraw(Engine& e, const scoring::StageKeys& keys) {
     ContestTape::Deck& deck = GameManager::Instance().Draws;
-    if (deck.replaying()) return {deck.played(keys.player, e.random()), deck.played(keys.opponent, e.random())};
+    Random& decor = e.decorRandom();
+    if (deck.replaying())
+        return {deck.played(keys.player, e.random(), decor), deck.played(keys.opponent, e.random(), decor)};
     const scoring::StageDraw draw = scoring::drawStage(e.random(), e.prefs(), keys);
-    deck.keep(keys.player, draw.player, e.random());
-    deck.keep(keys.opponent, draw.opponent, e.random());
+    deck.keep(keys.player, draw.player, e.random(), decor);
+    deck.keep(keys.opponent, draw.opponent, e.random(), decor);
     return draw;
 }
 

@@ -73,9 +73,9 @@ int RandomDressup_Script::draw(const StoredKeys::DrawRange& range) {
     if (auto face = record.RivalFace.find(range.key); face != record.RivalFace.end()) {
         const int value = face->second;
         record.RivalFace.erase(face);
-        return record.Draws.take(range.key, engine().random(), [value] { return value; });
+        return record.Draws.take(range.key, engine().random(), engine().decorRandom(), [value] { return value; });
     }
-    return drawNoRepeat(record.Draws, engine().random(), engine().prefs(), range);
+    return drawNoRepeat(record.Draws, engine().random(), engine().decorRandom(), engine().prefs(), range);
 }
 
 int RandomDressup_Script::wear(Category category) {
@@ -99,7 +99,7 @@ void RandomDressup_Script::RandomSkin_fun() {
 void RandomDressup_Script::RandomShoes_fun() { wear(Category::Shoes); }
 
 void RandomDressup_Script::RandomBagBandMask_fun() {
-    switch (drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(),
+    switch (drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(), engine().prefs(),
                          StoredKeys::Draws::Selection)) {
         case 0:
             RandomBag_fun();
@@ -140,7 +140,7 @@ void RandomDressup_Script::RandomEaring_fun() { wear(Category::Earing); }
 void RandomDressup_Script::RandomDress_fun(std::string_view theme) {
     const std::optional<opponent::DressDraw> dress = opponent::dressDraw(engine(), theme);
     if (!dress) return;
-    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().prefs(), dress->range);
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(), engine().prefs(), dress->range);
     auto& renderer = layer(engine(), "Dress_Char2");
     renderer.sprite = engine().resources().sprite(dress->pathPrefix + std::to_string(n));
     renderer.setEnabled(true);

@@ -112,7 +112,7 @@ Routine ScreenShot_Script::Results_Wait() {
 
 void ScreenShot_Script::RandomRemarks_Fun() {
     Engine& e = engine();
-    Remark_No = drawNoRepeat(GameManager::Instance().Draws, e.random(), e.prefs(), StoredKeys::Draws::RemarkNo);
+    Remark_No = drawNoRepeat(GameManager::Instance().Draws, e.random(), e.decorRandom(), e.prefs(), StoredKeys::Draws::RemarkNo);
     const auto& table = won() ? Remarks_Array : LostRemarks_Array;
     const auto index = static_cast<size_t>(Remark_No);
     e.require("Remarks").component<Image>().sprite = index < table.size() ? table[index] : nullptr;
@@ -128,7 +128,7 @@ void ScreenShot_Script::Coins_fun() {
     Random& random = engine().random();
     const Economy::Rewards& rewards = Economy::of(engine()).reward;
     const ContestReward::Range range = won() ? rewards.coinsWin : rewards.coinsLose;
-    const int coins = GameManager::Instance().Draws.take(ContestTape::kRewardCoins, random,
+    const int coins = GameManager::Instance().Draws.take(ContestTape::kRewardCoins, random, engine().decorRandom(),
                                                          [&] { return ContestReward::draw(random, range); });
     (won() ? CoinsWin : CoinsLose) = coins;
 }
@@ -137,7 +137,7 @@ void ScreenShot_Script::Diamonds_fun() {
     if (!won()) return;
     Random& random = engine().random();
     const ContestReward::Range range = Economy::of(engine()).reward.diamondsWin;
-    DiamondWin = GameManager::Instance().Draws.take(ContestTape::kRewardDiamonds, random,
+    DiamondWin = GameManager::Instance().Draws.take(ContestTape::kRewardDiamonds, random, engine().decorRandom(),
                                                     [&] { return ContestReward::draw(random, range); });
 }
 

@@ -133,7 +133,7 @@ Routine VsScene_Script::Intro_Wait() {
     // A replay plays a kept contest again: it numbers none and keeps no new draws.
     if (!record.Draws.replaying()) {
         ContestReward::beginContest(e.prefs());
-        record.Draws.record(e.random());
+        record.Draws.record(e.random(), e.decorRandom());
     }
     co_await wait(0.1);
 

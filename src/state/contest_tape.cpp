@@ -34,10 +34,13 @@ std::optional<int> valueOf(const Tape& tape, std::string_view what) {
     return std::nullopt;
 }
 
-void Deck::record(const engine::Random& random) {
+void Deck::record(const engine::Random& random, const engine::Random& decor) {
     mode_ = Mode::Recording;
-    tape_ = {random.state(), {}};
+    tape_ = {};
+    tape_.seed = random.state();
+    tape_.decorSeed = decor.state();
     base_ = random.drawn();
+    decorBase_ = decor.drawn();
     next_ = 0;
     divergence_.clear();
 }
@@ -45,7 +48,7 @@ void Deck::record(const engine::Random& random) {
 void Deck::play(Tape tape) {
     mode_ = Mode::Playing;
     tape_ = std::move(tape);
-    base_ = 0;
+    base_ = decorBase_ = 0;
     next_ = 0;
     divergence_.clear();
 }
@@ -56,10 +59,11 @@ void Deck::stop() {
     next_ = 0;
 }
 
-void Deck::keep(std::string_view what, int value, const engine::Random& random) {
+void Deck::keep(std::string_view what, int value, const engine::Random& random, const engine::Random& decor) {
     // A contest that draws more than a tape may hold is kept without its tail.
     if (mode_ != Mode::Recording || tape_.draws.size() >= kMostDraws) return;
-    tape_.draws.push_back({std::string(what.substr(0, kLongestName)), value, random.drawn() - base_});
+    tape_.draws.push_back(
+        {std::string(what.substr(0, kLongestName)), value, random.drawn() - base_, decor.drawn() - decorBase_});
 }
 
 void Deck::submitted(int tick, bool inMakeup) {
@@ -72,7 +76,7 @@ void Deck::submitted(int tick, bool inMakeup) {
                       std::to_string(tape_.submitTick);
 }
 
-int Deck::played(std::string_view what, engine::Random& random) {
+int Deck::played(std::string_view what, engine::Random& random, engine::Random& decor) {
     if (next_ >= tape_.draws.size() || tape_.draws[next_].what != what) {
         if (divergence_.empty())
             divergence_ = "draw " + std::to_string(next_ + 1) + " is " + std::string(what) + ", the contest kept " +
@@ -81,6 +85,7 @@ int Deck::played(std::string_view what, engine::Random& random) {
     }
     const Draw& draw = tape_.draws[next_++];
     random.restore(tape_.seed, draw.at);
+    decor.restore(tape_.decorSeed, draw.decorAt);
     return draw.value;
 }
 

@@ -18,12 +18,16 @@ namespace ContestTape {
 struct Draw {
     std::string what;  // the draw's stored key, or the reward's name
     int value = 0;
-    uint64_t at = 0;  // numbers the stream had given since the seed, after this draw
+    uint64_t at = 0;       // numbers the stream had given since the seed, after this draw
+    uint64_t decorAt = 0;  // the same for the decoration's stream
     friend bool operator==(const Draw&, const Draw&) = default;
 };
 
 struct Tape {
     engine::Random::State seed{};
+    // The decoration's stream (particles, flights) as the contest began: a
+    // replay puts it back too, so the verdict's confetti falls the same way.
+    engine::Random::State decorSeed{};
     std::vector<Draw> draws;
     // Fixed steps (1/60 s) from the studio's opening to the submit tap: the
     // studio's timed pieces (the blinking eyes) stand as they stood when the
@@ -54,7 +58,7 @@ std::optional<int> valueOf(const Tape& tape, std::string_view what);
 class Deck {
 public:
     // A new contest begins: draws are kept from here.
-    void record(const engine::Random& random);
+    void record(const engine::Random& random, const engine::Random& decor);
     // A replay begins: draws come from the tape.
     void play(Tape tape);
     // Nothing kept, nothing played.
@@ -68,18 +72,19 @@ public:
     // value in a replay (the stream set where it stood after it; `draw` is
     // not called, so nothing it would store is stored). Outside a contest it
     // just draws.
-    template <class DrawFn> int take(std::string_view what, engine::Random& random, DrawFn&& draw) {
-        if (mode_ == Mode::Playing) return played(what, random);
+    template <class DrawFn>
+    int take(std::string_view what, engine::Random& random, engine::Random& decor, DrawFn&& draw) {
+        if (mode_ == Mode::Playing) return played(what, random, decor);
         const int value = draw();
-        keep(what, value, random);
+        keep(what, value, random, decor);
         return value;
     }
     // The same, for a draw that gives two values at once (a stage's pair).
-    void keep(std::string_view what, int value, const engine::Random& random);
+    void keep(std::string_view what, int value, const engine::Random& random, const engine::Random& decor);
     // The submit tap, `tick` fixed steps after the studio opened: kept in a
     // new contest; in a replay, a different tick is a divergence.
     void submitted(int tick, bool inMakeup);
-    int played(std::string_view what, engine::Random& random);
+    int played(std::string_view what, engine::Random& random, engine::Random& decor);
 
     // Why the replay left its tape (a draw it did not keep, in another
     // order, or past its end); empty while it follows it.
@@ -92,6 +97,7 @@ private:
     Mode mode_ = Mode::Off;
     Tape tape_;
     uint64_t base_ = 0;
+    uint64_t decorBase_ = 0;
     std::size_t next_ = 0;
     std::string divergence_;
 };

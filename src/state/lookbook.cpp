@@ -63,19 +63,27 @@ bool knownField(std::string_view name) {
     return false;
 }
 
-std::optional<ContestTape::Tape> readTape(Reader& r, const json& seed, const json& draws) {
+std::optional<ContestTape::Tape> readTape(Reader& r, const json& in, const json& seed, const json& draws) {
     ContestTape::Tape tape;
     const auto parsed = ContestTape::seedFrom(seed.get_ref<const std::string&>());
     if (!parsed) return r.refuse("seed", "is not 64 hex digits");
     tape.seed = *parsed;
+    if (in.contains("decorSeed")) {
+        const auto& decor = in["decorSeed"];
+        const auto decorSeed = decor.is_string() ? ContestTape::seedFrom(decor.get_ref<const std::string&>())
+                                                 : std::nullopt;
+        if (!decorSeed) return r.refuse("decorSeed", "is not 64 hex digits");
+        tape.decorSeed = *decorSeed;
+    }
     if (draws.size() > ContestTape::kMostDraws)
         return r.refuse("draws", "holds more than " + std::to_string(ContestTape::kMostDraws) + " draws");
-    uint64_t previous = 0;
+    uint64_t previous = 0, previousDecor = 0;
     for (std::size_t i = 0; i < draws.size(); ++i) {
         const std::string place = "draws[" + std::to_string(i) + "]";
         const json& d = draws[i];
-        if (!d.is_array() || d.size() != 3 || !d[0].is_string() || !d[1].is_number_integer() ||
-            !d[2].is_number_unsigned())
+        // The decoration's position came later: a triple has none.
+        if (!d.is_array() || d.size() < 3 || d.size() > 4 || !d[0].is_string() || !d[1].is_number_integer() ||
+            !d[2].is_number_unsigned() || (d.size() == 4 && !d[3].is_number_unsigned()))
             return r.refuse(place, "is not [name, value, position]");
         const std::string& what = d[0].get_ref<const std::string&>();
         if (what.empty() || what.size() > ContestTape::kLongestName) return r.refuse(place, "has a name of no draw");
@@ -85,9 +93,12 @@ std::optional<ContestTape::Tape> readTape(Reader& r, const json& seed, const jso
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
             return r.refuse(place, "has a value out of range");
         const auto at = d[2].get<uint64_t>();
-        if (at > kFarthestDraw || at < previous) return r.refuse(place, "has a position out of order");
+        const uint64_t decorAt = d.size() == 4 ? d[3].get<uint64_t>() : 0;
+        if (at > kFarthestDraw || at < previous || decorAt > kFarthestDraw || decorAt < previousDecor)
+            return r.refuse(place, "has a position out of order");
         previous = at;
-        tape.draws.push_back({what, static_cast<int>(value), at});
+        previousDecor = decorAt;
+        tape.draws.push_back({what, static_cast<int>(value), at, decorAt});
     }
     return tape;
 }
@@ -148,8 +159,10 @@ nlohmann::json toJson(const Look& look) {
         out["walletCoins"] = look.walletAfter.coins;
         out["walletDiamonds"] = look.walletAfter.diamonds;
         out["seed"] = ContestTape::seedText(look.tape->seed);
+        out["decorSeed"] = ContestTape::seedText(look.tape->decorSeed);
         json draws = json::array();
-        for (const ContestTape::Draw& d : look.tape->draws) draws.push_back(json::array({d.what, d.value, d.at}));
+        for (const ContestTape::Draw& d : look.tape->draws)
+            draws.push_back(json::array({d.what, d.value, d.at, d.decorAt}));
         out["draws"] = std::move(draws);
         out["submitTick"] = look.tape->submitTick;
         out["makeupAtSubmit"] = look.tape->makeupAtSubmit;
@@ -215,7 +228,7 @@ std::optional<Look> fromJson(const nlohmann::json& in, std::string* why) {
         const json* seed = r.member("seed", json::value_t::string, "text");
         const json* draws = r.member("draws", json::value_t::array, "list");
         if (!contest || !walletCoins || !walletDiamonds || !seed || !draws) return refused();
-        auto tape = readTape(r, *seed, *draws);
+        auto tape = readTape(r, in, *seed, *draws);
         if (!tape) return refused();
         look.contestNo = *contest;
         look.walletAfter = {*walletCoins, *walletDiamonds};

@@ -16,7 +16,7 @@ int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, const StoredKeys:
     return drawNoRepeat(random, prefs, range.key, range.first, range.last);
 }
 
-int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Prefs& prefs,
+int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Random& decor, engine::Prefs& prefs,
                  const StoredKeys::DrawRange& range) {
-    return deck.take(range.key, random, [&] { return drawNoRepeat(random, prefs, range); });
+    return deck.take(range.key, random, decor, [&] { return drawNoRepeat(random, prefs, range); });
 }

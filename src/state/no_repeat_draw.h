@@ -23,5 +23,5 @@ int drawNoRepeat(engine::Random& random, engine::Prefs& prefs, const StoredKeys:
 
 // The same draw as one of the contest's: kept on the deck in a new contest;
 // in a replay the kept value, with nothing stored.
-int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Prefs& prefs,
+int drawNoRepeat(ContestTape::Deck& deck, engine::Random& random, engine::Random& decor, engine::Prefs& prefs,
                  const StoredKeys::DrawRange& range);

@@ -208,7 +208,7 @@ TEST(Replay, AKeptContestTravelsAsAFileAndPlaysBackFromItAsFromTheLookbook) {
 
 TEST(Replay, ADamagedOrForeignContestFileIsRefusedInOneLineNamingTheFileAndTheMember) {
     Lookbook::Look look{{{"Theme_Selection", "Egypt"}}, 7, 8, false, {340, 6}, "d"};
-    look.tape = ContestTape::Tape{engine::Random(3).state(), {{"RandomSkin", 2, 10}, {"RewardCoins", 340, 30}}};
+    look.tape = ContestTape::Tape{engine::Random(3).state(), engine::Random(4).state(), {{"RandomSkin", 2, 10, 1}, {"RewardCoins", 340, 30, 2}}};
     const nlohmann::json good = nlohmann::json::parse(ContestFile::write(look));
     ASSERT_TRUE(ContestFile::read(good.dump(), "c.json").look);
     const struct {

@@ -124,14 +124,14 @@ Lookbook::Look contestLook() {
     look.contestNo = 12;
     look.walletAfter = {2147483647, 6};
     engine::Random random(5);
-    ContestTape::Tape tape{random.state(), {}};
+    ContestTape::Tape tape{random.state(), engine::Random(6).state(), {}};
     const std::pair<const char*, int> draws[] = {
         {"RandomSkin", 2},          {"DressUp_Score_Char1", 3}, {"DressUp_Score_Char2", 1},
         {"Makeup_Score_Char1", 2},  {"Makeup_Score_Char2", 5},  {"Jewellery_Score_Char1", 4},
         {"Jewellery_Score_Char2", 3}, {"RewardCoins", 340},
     };
     uint64_t at = 0;
-    for (const auto& [what, value] : draws) tape.draws.push_back({what, value, at += 17});
+    for (const auto& [what, value] : draws) tape.draws.push_back({what, value, at += 17, at / 2});
     look.tape = tape;
     return look;
 }
@@ -195,39 +195,44 @@ TEST(Lookbook, ADamagedTapeIsRefusedNamingItsMember) {
 }
 
 TEST(Lookbook, TheDeckPlaysBackTheValuesAndTheStreamOfARecordedContestWithoutDrawing) {
-    engine::Random random(77);
-    random.range(0, 10);  // the stream has moved on before the contest begins
+    engine::Random random(77), decor(78);
+    random.range(0, 10);  // the streams have moved on before the contest begins
+    decor.range(0, 10);
     ContestTape::Deck deck;
-    deck.record(random);
+    deck.record(random, decor);
     std::vector<int> drawn;
-    std::vector<uint64_t> after;
+    std::vector<uint64_t> after, decorAfter;
     for (const char* what : {"RandomSkin", "Hair", "RewardCoins"}) {
-        drawn.push_back(deck.take(what, random, [&] { return random.range(1, 100); }));
-        random.range(0, 5);  // particles between draws
+        drawn.push_back(deck.take(what, random, decor, [&] { return random.range(1, 100); }));
+        random.range(0, 5);  // a draw between
+        decor.range(0, 5);   // particles between draws
         after.push_back(random.next());
+        decorAfter.push_back(decor.next());
     }
     const ContestTape::Tape tape = deck.tape();
     ASSERT_EQ(tape.draws.size(), 3u);
 
-    engine::Random elsewhere(1);
+    engine::Random elsewhere(1), elsewhereDecor(2);
     ContestTape::Deck replay;
     replay.play(tape);
     for (std::size_t i = 0; i < 3; ++i) {
-        const int value = replay.take(tape.draws[i].what, elsewhere, [] {
+        const int value = replay.take(tape.draws[i].what, elsewhere, elsewhereDecor, [] {
             ADD_FAILURE() << "a replay draws nothing itself";
             return 0;
         });
         EXPECT_EQ(value, drawn[i]);
         elsewhere.range(0, 5);
+        elsewhereDecor.range(0, 5);
         EXPECT_EQ(elsewhere.next(), after[i]) << "the stream after draw " << i << " stands where it stood";
+        EXPECT_EQ(elsewhereDecor.next(), decorAfter[i]) << "so does the decoration's";
     }
     EXPECT_TRUE(replay.divergence().empty());
     EXPECT_EQ(replay.unplayed(), 0u);
 
     ContestTape::Deck wrong;
     wrong.play(tape);
-    wrong.played("RandomSkin", elsewhere);
-    wrong.played("Shoes", elsewhere);
+    wrong.played("RandomSkin", elsewhere, elsewhereDecor);
+    wrong.played("Shoes", elsewhere, elsewhereDecor);
     EXPECT_EQ(wrong.divergence(), "draw 2 is Shoes, the contest kept Hair");
 }
 
