@@ -146,14 +146,14 @@ std::string JudgesRemarks::withItem(const std::string& line, const std::string& 
 }
 
 std::string JudgesRemarks::draw(std::size_t stage, bool playerWon, const std::string& wornItem, engine::Random& random,
-                                engine::Prefs& prefs) const {
+                                engine::Random& decor, engine::Prefs& prefs) const {
     if (stage >= kStages) return {};
     const Lines& lines = playerWon ? stages_[stage].won : stages_[stage].lost;
     const bool worn = !wornItem.empty();
     const std::vector<std::string>& table = worn ? lines.worn : lines.bare;
     const std::string key = StoredKeys::judgeRemarkKey(int(stage) + 1, playerWon, worn);
     const int last = int(table.size()) - 1;
-    const int n = drawNoRepeat(GameManager::Instance().Draws, random, prefs, StoredKeys::DrawRange{key, 0, last});
+    const int n = drawNoRepeat(GameManager::Instance().Draws, random, decor, prefs, StoredKeys::DrawRange{key, 0, last});
     // A replayed or damaged value past the table says the first line rather than nothing.
     const std::string& line = table[n >= 0 && n <= last ? std::size_t(n) : 0];
     return withItem(line, wornItem);

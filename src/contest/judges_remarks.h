@@ -20,7 +20,7 @@
 //
 //   const JudgesRemarks& remarks = JudgesRemarks::of(engine());
 //   const std::string worn = remarks.wornItem(0, catalogue, GameManager::Instance());
-//   const std::string line = remarks.draw(0, playerWon, worn, engine().random(), engine().prefs());
+//   const std::string line = remarks.draw(0, playerWon, worn, engine().random(), engine().decorRandom(), engine().prefs());
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -73,8 +73,9 @@ public:
     // gives one line twice running, with the item's name put in. The draw is
     // one of the contest's, from its stream after the stage's scores, kept on
     // the contest's deck (a replay gets the same line).
+    // `decor` is the decoration's stream, which a replay puts back with the gameplay's.
     std::string draw(std::size_t stage, bool playerWon, const std::string& wornItem, engine::Random& random,
-                     engine::Prefs& prefs) const;
+                     engine::Random& decor, engine::Prefs& prefs) const;
 
     // The line of a table with the item's name put in (for a worn line).
     static std::string withItem(const std::string& line, const std::string& wornItem);

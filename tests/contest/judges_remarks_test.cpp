@@ -167,7 +167,7 @@ TEST(JudgesRemarks, ATableGivesEveryLineAndNeverOneTwiceRunning) {
             std::set<std::string> said;
             std::string previous;
             for (int i = 0; i < 40; ++i) {
-                const std::string line = remarks.draw(stage, won, "Gold star studs", random, prefs);
+                const std::string line = remarks.draw(stage, won, "Gold star studs", random, random, prefs);
                 EXPECT_NE(line, previous) << "stage " << stage << " said twice running";
                 previous = line;
                 said.insert(line);
