@@ -9,7 +9,9 @@
 # Debian's source packages (fetched once into DIR/src, built once into
 # DIR/prefix). The art pack comes from a native build (build/); the page
 # gets it as WebP pictures and Ogg Vorbis sounds, converted with Debian's
-# cwebp and oggenc and split into packs the page fetches screen by screen.
+# cwebp and oggenc, with its fonts cut to the letters the game shows
+# (fonttools' pyftsubset), split into packs the page fetches screen by
+# screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -30,7 +32,7 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 need=()
-for p in emscripten tcl dpkg-dev nodejs webp vorbis-tools python3; do
+for p in emscripten tcl dpkg-dev nodejs webp vorbis-tools fonttools python3; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then

@@ -4,7 +4,10 @@ WebP pictures and Ogg Vorbis sounds, and everything split into packs, one per
 screen in the order the screens come (assets/scenes/build.json), each holding
 the files its screen names that no earlier screen did. The first pack also
 holds the scenes, the settings and the fonts; files no scene names (parts the
-studio builds by name) go with the studio. Writes OUT/packs/*.pack and
+studio builds by name) go with the studio. Each theme's own art (dresses,
+their icons, backgrounds) has a pack of its own, in a group named for the
+theme: a screen needs the packs before it that are in no group or in the
+chosen theme's. Writes OUT/packs/*.pack and
 OUT/packs.json, the index the page's loader reads, and with --code the
 whole page: the game's html, js and wasm, the icons, the web app manifest
 and the service worker, all named for one build (a hash of their bytes).
@@ -28,6 +31,10 @@ CWEBP = ["cwebp", "-quiet", "-q", "90", "-alpha_q", "100", "-exact", "-m", "4", 
 OGGENC = ["oggenc", "--quiet", "-q", "4"]
 CONVERSIONS = {".png": (".webp", lambda src, dst: CWEBP + [src, "-o", dst]),
                ".wav": (".ogg", lambda src, dst: OGGENC + [src, "-o", dst])}
+# The fonts carry only the letters the game can show: Latin with its
+# punctuation and signs, and every letter the game's data holds. The whole
+# fonts (scripts the game never writes) were half the first download.
+FONT_LETTERS = "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2605-2606,U+FFFD"
 STUDIO = "DressUpScene"
 SKIPPED_FOLDERS = {"ContactSheet"}  # review sheets of the art, not the game's
 
@@ -59,6 +66,30 @@ def convert(resources, cache, jobs):
         return rel, dst
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         return dict(pool.map(one, sorted(resources.items())))
+
+
+def letters_in(assets):
+    """Every letter outside plain ASCII in the game's data files."""
+    found = set()
+    for folder, dirs, files in os.walk(assets):
+        for name in files:
+            with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                found.update(ch for ch in f.read() if ord(ch) > 0x7E)
+    return found
+
+
+def subset_fonts(fonts, assets, cache):
+    """Each font cut to the letters the game can show, into the cache."""
+    wanted = FONT_LETTERS + "".join(",U+%04X" % ord(ch) for ch in sorted(letters_in(assets)))
+    out = []
+    os.makedirs(os.path.join(cache, "fonts"), exist_ok=True)
+    for font in fonts:
+        dst = os.path.join(cache, "fonts", os.path.basename(font))
+        subprocess.run(["pyftsubset", font, "--unicodes=" + wanted, "--output-file=" + dst + ".part"], check=True,
+                       stderr=subprocess.DEVNULL)
+        os.replace(dst + ".part", dst)
+        out.append(dst)
+    return out
 
 
 def strings_in(value):
@@ -111,6 +142,23 @@ def named_by(doc, resources):
     return names
 
 
+def literally_named(doc, resources):
+    """The resource paths a scene names in full (no pattern)."""
+    return {text for text in doc if text in resources}
+
+
+def theme_folders(wardrobe):
+    """Theme name -> the folders of its own art: its dresses, their strip
+    icons and its backgrounds (assets/config/wardrobe.json)."""
+    folders = {}
+    for theme in wardrobe.get("themes", []):
+        own = [theme["folder"], "Icons/" + theme["folder"]]
+        if isinstance(theme.get("backgrounds"), dict) and theme["backgrounds"].get("folder"):
+            own.append(theme["backgrounds"]["folder"])
+        folders[theme["name"]] = own
+    return folders
+
+
 def read_json(path):
     with open(path, encoding="utf-8") as f:
         return json.load(f)
@@ -139,13 +187,24 @@ def main():
         for name in sorted(files):
             full = os.path.join(folder, name)
             data_files.append(("/data/assets/" + os.path.relpath(full, a.assets).replace(os.sep, "/"), full))
-    data_files += [("/fonts/" + os.path.basename(f), f) for f in a.font]
+    data_files += [("/fonts/" + os.path.basename(f), f) for f in subset_fonts(a.font, a.assets, a.cache)]
 
     def page_path(rel):
         return "/data/art/" + rel + os.path.splitext(converted[rel])[1]
 
     def scene_texts(scene):
         return with_parts(read_json(os.path.join(a.assets, "scenes", scene + ".json")), a.assets)
+
+    # A theme's own art (not named in full by any scene) comes in a pack of
+    # its own after the studio's common files, so the studio for the chosen
+    # theme opens once that theme's pack is in (web/pack_loader.js).
+    literal = set().union(*(literally_named(scene_texts(s), converted) for s in scenes))
+    themes = theme_folders(read_json(os.path.join(a.assets, "config", "wardrobe.json")))
+    theme_of = {}
+    for theme, folders in themes.items():
+        for r in converted:
+            if r not in literal and any(r.startswith(f) for f in folders):
+                theme_of[r] = theme
 
     assigned = set()
     packs = []
@@ -155,8 +214,14 @@ def main():
             names |= set(converted) - assigned - set().union(*(named_by(scene_texts(s), converted)
                                                               for s in scenes[i + 1:]))
         assigned |= names
-        files = [(page_path(r), converted[r]) for r in sorted(names)]
-        packs.append({"name": scene, "scenes": [scene], "files": (data_files if i == 0 else []) + files})
+        common = sorted(r for r in names if r not in theme_of)
+        packs.append({"name": scene, "scenes": [scene], "files": (data_files if i == 0 else []) +
+                      [(page_path(r), converted[r]) for r in common]})
+        for theme in themes:
+            own = sorted(r for r in names if theme_of.get(r) == theme)
+            if own:
+                packs.append({"name": scene + "-" + theme, "scenes": [], "group": theme,
+                              "files": [(page_path(r), converted[r]) for r in own]})
     leftover = sorted(set(converted) - assigned)
     packs[-1]["files"] += [(page_path(r), converted[r]) for r in leftover]
 
@@ -176,7 +241,7 @@ def main():
                     entries.append([path, offset, len(data)])
                     offset += len(data)
         index["packs"].append({"name": pack["name"], "scenes": pack["scenes"], "url": url, "bytes": offset,
-                               "files": entries})
+                               "files": entries, **({"group": pack["group"]} if "group" in pack else {})})
         print("pack %-16s %5d files %9d bytes" % (pack["name"], len(entries), offset))
     with open(os.path.join(a.out, "packs.json"), "w", encoding="utf-8") as f:
         json.dump(index, f, separators=(",", ":"))

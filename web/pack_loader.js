@@ -1,7 +1,8 @@
 // The page's files: the index (packs.json) and the first pack are fetched
 // while the game's code downloads; the game starts once the first pack is on
 // the file system. The other packs follow one by one in screen order, in
-// the background, so the next screen's files come first. Every response is
+// the background, so the next screen's files come first; once the player
+// chooses a theme, that theme's pack comes before the others. Every response is
 // kept in this build's cache for the service worker to serve offline.
 // Module.styleduelFiles answers the game (src/engine/page_files.cpp).
 (function () {
@@ -40,34 +41,59 @@
     });
   }
 
-  var state = { packs: [], arrived: [], loaded: 0, sceneIndex: {} };
+  // done[i]: pack i is on the file system; arrived[i]: its bytes so far.
+  // A pack may belong to a group (a theme's own art): a screen needs the
+  // packs up to its own that are in no group or in the chosen one.
+  var state = { packs: [], arrived: [], done: [], sceneIndex: {}, packOf: {}, group: null, inFlight: {}, started: false };
 
-  function put(pack, bytes) {
+  function put(i, bytes) {
+    var pack = state.packs[i];
     pack.files.forEach(function (f) {
       var path = f[0], slash = path.lastIndexOf('/');
       FS.mkdirTree(path.slice(0, slash));
       FS.writeFile(path, bytes.subarray(f[1], f[1] + f[2]), { canOwn: false });
     });
-    state.arrived[state.packs.indexOf(pack)] = pack.bytes;
-    state.loaded++;
+    state.arrived[i] = pack.bytes;
+    state.done[i] = true;
+    if (i > 0) console.log('files: ' + pack.name + ' is in');
   }
 
-  // A scene is ready once its pack and every pack before it are in.
-  function upTo(scene) {
-    var i = state.sceneIndex[scene];
-    return i === undefined ? state.packs.length - 1 : i;
+  // The packs a scene needs: its own and every one before it, but of the
+  // groups only the chosen one (all of them while none is chosen).
+  function needed(scene) {
+    var last = state.sceneIndex[scene];
+    if (last === undefined) last = state.packs.length - 1;
+    var out = [];
+    for (var i = 0; i <= last && i < state.packs.length; i++) {
+      var group = state.packs[i].group;
+      if (!group || state.group === null || group === state.group) out.push(i);
+    }
+    return out;
   }
+  function complete() { return state.packs.length > 0 && state.done.every(Boolean); }
   Module.styleduelFiles = {
-    sceneReady: function (scene) { return state.packs.length > 0 && state.loaded > upTo(scene); },
+    sceneReady: function (scene) {
+      return state.packs.length > 0 && needed(scene).every(function (i) { return state.done[i]; });
+    },
     sceneProgress: function (scene) {
-      var want = 0, got = 0, last = upTo(scene);
-      for (var i = 0; i <= last && i < state.packs.length; i++) {
+      var want = 0, got = 0;
+      needed(scene).forEach(function (i) {
         want += state.packs[i].bytes;
         got += Math.min(state.arrived[i] || 0, state.packs[i].bytes);
-      }
+      });
       return want ? got / want : (state.packs.length ? 1 : 0);
     },
-    complete: function () { return state.packs.length > 0 && state.loaded === state.packs.length; },
+    // Whether a file of the page is in a pack that has not arrived yet.
+    coming: function (path) {
+      var i = state.packOf[path];
+      return i !== undefined && !state.done[i];
+    },
+    // The player's choice (a theme): its pack is fetched next.
+    chooseGroup: function (group) {
+      state.group = group;
+      pump();
+    },
+    complete: complete,
     // For the page's tests and benchmark.
     state: state,
   };
@@ -84,18 +110,40 @@
     return fetchBytes(pack.url, function (n) { state.arrived[i] = Math.min(n, pack.bytes - 1); });
   }
 
-  function fetchTheRest(i) {
-    if (i >= state.packs.length) {
-      console.log('files: all ' + state.packs.length + ' packs are in');
+  // The next pack to fetch: the chosen group's first, else the first
+  // missing one in screen order.
+  function nextPack() {
+    var waiting = function (i) { return !state.done[i] && !state.inFlight[i]; };
+    for (var i = 1; i < state.packs.length; i++)
+      if (state.group !== null && state.packs[i].group === state.group && waiting(i)) return i;
+    for (var j = 1; j < state.packs.length; j++) if (waiting(j)) return j;
+    return -1;
+  }
+
+  // One pack at a time in the background; a pack of the chosen group does
+  // not wait behind another one already on its way.
+  function pump() {
+    if (!state.started) return;
+    var busy = Object.keys(state.inFlight).length;
+    var i = nextPack();
+    if (i < 0) {
+      if (!busy && complete()) console.log('files: all ' + state.packs.length + ' packs are in');
       return;
     }
+    var urgent = state.group !== null && state.packs[i].group === state.group;
+    if (busy && !(urgent && busy < 2)) return;
+    state.inFlight[i] = true;
     fetchPack(i).then(function (bytes) {
-      put(state.packs[i], bytes);
-      fetchTheRest(i + 1);
+      put(i, bytes);
+      delete state.inFlight[i];
+      pump();
     }).catch(function (e) {
       // Offline with nothing cached: the screens that are in stay playable.
       console.log('files: pack ' + state.packs[i].name + ' did not arrive (' + e.message + '); trying again');
-      setTimeout(function () { fetchTheRest(i); }, 3000);
+      setTimeout(function () {
+        delete state.inFlight[i];
+        pump();
+      }, 3000);
     });
   }
 
@@ -104,7 +152,9 @@
     state.packs = index.packs;
     state.packs.forEach(function (p, i) {
       state.arrived.push(0);
+      state.done.push(false);
       p.scenes.forEach(function (s) { state.sceneIndex[s] = i; });
+      p.files.forEach(function (f) { state.packOf[f[0]] = i; });
     });
     return fetchPack(0);
   });
@@ -113,7 +163,7 @@
   Module.preRun.push(function () {
     addRunDependency('styleduel-files');
     first.then(function (bytes) {
-      put(state.packs[0], bytes);
+      put(0, bytes);
       removeRunDependency('styleduel-files');
     }).catch(fail);
   });
@@ -124,7 +174,8 @@
     state.startedAt = performance.now();
     requestAnimationFrame(function () {
       requestAnimationFrame(function () {
-        fetchTheRest(1);
+        state.started = true;
+        pump();
         if (navigator.serviceWorker) {
           navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('offline cache: ' + e.message); });
         }

@@ -13,6 +13,7 @@
 #include "app/game_session.h"
 #include "engine/browser_storage.h"
 #include "engine/log.h"
+#include "engine/page_files.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 
@@ -102,6 +103,7 @@ EMSCRIPTEN_KEEPALIVE double styleduel_take_frame_ms() {
 EMSCRIPTEN_KEEPALIVE void styleduel_open_studio(const char* theme) {
     if (!run().session) return;
     GameManager::Instance().Theme_Selection = theme;
+    engine::choosePageFileGroup(theme);
     run().session->engine().scenes().load("DressUpScene");
 }
 

@@ -20,15 +20,21 @@ float sceneFilesProgress(const std::string& scene) {
         { return Module.styleduelFiles ? Module.styleduelFiles.sceneProgress(UTF8ToString($0)) : 0; }, scene.c_str()));
 }
 
-bool pageFilesComplete() {
-    return EM_ASM_INT({ return Module.styleduelFiles && Module.styleduelFiles.complete() ? 1 : 0; }) != 0;
+bool pageFileComing(const std::string& file) {
+    return EM_ASM_INT({ return Module.styleduelFiles && Module.styleduelFiles.coming(UTF8ToString($0)) ? 1 : 0; },
+                      file.c_str()) != 0;
+}
+
+void choosePageFileGroup(const std::string& group) {
+    EM_ASM({ if (Module.styleduelFiles) Module.styleduelFiles.chooseGroup(UTF8ToString($0)); }, group.c_str());
 }
 
 #else
 
 bool sceneFilesReady(const std::string&) { return true; }
 float sceneFilesProgress(const std::string&) { return 1; }
-bool pageFilesComplete() { return true; }
+bool pageFileComing(const std::string&) { return false; }
+void choosePageFileGroup(const std::string&) {}
 
 #endif
 

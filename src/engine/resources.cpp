@@ -76,10 +76,11 @@ const Sprite* Resources::sprite(std::string_view path) {
         s->height = h;
         s->pixelsPerUnit = picture.pixelsPerUnit;
     } else {
+        // A file still on its way to the page is asked for again later.
+        if (pageFileComing(file.generic_string())) return nullptr;
         if (reportedMisses_.insert("sprite " + key).second)
             Log::write("resources: no sprite at '" + printable(key) + "'" +
                        (safeResourcePath(path) ? whyUnusable(file, "a picture") : ""));
-        if (!pageFilesComplete()) return nullptr;  // it may still be on its way to the page
     }
     auto* raw = s.get();
     sprites_.emplace(std::move(key), std::move(s));  // a miss is cached too
@@ -99,10 +100,10 @@ const AudioClip* Resources::clip(std::string_view path) {
         c->file = file;
         c->seconds = seconds;
     } else {
+        if (pageFileComing(file.generic_string())) return nullptr;
         if (reportedMisses_.insert("sound " + key).second)
             Log::write("resources: no sound at '" + printable(key) + "'" +
                        (safeResourcePath(path) ? whyUnusable(file, "a sound") : ""));
-        if (!pageFilesComplete()) return nullptr;
     }
     auto* raw = c.get();
     clips_.emplace(std::move(key), std::move(c));

@@ -125,6 +125,19 @@ TEST_F(SoftwareRendererTest, FlipsAndRotatesAboutTheItemCentre) {
     }
 }
 
+// A picture that covers every pixel is copied without blending; turned, it
+// still covers only its own square (SDL turns a copy through a surface
+// with corners outside the picture), leaving what lies beside it showing.
+TEST_F(SoftwareRendererTest, AnOpaquePictureTurnedLeavesWhatLiesBesideItShowing) {
+    auto l = list();
+    DrawItem turned = sprite(white, {0, 0}, {400, 400});
+    turned.rotation = 45;
+    l.items = {rect({0, 0}, {400, 400}, {1, 0, 0, 1}), turned};
+    renderer->draw(l);
+    EXPECT_TRUE(near(at({180, 180}), kRed)) << "outside the turned square: " << str(at({180, 180}));
+    EXPECT_TRUE(near(at({0, 0}), kWhite)) << str(at({0, 0}));
+}
+
 // A picture mostly transparent is drawn from its shown part alone: it must
 // land exactly where the whole picture would, however it is turned.
 TEST_F(SoftwareRendererTest, APictureTrimmedToItsShownPartDrawsWhereTheWholeOneWould) {

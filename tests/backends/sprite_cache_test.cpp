@@ -133,6 +133,27 @@ TEST_F(SpriteCache, APictureDrawnWholeMayHoldOnlyItsShownPart) {
     EXPECT_TRUE(cache.get(sprites[0], 64, 64, true).part.whole()) << "once needed whole, kept whole";
 }
 
+// Only a picture that covers every pixel may be drawn without blending.
+TEST_F(SpriteCache, OnlyAPictureCoveringEveryPixelIsOpaque) {
+    struct Case {
+        const char* name;
+        std::vector<Fill> fills;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"covered", {{{0, 0, 32, 32}, kRed}}, true},
+        {"one pixel all but covering", {{{0, 0, 32, 32}, kRed}, {{31, 31, 1, 1}, {255, 0, 0, 254}}}, false},
+        {"one pixel clear", {{{0, 0, 32, 32}, kRed}, {{0, 31, 1, 1}, {0, 0, 0, 0}}}, false},
+        {"mostly clear", {{{0, 0, 8, 8}, kRed}}, false},
+    };
+    sdl::SpriteTextures cache(renderer);
+    for (const Case& c : cases) {
+        const Sprite s = makeSprite(dir.path(), c.name, 32, 32, c.fills);
+        EXPECT_EQ(cache.get(s, 32, 32, false).opaque, c.opaque) << c.name;
+        EXPECT_EQ(cache.get(s, 16, 16, true).opaque, c.opaque) << c.name << ", drawn smaller";
+    }
+}
+
 TEST_F(SpriteCache, ArtLargerThanAnyScreenIsRefusedWithOneLineWithoutDecoding) {
     Sprite huge = sprites[0];
     huge.width = sdl::SpriteTextures::kLargestSide + 1;

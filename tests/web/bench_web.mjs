@@ -3,7 +3,11 @@
 // and for a whole contest, time to the policy panel on a fast and a slow 4G
 // network (a fresh visit each), the studio's and the judging show's frame
 // intervals at normal speed and with the processor slowed 4x, and from a
-// DevTools trace of the studio the time the page's animation frames take.
+// DevTools trace of the studio the time the page's animation frames take,
+// and where the studio's frames are drawn: the canvas's backing pixels
+// and, for the same canvas, a bare WebGL page (bare_webgl.html) drawing
+// whole-canvas pictures, which says what this browser and machine can fill
+// at the moment (software GL, shared processors).
 // Nothing here fails: it prints. Run by tests/web/run_web_test.sh PAGE --bench.
 //
 //   node bench_web.mjs PAGE_DIR WARDROBE_JSON
@@ -52,6 +56,7 @@ function summariseTrace(file) {
   return { median: at(0.5), p90: at(0.9), count: frames.length, longTasks: tasks };
 }
 
+let studioCanvas = null;
 try {
   const loop = await firstVisit(null, true);
   row('initial bytes (to the policy panel)', mb(loop.bytes), 'MB', '<= 3 MB', loop.bytes <= 3e6);
@@ -84,6 +89,9 @@ try {
           row(`studio frame interval median, ${name}`, f.median.toFixed(1), 'ms', `<= ${goal} ms`, f.median <= goal);
           row(`studio frame interval p90, ${name}`, f.p90.toFixed(1), 'ms', '-', undefined);
           if (rate === 1) {
+            const canvas = await p.ask(() => [Module.canvas.width, Module.canvas.height, Module.styleduelPixelRatio()]);
+            studioCanvas = canvas;
+            row(`studio canvas ${canvas[0]} x ${canvas[1]} at pixel ratio`, canvas[2].toFixed(2), '', '-', undefined);
             await p.page.tracing.start({ path: traceFile, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
             await pause(3000);
             await p.page.tracing.stop();
@@ -103,6 +111,26 @@ try {
     }
   } finally {
     await close();
+  }
+  // The bare page on the same phone, at the game's full canvas size.
+  const bare = await serve(path.dirname(new URL(import.meta.url).pathname));
+  const { browser: bareBrowser, close: closeBare } = await launch();
+  try {
+    const phone = await phonePage(bareBrowser);
+    const sizes = [[824, 1464]];
+    if (studioCanvas && studioCanvas[0] !== 824) sizes.push(studioCanvas.slice(0, 2));
+    for (const [w, h] of sizes) {
+      for (const layers of [0, 1, 2]) {
+        await phone.page.goto(`http://127.0.0.1:${bare.address().port}/bare_webgl.html?w=${w}&h=${h}&layers=${layers}`);
+        await pause(1500);
+        const f = await frameIntervals(phone, 5);
+        row(`bare WebGL ${w} x ${h}, 1 opaque + ${layers} blended`, f.median.toFixed(1), 'ms', '-', undefined);
+        row(`bare WebGL ${w} x ${h}, p90`, f.p90.toFixed(1), 'ms', '-', undefined);
+      }
+    }
+  } finally {
+    await closeBare();
+    bare.close();
   }
 } finally {
   server.close();

@@ -205,7 +205,9 @@ function freeDresses(theme) {
 // until the results are left: play, the opponent, a theme, a free dress,
 // submit, the verdict, the results, and their button to the next opponent.
 // hooks.studio(phone) runs once dressed, hooks.judging(phone) once submitted,
-// hooks.results(phone) on the results screen; all may be left out.
+// hooks.results(phone) on the results screen, hooks.pickTheme(themes shown)
+// chooses among the themes on screen (the first otherwise); all may be left
+// out.
 export async function playContest(phone, wardrobe, hooks = {}, seconds = 240) {
   const themes = wardrobe.themes;
   let theme = null, dressed = false, submitted = false, judged = false, sawResults = false, sceneSince = Date.now();
@@ -233,7 +235,7 @@ export async function playContest(phone, wardrobe, hooks = {}, seconds = 240) {
       const shown = [];
       for (const t of themes) if (await game.point(phone, t.name + 'Theme')) shown.push(t);
       if (shown.length) {
-        theme = shown[0];
+        theme = hooks.pickTheme ? hooks.pickTheme(shown) : shown[0];
         await tap(phone, theme.name + 'Theme');
         await pause(1200);
         if ((await game.scene(phone)) === 'LevelSelection') await tap(phone, 'CrossBtn');  // a flash deal was over it

@@ -40,6 +40,46 @@ async function checkCardDownload(phone) {
   }
 }
 
+// A first visit over a slow phone network, choosing a theme whose art is
+// not the first in the packs' order: that theme's pack comes before the
+// packs ahead of it, and the studio opens once it and the common ones are
+// in, before every theme's art has arrived.
+async function chosenThemeArtComesFirst(url) {
+  const { browser, close } = await launch();
+  try {
+    const phone = await phonePage(browser);
+    const log = [];
+    phone.page.on('console', (m) => {
+      const text = m.text();
+      if (/^files: .* is in$|^scene: DressUpScene$/.test(text)) log.push(text);
+    });
+    await network(phone, 'slow4g');
+    await phone.page.goto(url);
+    await until('the policy panel', () => game.active(phone, 'PolicyPanel'), 120);
+    await tap(phone, 'Accept');
+    const groups = await phone.ask(() => Module.styleduelFiles.state.packs.filter((p) => p.group).map((p) => [p.group, p.name]));
+    const order = groups.map(([g]) => g);
+    let chosen = null;
+    await playContest(phone, wardrobe, {
+      pickTheme: (shown) => {
+        chosen = shown.find((t) => order.indexOf(t.name) > 0) ?? shown[0];
+        return chosen;
+      },
+      studio: async () => { throw new Error('studio reached'); },
+    }, 300).catch((e) => { if (e.message !== 'studio reached') throw e; });
+    const at = (line) => { const i = log.indexOf(line); return i < 0 ? Infinity : i; };
+    const opened = at('scene: DressUpScene');
+    const packAt = (group) => at(`files: ${groups.find(([g]) => g === group)[1]} is in`);
+    check(opened < Infinity && packAt(chosen.name) < opened, `the studio for ${chosen.name} opened once its own art was in`);
+    const ahead = order.slice(0, order.indexOf(chosen.name));
+    check(ahead.length > 0 && ahead.every((g) => packAt(g) > packAt(chosen.name)),
+          `${chosen.name}'s art came before that of ${ahead.join(', ')}, ahead of it in the packs' order`);
+    check(order.some((g) => packAt(g) > opened), 'the studio opened before every theme\'s art was in');
+  } finally {
+    await close();
+  }
+}
+
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/styleduel.html`;
 const { browser, close } = await launch();
@@ -135,6 +175,8 @@ try {
   }
   check(server.refused === 0, `nothing was asked of the network once it was off (${server.refused} requests)`);
   check(missing.length === 0, `no screen asked for a missing file${missing.length ? ': ' + missing.slice(0, 3).join('; ') : ''}`);
+  server.offline = false;
+  await chosenThemeArtComesFirst(url);
 } catch (e) {
   failed = true;
   console.log('web test failed: ' + e.message);

@@ -57,15 +57,6 @@ PixelRect intersect(PixelRect a, PixelRect b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// A phone's page fills the whole screen: there the bars beside the 9:16
-// picture take the screen's own background (its full-canvas picture, scaled
-// up to cover them, or else its colour); a desktop window keeps them black.
-#ifdef __EMSCRIPTEN__
-constexpr bool kBarsTakeTheBackground = true;
-#else
-constexpr bool kBarsTakeTheBackground = false;
-#endif
-
 // The screen's background picture: one of the first items, a plain picture
 // that covers the whole canvas, unturned and unclipped.
 const DrawItem* backdropOf(const DrawList& list) {
@@ -97,12 +88,17 @@ void Rasterizer::draw(const DrawList& list, PixelRect viewport) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_Color bg = toSdl(list.clear);
-    // Only a letterboxed viewport needs the black bars cleared first.
-    bool bars = viewport != PixelRect{0, 0, outW, outH} && !kBarsTakeTheBackground;
+    // In a page the canvas is the 9:16 picture and the page around it shows
+    // the screen's background (one draw fewer of the whole screen per
+    // frame); a desktop window clears its letterbox bars to black first.
+    if (pageBackdrop_) {
+        const DrawItem* backdrop = backdropOf(list);
+        pageBackdrop_->show(backdrop ? backdrop->sprite : nullptr, bg);
+    }
+    bool bars = viewport != PixelRect{0, 0, outW, outH} && !pageBackdrop_;
     if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    if (kBarsTakeTheBackground && viewport != PixelRect{0, 0, outW, outH}) fillBars(list, outW, outH);
     SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
     if (bars) {
@@ -168,27 +164,6 @@ bool Rasterizer::outOfSight(const Frame& f) const {
            f.center.y + ry < float(seen.y) || f.center.y - ry > float(seen.y + seen.h);
 }
 
-// The background picture scaled about the picture's centre until it covers
-// the whole output, so the bars show its edges carried on.
-void Rasterizer::fillBars(const DrawList& list, int outW, int outH) {
-    const DrawItem* backdrop = backdropOf(list);
-    if (!backdrop || viewport_.w <= 0 || viewport_.h <= 0) return;
-    const float k = std::max(float(outW) / viewport_.w, float(outH) / viewport_.h);
-    const float sx = viewport_.w / kCanvasWidth * k, sy = viewport_.h / kCanvasHeight * k;
-    const float w = backdrop->size.x * sx, h = backdrop->size.y * sy;
-    const float left = outW / 2.0f + (backdrop->center.x - backdrop->size.x / 2) * sx;
-    const float top = outH / 2.0f - (backdrop->center.y + backdrop->size.y / 2) * sy;
-    SDL_Texture* texture = sprites_.get(*backdrop->sprite, w, h).texture;
-    if (!texture) return;
-    SDL_Color c = toSdl(backdrop->color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_Rect dst{int(std::lround(left)), int(std::lround(top)), int(std::lround(w)), int(std::lround(h))};
-    SDL_RenderCopyEx(
-        renderer_, texture, nullptr, &dst, 0, nullptr,
-        SDL_RendererFlip((backdrop->flipX ? SDL_FLIP_HORIZONTAL : 0) | (backdrop->flipY ? SDL_FLIP_VERTICAL : 0)));
-}
-
 void Rasterizer::drawSprite(const DrawItem& item) {
     if (!item.sprite) return;
     Frame f = frameOf(item);
@@ -199,9 +174,13 @@ void Rasterizer::drawSprite(const DrawItem& item) {
     if (!span) return;
     // Only a sprite drawn whole may come as its shown part alone.
     const bool whole = !radial && span->x0 == 0 && span->x1 == 1 && span->y0 == 0 && span->y1 == 1;
-    const auto [texture, part] = sprites_.get(*item.sprite, f.w, f.h, whole);
+    const auto [texture, part, opaque] = sprites_.get(*item.sprite, f.w, f.h, whole);
     if (!texture) return;
     SDL_Color c = toSdl(item.color);
+    // A picture covering every pixel, drawn unfaded, replaces what is under
+    // it: copied without blending, which software GL fills much faster.
+    const bool covers = opaque && c.a == 255 && !radial;
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (radial) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

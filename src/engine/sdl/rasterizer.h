@@ -4,11 +4,13 @@
 // shows is what the window shows.
 #include <SDL.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/renderer.h"
+#include "engine/sdl/page_backdrop.h"
 #include "engine/sdl/sprite_textures.h"
 #include "engine/sdl/text_textures.h"
 #include "engine/sdl/viewport.h"
@@ -24,6 +26,9 @@ public:
     // Clears the whole output to black (the letterbox), then draws the list
     // into the viewport, whose size sets the scale.
     void draw(const DrawList& list, PixelRect viewport);
+    // A window in a web page: the page shows the screen's background
+    // beside the canvas instead of black bars (see PageBackdrop).
+    void showBackdropInPage(std::unique_ptr<PageBackdrop> page) { pageBackdrop_ = std::move(page); }
     SDL_Renderer* renderer() const { return renderer_; }
     size_t cachedLabels() const { return texts_.size(); }
     // Every label of the last frame as drawn (its text's rect) and the box it
@@ -45,7 +50,6 @@ private:
         bool flipX = false, flipY = false;
     };
     bool setClip(const std::optional<Rect>& clip);
-    void fillBars(const DrawList& list, int outW, int outH);
     void drawSprite(const DrawItem& item);
     void drawRect(const DrawItem& item);
     void drawText(const DrawItem& item);
@@ -59,6 +63,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
     TextTextures texts_;
+    std::unique_ptr<PageBackdrop> pageBackdrop_;
     CanvasMapping mapping_{PixelRect{}};
     PixelRect viewport_;
     std::optional<PixelRect> clip_;

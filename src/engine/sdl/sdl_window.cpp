@@ -91,7 +91,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int width, int height, const std::str
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), sdlRenderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {}
+    : window_(window), sdlRenderer_(renderer), rasterizer_(std::make_unique<Rasterizer>(renderer)) {
+    rasterizer_->showBackdropInPage(PageBackdrop::create());
+}
 
 // The size kept is the last one the window had as a normal window: full
 // screen, maximised and minimised sizes are the display's, not the player's.

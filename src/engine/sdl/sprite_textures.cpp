@@ -101,6 +101,19 @@ SDL_Rect shownPart(const SDL_Surface& s) {
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// Whether every pixel covers fully (a picture without alpha does).
+bool fullyOpaque(const SDL_Surface& s) {
+    const Uint32 alpha = s.format->Amask;
+    if (alpha == 0) return true;
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + std::size_t(y) * s.pitch);
+        for (int x = 0; x < s.w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+
 // Trimming pays only when it leaves out much of the picture.
 constexpr double kTrimWhenShownAtMost = 0.75;
 
@@ -110,8 +123,11 @@ constexpr double kTrimWhenShownAtMost = 0.75;
 // part at that scale; e.part says which it is.
 SDL_Surface* SpriteTextures::decode(const Sprite& sprite, Entry& e, Size size) {
     e.part = {};
+    e.opaque = false;
     SDL_Surface* decoded = IMG_Load(sprite.file.c_str());
     if (!decoded) return nullptr;
+    if (!SDL_HasColorKey(decoded))
+        e.opaque = decoded->format->BytesPerPixel == 4 ? fullyOpaque(*decoded) : decoded->format->Amask == 0;
     SDL_Surface* out = nullptr;
     const bool readable = decoded->format->BytesPerPixel == 4 && decoded->format->Amask != 0;
     const SDL_Rect shown = readable && !e.keepWhole ? shownPart(*decoded) : SDL_Rect{0, 0, decoded->w, decoded->h};
@@ -202,7 +218,7 @@ SpriteTextures::Texture SpriteTextures::get(const Sprite& sprite, float drawnW, 
         }
     }
     it->second.lastFrame = frame_;
-    return {it->second.texture, it->second.part};
+    return {it->second.texture, it->second.part, it->second.opaque};
 }
 
 }  // namespace engine::sdl

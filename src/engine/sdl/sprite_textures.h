@@ -66,6 +66,9 @@ public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         Part part;
+        // Every pixel fully covering: it may be copied without blending,
+        // which a browser's software GL fills several times faster.
+        bool opaque = false;
     };
 
     // The sprite's texture for drawing it `drawnW` × `drawnH` output pixels
@@ -97,6 +100,7 @@ private:
         SDL_Texture* texture = nullptr;
         Size made;  // the size of the whole picture the texture stands for
         Part part;
+        bool opaque = false;
         bool keepWhole = false;  // drawn partly filled once: never trimmed
         std::size_t bytes = 0;
         int drawsSinceMade = 0;
