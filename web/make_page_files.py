@@ -144,7 +144,8 @@ def named_by(doc, resources):
 
 def literally_named(doc, resources):
     """The resource paths a scene names in full (no pattern)."""
-    return {text for text in doc if text in resources}
+    texts = set(doc)
+    return {r for r in resources if plain_name(r) in texts}
 
 
 def theme_folders(wardrobe):

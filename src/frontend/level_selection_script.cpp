@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
-#include "engine/page_files.h"
 #include "engine/widgets.h"
 #include "frontend/flash_deal_offer.h"
 #include "scenes/bg_sound_script.h"
@@ -120,7 +119,6 @@ Routine LevelSelection_Script::ThemeWait(Object tapped) {
     if (image && image->sprite)
         if (auto theme = themeOfButtonSprite(WardrobeCatalogue::of(engine()), image->sprite->name)) {
             GameManager::Instance().Theme_Selection = *theme;
-            choosePageFileGroup(*theme);  // in the page, this theme's art is fetched first
             std::string lower = *theme;
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -6,6 +6,7 @@
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/page_files.h"
 #include "scenes/files_arriving.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
@@ -46,6 +47,9 @@ Routine Loading_Script::routine() {
     auto destination = loadingDestination(GameManager::Instance().SceneChange);
     // In the page the bar first shows the files still on their way.
     if (destination) {
+        // The studio's art comes in a pack per theme: the chosen theme's is
+        // fetched first, and the studio waits for that one alone.
+        if (destination->opensNext == "DressUpScene") choosePageFileGroup(GameManager::Instance().Theme_Selection);
         std::vector<std::string> needed;
         needed.push_back(destination->scene);
         if (!destination->opensNext.empty()) needed.push_back(destination->opensNext);
