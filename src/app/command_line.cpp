@@ -133,7 +133,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--exit-after-first-frame is for a plain windowed run, not with --headless, --script or --autoplay";
     if (r.error.empty() && !o.backupPath.empty() && !o.restorePath.empty())
         r.error = "--backup and --restore cannot be given together";
-    const bool replay = o.replayNumber > 0 || !o.replayPath.empty();
+    const bool replay = o.replays();
     if (r.error.empty() && replay && (o.autoplay > 0 || !o.scriptPath.empty() || o.exportNumber > 0))
         r.error = "--replay plays by itself, not with --autoplay, --script or --export-contest";
     return r;

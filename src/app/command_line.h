@@ -34,6 +34,10 @@ struct Options {
     // Write the N-th newest kept contest to a new file and exit.
     int exportNumber = 0;
     std::string exportPath;
+
+    bool replays() const { return replayNumber > 0 || !replayPath.empty(); }
+    // A script, the bot or a replay plays instead of a person at the window.
+    bool playedForThePlayer() const { return !scriptPath.empty() || autoplay > 0 || replays(); }
 };
 
 struct ParseResult {

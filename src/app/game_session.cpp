@@ -62,9 +62,8 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
     cfg.seed = options.seed ? *options.seed
                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!options.adServer.empty()) cfg.settings["adServer"] = options.adServer;
-    // A script or the bot plays instead of a person: the ads' viewer acts for them.
-    if (!options.headless && options.scriptPath.empty() && options.autoplay == 0)
-        cfg.settings[kPersonAtWindowSetting] = "yes";
+    // A script, the bot or a replay plays instead of a person: the ads' viewer acts for them.
+    if (!options.headless && !options.playedForThePlayer()) cfg.settings[kPersonAtWindowSetting] = "yes";
     std::error_code ec;
     const std::filesystem::path buildOrder = cfg.assetsDir / "scenes" / "build.json";
     if (!std::filesystem::exists(buildOrder, ec)) {
@@ -104,7 +103,7 @@ std::unique_ptr<GameSession> GameSession::create(const Options& options, std::st
         if (inUse) {
             error = "another copy of the game is playing on " + printable(prefsPath.string()) +
                     "; close it first (two copies on one store would lose coins)";
-            if (!options.headless && options.scriptPath.empty() && options.autoplay == 0)
+            if (!options.headless && !options.playedForThePlayer())
                 SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Style Duel",
                                          "Style Duel is already running. Close the other window first.", nullptr);
             return nullptr;

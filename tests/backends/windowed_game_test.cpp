@@ -127,6 +127,24 @@ TEST(WindowedGame, RunsTheScriptToTheEndWritingTheSameScreenshotsAsHeadless) {
     }
 }
 
+// A kept contest replays in the window as it does headless: the ads that
+// show in the window close by themselves, as for the bot, and the replay ends
+// with the line the contest printed when it was played.
+TEST(WindowedGame, ReplaysAKeptContestToItsOwnSummaryLine) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display here (run under xvfb-run)";
+    TempDir dir;
+    const std::string prefs = (dir.path() / "prefs.db").string();
+    GameRun played = runGame(dir.path(), {"--headless", "--seed", "9", "--prefs", prefs, "--autoplay", "2"});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const auto first = played.output.find("contest 1: ");
+    ASSERT_NE(first, std::string::npos) << played.output;
+    const std::string line = played.output.substr(first, played.output.find('\n', first) - first);
+    GameRun replayed = runGame(dir.path(), {"--prefs", prefs, "--replay", "2"});
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("window: 540x960"), std::string::npos) << replayed.output;
+    EXPECT_NE(replayed.output.find(line), std::string::npos) << "expected " << line << " in\n" << replayed.output;
+}
+
 // How start-up is timed from outside: the first screen on screen, one line
 // to say so, and a clean exit.
 TEST(WindowedGame, PresentsTheFirstFrameSaysSoAndExitsWhenAsked) {
