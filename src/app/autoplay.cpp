@@ -22,7 +22,6 @@
 using namespace engine;
 
 namespace {
-constexpr double kStuckSeconds = 60;
 constexpr double kLook = 0.25;  // how often the bot looks at the screen
 constexpr size_t kRecentLines = 10;
 }  // namespace
@@ -271,7 +270,7 @@ void Autoplay::studio() {
         return;
     }
     if (!submitted_) {
-        if (tap("PreviewBtn")) frames(1.5);
+        if (tap("PreviewBtn")) frames(kPreviewBeforeSubmit);
         submitted_ = tap("SubmitBtn");
         if (submitted_) progressed();
         return;

@@ -18,6 +18,11 @@ std::string contestLine(int number, std::string_view theme, int playerScore, int
 
 class Autoplay {
 public:
+    // A run that makes no progress this long on the run's own clock is stuck
+    // (so a full-screen ad that never closes is found too).
+    static constexpr double kStuckSeconds = 60;
+    // The bot previews its look this long before it submits; a replay does the same.
+    static constexpr double kPreviewBeforeSubmit = 1.5;
     Autoplay(GameSession& session, int contests);
     ~Autoplay();
     // 0 after the last contest; 1 when the wallet disagrees with the

@@ -20,11 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr double kStuckSeconds = 60;
 constexpr double kStudioOpens = 3;  // the studio's opening animation
 constexpr double kLongestAd = 60;   // an ad's overlay goes within it
-// The bot previews its look this long before it submits; a replay does the same.
-constexpr double kPreviewBeforeSubmit = 1.5;
 
 int numberOf(std::string_view text) {
     int n = 0;
@@ -103,7 +100,7 @@ int Replay::run() {
             sceneSince_ = e.clock().now;
             lastProgress_ = e.clock().runNow;
         }
-        if (e.clock().runNow - lastProgress_ > kStuckSeconds) return stuck(scene);
+        if (e.clock().runNow - lastProgress_ > Autoplay::kStuckSeconds) return stuck(scene);
         if (scene == "DressUpScene") studio();
         else if (scene == "ScreenShotScene") results();
         frames(kFixedStep);
@@ -114,15 +111,14 @@ int Replay::run() {
     if (failure_.empty() && deck.unplayed() > 0)
         failure_ = std::to_string(deck.unplayed()) + " kept draws were never asked for";
     if (!failure_.empty()) {
-        std::cout << "replay: the contest did not play back as it was kept: " << printable(failure_, 200)
-                  << std::endl;
+        std::cout << "replay: the contest did not play back as it was kept: " << printable(failure_, 200) << std::endl;
         return 1;
     }
     return done_ ? 0 : 1;
 }
 
 int Replay::stuck(const std::string& scene) {
-    std::cout << "replay: stuck on " << scene << " for " << kStuckSeconds << " s" << std::endl;
+    std::cout << "replay: stuck on " << scene << " for " << Autoplay::kStuckSeconds << " s" << std::endl;
     return 3;
 }
 
@@ -227,8 +223,9 @@ void Replay::submitOnTime() {
     // A tap's handler runs two frames after its press.
     const double tapFrames = 2 * kFixedStep;
     const int tick = look_.tape->submitTick;
-    const double submitAt = tick >= 0 ? tick * kFixedStep - tapFrames : openFor() + kPreviewBeforeSubmit + tapFrames;
-    const double previewAt = submitAt - kPreviewBeforeSubmit - tapFrames;
+    const double submitAt =
+        tick >= 0 ? tick * kFixedStep - tapFrames : openFor() + Autoplay::kPreviewBeforeSubmit + tapFrames;
+    const double previewAt = submitAt - Autoplay::kPreviewBeforeSubmit - tapFrames;
     if (openFor() < previewAt) return;
     if (openFor() < submitAt - tapFrames && planTap(e, "PreviewBtn").failure.empty()) tap("PreviewBtn");
     while (!ended_ && openFor() < submitAt) frames(kFixedStep);

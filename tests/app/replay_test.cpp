@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -148,42 +148,42 @@ TEST(Replay, EachOfAHundredBotContestsPlaysBackToItsLineAndItsVerdictPictureAndL
         EXPECT_TRUE(before.values.contains(key)) << key << " was written by a replay";
 }
 
-struct GameRun {
+struct HeadlessRun {
     int exitCode = -1;
     std::string out;
 };
 
-GameRun game(const TempDir& dir, const std::string& arguments) {
+HeadlessRun game(const TempDir& dir, const std::string& arguments) {
     const auto out = dir / "out.txt";
-    const std::string cmd = std::string("'") + STYLEDUEL_GAME_EXE + "' --headless --prefs '" + (dir / "prefs.db").string() +
-                            "' " + arguments + " > '" + out.string() + "' 2> /dev/null";
+    const std::string cmd = std::string("'") + STYLEDUEL_GAME_EXE + "' --headless --prefs '" +
+                            (dir / "prefs.db").string() + "' " + arguments + " > '" + out.string() + "' 2> /dev/null";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out)};
 }
 
 TEST(Replay, AKeptContestTravelsAsAFileAndPlaysBackFromItAsFromTheLookbook) {
     TempDir dir;
-    const GameRun played = game(dir, "--seed 4 --autoplay 2");
+    const HeadlessRun played = game(dir, "--seed 4 --autoplay 2");
     ASSERT_EQ(played.exitCode, 0) << played.out;
     const std::vector<std::string> bot = lines(played.out);
     ASSERT_EQ(bot.size(), 2u);
 
     const std::string file = (dir / "contest.json").string();
-    const GameRun exported = game(dir, "--export-contest 1 '" + file + "'");
+    const HeadlessRun exported = game(dir, "--export-contest 1 '" + file + "'");
     EXPECT_EQ(exported.exitCode, 0);
     EXPECT_EQ(exported.out, "contest 2 written to " + file + "\n");
     const std::string first = readFile(file);
     EXPECT_EQ(game(dir, "--export-contest 2 '" + file + "'").exitCode, 1) << "an existing file is never written over";
     EXPECT_EQ(readFile(file), first);
 
-    const GameRun fromFile = game(dir, "--replay '" + file + "'");
+    const HeadlessRun fromFile = game(dir, "--replay '" + file + "'");
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.out;
     EXPECT_EQ(lines(fromFile.out), std::vector<std::string>{bot[1]});
-    const GameRun oldest = game(dir, "--replay 2");
+    const HeadlessRun oldest = game(dir, "--replay 2");
     EXPECT_EQ(oldest.exitCode, 0) << oldest.out;
     EXPECT_EQ(lines(oldest.out), std::vector<std::string>{bot[0]}) << "2 is the older of two";
 
-    const GameRun beyond = game(dir, "--replay 3");
+    const HeadlessRun beyond = game(dir, "--replay 3");
     EXPECT_EQ(beyond.exitCode, 2);
     EXPECT_EQ(beyond.out, "replay: no kept contest 3: the lookbook keeps 2\n");
 
@@ -199,7 +199,7 @@ TEST(Replay, AKeptContestTravelsAsAFileAndPlaysBackFromItAsFromTheLookbook) {
             return true;
         });
     }
-    const GameRun old = game(dir, "--replay 1");
+    const HeadlessRun old = game(dir, "--replay 1");
     EXPECT_EQ(old.exitCode, 2);
     EXPECT_EQ(old.out,
               "replay: kept contest 1 (2026-12-31 10:00) was kept before contests were kept whole: it has no draws to "
@@ -208,7 +208,8 @@ TEST(Replay, AKeptContestTravelsAsAFileAndPlaysBackFromItAsFromTheLookbook) {
 
 TEST(Replay, ADamagedOrForeignContestFileIsRefusedInOneLineNamingTheFileAndTheMember) {
     Lookbook::Look look{{{"Theme_Selection", "Egypt"}}, 7, 8, false, {340, 6}, "d"};
-    look.tape = ContestTape::Tape{engine::Random(3).state(), engine::Random(4).state(), {{"RandomSkin", 2, 10, 1}, {"RewardCoins", 340, 30, 2}}};
+    look.tape = ContestTape::Tape{
+        engine::Random(3).state(), engine::Random(4).state(), {{"RandomSkin", 2, 10, 1}, {"RewardCoins", 340, 30, 2}}};
     const nlohmann::json good = nlohmann::json::parse(ContestFile::write(look));
     ASSERT_TRUE(ContestFile::read(good.dump(), "c.json").look);
     const struct {
@@ -220,18 +221,54 @@ TEST(Replay, ADamagedOrForeignContestFileIsRefusedInOneLineNamingTheFileAndTheMe
         {"a list", "[]", "c.json: not a kept contest (no object)"},
         {"a backup", R"({"format":"styleduel-save","version":1,"save":{}})",
          "c.json: format is not \"styleduel-contest\": not a kept contest"},
-        {"a later version", [&] { auto j = good; j["version"] = 2; return j.dump(); }(),
+        {"a later version",
+         [&] {
+             auto j = good;
+             j["version"] = 2;
+             return j.dump();
+         }(),
          "c.json: version 2 is not 1 (made by a later game)"},
-        {"a stranger member", [&] { auto j = good; j["extra"] = 1; return j.dump(); }(),
+        {"a stranger member",
+         [&] {
+             auto j = good;
+             j["extra"] = 1;
+             return j.dump();
+         }(),
          "c.json: extra is no member of a kept contest"},
-        {"no contest", [&] { auto j = good; j.erase("contest"); return j.dump(); }(), "c.json: contest is missing"},
-        {"a look of no contest", [&] { auto j = good; j["contest"] = 5; return j.dump(); }(),
+        {"no contest",
+         [&] {
+             auto j = good;
+             j.erase("contest");
+             return j.dump();
+         }(),
+         "c.json: contest is missing"},
+        {"a look of no contest",
+         [&] {
+             auto j = good;
+             j["contest"] = 5;
+             return j.dump();
+         }(),
          "c.json: contest is no object"},
-        {"a wrong draw", [&] { auto j = good; j["contest"]["draws"][1] = "x"; return j.dump(); }(),
+        {"a wrong draw",
+         [&] {
+             auto j = good;
+             j["contest"]["draws"][1] = "x";
+             return j.dump();
+         }(),
          "c.json: contest.draws[1] is not [name, value, position]"},
-        {"a field of no look", [&] { auto j = good; j["contest"]["fields"]["Wallet"] = "x"; return j.dump(); }(),
+        {"a field of no look",
+         [&] {
+             auto j = good;
+             j["contest"]["fields"]["Wallet"] = "x";
+             return j.dump();
+         }(),
          "c.json: contest.fields.Wallet is no field of a look"},
-        {"no draws kept", [&] { auto j = good; j["contest"].erase("layout"); return j.dump(); }(),
+        {"no draws kept",
+         [&] {
+             auto j = good;
+             j["contest"].erase("layout");
+             return j.dump();
+         }(),
          "c.json: contest.layout is missing: the contest kept no draws"},
         {"nested past a contest", std::string(40, '[') + std::string(40, ']'), "c.json: nested deeper than 5 levels"},
         {"a key twice", R"({"format":"styleduel-contest","format":"x"})", "c.json: $.format: key written twice"},
@@ -256,8 +293,12 @@ TEST(Replay, ADamagedOrForeignContestFileIsRefusedInOneLineNamingTheFileAndTheMe
         EXPECT_EQ(ContestFile::readFile(dir / name).error, (dir / name).string() + ": " + why) << name;
 
     // Through the game: one line, exit 2, and nothing played.
-    writeFile(dir / "damaged.json", [&] { auto j = good; j["contest"]["seed"] = "00"; return j.dump(); }());
-    const GameRun run = game(dir, "--replay '" + (dir / "damaged.json").string() + "'");
+    writeFile(dir / "damaged.json", [&] {
+        auto j = good;
+        j["contest"]["seed"] = "00";
+        return j.dump();
+    }());
+    const HeadlessRun run = game(dir, "--replay '" + (dir / "damaged.json").string() + "'");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "replay: " + (dir / "damaged.json").string() + ": contest.seed is not 64 hex digits\n");
 }

@@ -21,8 +21,6 @@ using results_test::Results;
 
 namespace {
 
-std::filesystem::path shipped(const char* file) { return testing_support::sourceAssets() / "config" / file; }
-
 std::string range(const json& r, const char* unit) {
     if (r.is_number()) return std::to_string(r.get<int>()) + " " + unit;
     if (r[0] == r[1]) return std::to_string(r[0].get<int>()) + " " + unit;
@@ -44,10 +42,11 @@ void expectTheRulesAndPay(const std::string& text, const json& economy) {
 }
 
 TEST(HowJudging, TellsTheRulesAndThePayOfTheEconomyItIsGiven) {
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shipped("wardrobe.json"));
-    const JudgesRemarks stages = JudgesRemarks::read(shipped("judges.json"), catalogue);
-    json economy = json::parse(testing_support::readFile(shipped("economy.json")));
-    expectTheRulesAndPay(howJudgingText(stages, Economy::read(shipped("economy.json"))), economy);
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(testing_support::shippedConfig("wardrobe.json"));
+    const JudgesRemarks stages = JudgesRemarks::read(testing_support::shippedConfig("judges.json"), catalogue);
+    json economy = json::parse(testing_support::readFile(testing_support::shippedConfig("economy.json")));
+    expectTheRulesAndPay(howJudgingText(stages, Economy::read(testing_support::shippedConfig("economy.json"))),
+                         economy);
     // Other amounts are told as they are: the words are not written beside the economy.
     economy["contestReward"]["win"]["coins"] = {1200, 1200};
     economy["contestReward"]["loss"]["coins"] = {10, 20};
@@ -70,7 +69,7 @@ TEST_F(HowJudgingPanel, OpensFromTheQuestionMarkAndClosesByItsButtonOrTheBackKey
     std::string said = text("HowJudgingText");
     for (std::size_t i = 1; i + 1 < said.size(); ++i)
         if (said[i] == '\n' && said[i - 1] != '\n' && said[i + 1] != '\n') said[i] = ' ';
-    expectTheRulesAndPay(said, json::parse(testing_support::readFile(shipped("economy.json"))));
+    expectTheRulesAndPay(said, json::parse(testing_support::readFile(testing_support::shippedConfig("economy.json"))));
     EXPECT_NE(testing_support::tapThroughInput(e(), "Home_Btn"), "") << "the panel covers the screen below";
     ASSERT_EQ(testing_support::tapThroughInput(e(), "HowJudgingClose"), "");
     EXPECT_FALSE(object("HowJudgingPanel").activeSelf());

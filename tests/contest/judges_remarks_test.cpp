@@ -32,8 +32,9 @@ using testing_support::anyObject;
 
 namespace {
 
-std::filesystem::path shipped(const char* file) { return testing_support::sourceAssets() / "config" / file; }
-json shippedJson(const char* file) { return json::parse(testing_support::readFile(shipped(file))); }
+json shippedJson(const char* file) {
+    return json::parse(testing_support::readFile(testing_support::shippedConfig(file)));
+}
 
 // A name as a judge says it mid-sentence.
 std::string spoken(std::string name) {
@@ -158,7 +159,8 @@ TEST(JudgesRemarks, EachStageNamesTheWornItemOrItsAbsenceAndFollowsTheScore) {
 // A table never gives the same line twice running, and gives every line.
 TEST(JudgesRemarks, ATableGivesEveryLineAndNeverOneTwiceRunning) {
     const JudgesRemarks remarks =
-        JudgesRemarks::read(shipped("judges.json"), WardrobeCatalogue::read(shipped("wardrobe.json")));
+        JudgesRemarks::read(testing_support::shippedConfig("judges.json"),
+                            WardrobeCatalogue::read(testing_support::shippedConfig("wardrobe.json")));
     MemoryPrefs prefs;
     Random random(5);
     for (std::size_t stage = 0; stage < JudgesRemarks::kStages; ++stage)
@@ -210,7 +212,7 @@ const BadRemarks kBadRemarks[] = {
 
 TEST(JudgesRemarks, AWrongFileIsRefusedWithOneLineNamingFileAndPlace) {
     const json doc = shippedJson("judges.json");
-    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(shipped("wardrobe.json"));
+    const WardrobeCatalogue catalogue = WardrobeCatalogue::read(testing_support::shippedConfig("wardrobe.json"));
     for (const BadRemarks& c : kBadRemarks) {
         SCOPED_TRACE(c.name);
         testing_support::TempDir dir;

@@ -14,6 +14,8 @@
 namespace testing_support {
 
 std::filesystem::path sourceAssets();
+// A settings file as the game ships it ("wardrobe.json").
+inline std::filesystem::path shippedConfig(const char* file) { return sourceAssets() / "config" / file; }
 std::filesystem::path buildArt();
 
 struct TestEngine {
