@@ -212,7 +212,8 @@ void Comparison_Script::stageScore(const Stage& stage) {
     const JudgesRemarks& remarks = JudgesRemarks::of(engine());
     const std::string worn = remarks.wornItem(index, WardrobeCatalogue::of(engine()), GameManager::Instance());
     const bool playerWon = s.*(stage.playerScore) > s.*(stage.opponentScore);
-    showRemark(index, remarks.draw(index, playerWon, worn, engine().random(), engine().decorRandom(), engine().prefs()));
+    showRemark(index,
+               remarks.draw(index, playerWon, worn, engine().random(), engine().decorRandom(), engine().prefs()));
 }
 
 void Comparison_Script::showRemark(std::size_t stageIndex, const std::string& line) {

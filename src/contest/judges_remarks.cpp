@@ -153,7 +153,8 @@ std::string JudgesRemarks::draw(std::size_t stage, bool playerWon, const std::st
     const std::vector<std::string>& table = worn ? lines.worn : lines.bare;
     const std::string key = StoredKeys::judgeRemarkKey(int(stage) + 1, playerWon, worn);
     const int last = int(table.size()) - 1;
-    const int n = drawNoRepeat(GameManager::Instance().Draws, random, decor, prefs, StoredKeys::DrawRange{key, 0, last});
+    const int n =
+        drawNoRepeat(GameManager::Instance().Draws, random, decor, prefs, StoredKeys::DrawRange{key, 0, last});
     // A replayed or damaged value past the table says the first line rather than nothing.
     const std::string& line = table[n >= 0 && n <= last ? std::size_t(n) : 0];
     return withItem(line, wornItem);

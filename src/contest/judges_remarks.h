@@ -20,7 +20,8 @@
 //
 //   const JudgesRemarks& remarks = JudgesRemarks::of(engine());
 //   const std::string worn = remarks.wornItem(0, catalogue, GameManager::Instance());
-//   const std::string line = remarks.draw(0, playerWon, worn, engine().random(), engine().decorRandom(), engine().prefs());
+//   const std::string line = remarks.draw(0, playerWon, worn, engine().random(), engine().decorRandom(),
+//   engine().prefs());
 #include <array>
 #include <cstddef>
 #include <filesystem>

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ads/ad_requests.h"
-#include "uikit/look_figure.h"
 #include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
@@ -16,6 +15,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
 #include "uikit/canvas_btn_scroll.h"
+#include "uikit/look_figure.h"
 
 using namespace engine;
 

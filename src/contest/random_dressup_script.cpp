@@ -140,7 +140,8 @@ void RandomDressup_Script::RandomEaring_fun() { wear(Category::Earing); }
 void RandomDressup_Script::RandomDress_fun(std::string_view theme) {
     const std::optional<opponent::DressDraw> dress = opponent::dressDraw(engine(), theme);
     if (!dress) return;
-    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(), engine().prefs(), dress->range);
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(),
+                               engine().prefs(), dress->range);
     auto& renderer = layer(engine(), "Dress_Char2");
     renderer.sprite = engine().resources().sprite(dress->pathPrefix + std::to_string(n));
     renderer.setEnabled(true);

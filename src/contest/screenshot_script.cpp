@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "uikit/look_layer.h"
 #include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
@@ -20,6 +19,7 @@
 #include "state/no_repeat_draw.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
+#include "uikit/look_layer.h"
 
 using namespace engine;
 
@@ -112,7 +112,8 @@ Routine ScreenShot_Script::Results_Wait() {
 
 void ScreenShot_Script::RandomRemarks_Fun() {
     Engine& e = engine();
-    Remark_No = drawNoRepeat(GameManager::Instance().Draws, e.random(), e.decorRandom(), e.prefs(), StoredKeys::Draws::RemarkNo);
+    Remark_No = drawNoRepeat(GameManager::Instance().Draws, e.random(), e.decorRandom(), e.prefs(),
+                             StoredKeys::Draws::RemarkNo);
     const auto& table = won() ? Remarks_Array : LostRemarks_Array;
     const auto index = static_cast<size_t>(Remark_No);
     e.require("Remarks").component<Image>().sprite = index < table.size() ? table[index] : nullptr;
@@ -154,14 +155,17 @@ void ScreenShot_Script::payReward() {
         outcome.stagesKnown = true;
         for (std::size_t i = 0; i < stages->size(); ++i) outcome.stagesWon[i] = (*stages)[i].won();
     }
-    const ContestReward::Payment payment =
-        GameManager::Instance().Draws.replaying() ? ContestReward::Payment{drawn, false} :
-        ContestReward::payOnce(engine().prefs(), drawn, [&made](int contestNo, ContestReward::Reward walletAfter) {
-            Lookbook::Look look = made;
-            look.contestNo = contestNo;
-            look.walletAfter = walletAfter;
-            return Lookbook::encode(look);
-        }, &outcome);
+    const ContestReward::Payment payment = GameManager::Instance().Draws.replaying()
+                                               ? ContestReward::Payment{drawn, false}
+                                               : ContestReward::payOnce(
+                                                     engine().prefs(), drawn,
+                                                     [&made](int contestNo, ContestReward::Reward walletAfter) {
+                                                         Lookbook::Look look = made;
+                                                         look.contestNo = contestNo;
+                                                         look.walletAfter = walletAfter;
+                                                         return Lookbook::encode(look);
+                                                     },
+                                                     &outcome);
     // The card shows what was paid, on a second visit too.
     keptLook_ = Lookbook::encode(Lookbook::fromRecord(GameManager::Instance(), payment.reward, Lookbook::dateNow()));
     setLabel(RewardCoin->child(0), payment.reward.coins);

@@ -69,8 +69,8 @@ void BGRandom_Script::randomBackground(std::string_view dressHandler) {
     const Theme* theme = WardrobeCatalogue::of(engine()).themeOfHandler(dressHandler);
     if (!theme) throw MissingObject("the catalogue's theme of " + std::string(dressHandler));
     const Backgrounds& backgrounds = theme->backgrounds;
-    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(), engine().prefs(),
-                               backgrounds.draw.range());
+    const int n = drawNoRepeat(GameManager::Instance().Draws, engine().random(), engine().decorRandom(),
+                               engine().prefs(), backgrounds.draw.range());
     engine().require("Bg").component<SpriteRenderer>().sprite = engine().resources().sprite(backgrounds.spritePath(n));
 }
 

@@ -18,7 +18,9 @@ constexpr float kGap = 16;     // canvas units between the button's top and the 
 constexpr float kMargin = 12;  // the plate keeps this far from the screen's sides
 }  // namespace
 
-void ItemNameTip::describe(Binder<ItemNameTip>& b) { b.field("tip", &ItemNameTip::tip).field("label", &ItemNameTip::label); }
+void ItemNameTip::describe(Binder<ItemNameTip>& b) {
+    b.field("tip", &ItemNameTip::tip).field("label", &ItemNameTip::label);
+}
 REGISTER_COMPONENT(ItemNameTip)
 
 SceneObject* ItemNameTip::named(float dt) {

@@ -13,8 +13,8 @@ class SceneObject;
 
 class ItemNameTip : public engine::Component {
 public:
-    engine::Handle<engine::SceneObject> tip;    // the plate, hidden while no name shows
-    engine::Handle<engine::SceneObject> label;  // its text
+    engine::Handle<engine::SceneObject> tip;     // the plate, hidden while no name shows
+    engine::Handle<engine::SceneObject> label;   // its text
     static constexpr double kHoldSeconds = 0.5;  // a press held this long shows the name
 
     void update(float dt) override;
