@@ -35,24 +35,11 @@ Autoplay::Autoplay(GameSession& session, int contests) : session_(session), cont
 
 Autoplay::~Autoplay() { Log::resetSink(); }
 
-void Autoplay::frames(double seconds) {
-    const int count = std::max(1, static_cast<int>(seconds / kFixedStep + 0.5));
-    for (int i = 0; i < count && !ended_; ++i)
-        if (!session_.frame(kFixedStep)) ended_ = true;
-}
+void Autoplay::frames(double seconds) { playFrames(session_, seconds, ended_); }
 
 bool Autoplay::tappable(const std::string& name) { return planTap(session_.engine(), name).failure.empty(); }
 
-bool Autoplay::tap(const std::string& name) {
-    Engine& e = session_.engine();
-    const TapPlan plan = planTap(e, name);
-    if (!plan.failure.empty()) return false;
-    e.input().pointerDown(plan.at);
-    frames(kFixedStep);
-    e.input().pointerUp(plan.at);
-    frames(kFixedStep);
-    return true;
-}
+bool Autoplay::tap(const std::string& name) { return tapAndPlay(session_, name, ended_); }
 
 // A step of the contest done: the stuck clock starts again.
 // On the run's clock, so a full-screen ad that never closes is found stuck too.

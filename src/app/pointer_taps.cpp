@@ -1,5 +1,9 @@
 #include "app/pointer_taps.h"
 
+#include <algorithm>
+
+#include "app/game_session.h"
+
 #include "engine/engine.h"
 #include "engine/layout_math.h"
 #include "engine/widgets.h"
@@ -57,4 +61,21 @@ TapPlan planTap(Engine& e, const std::string& name) {
         plan.failure = quoted(hit.button->object().name()) + " is not tappable";
     plan.at = *centre;
     return plan;
+}
+
+void playFrames(GameSession& session, double seconds, bool& ended) {
+    const int count = std::max(1, static_cast<int>(seconds / engine::kFixedStep + 0.5));
+    for (int i = 0; i < count && !ended; ++i)
+        if (!session.frame(engine::kFixedStep)) ended = true;
+}
+
+bool tapAndPlay(GameSession& session, const std::string& name, bool& ended) {
+    engine::Engine& e = session.engine();
+    const TapPlan plan = planTap(e, name);
+    if (!plan.failure.empty()) return false;
+    e.input().pointerDown(plan.at);
+    playFrames(session, engine::kFixedStep, ended);
+    e.input().pointerUp(plan.at);
+    playFrames(session, engine::kFixedStep, ended);
+    return true;
 }

@@ -48,21 +48,11 @@ Replay::Replay(GameSession& session, Lookbook::Look look) : session_(session), l
 
 Replay::~Replay() { GameManager::Instance().Draws.stop(); }
 
-void Replay::frames(double seconds) {
-    const int count = std::max(1, static_cast<int>(seconds / kFixedStep + 0.5));
-    for (int i = 0; i < count && !ended_; ++i)
-        if (!session_.frame(kFixedStep)) ended_ = true;
-}
+void Replay::frames(double seconds) { playFrames(session_, seconds, ended_); }
 
 bool Replay::tap(const std::string& name) {
-    Engine& e = session_.engine();
-    const TapPlan plan = planTap(e, name);
-    if (!plan.failure.empty()) return false;
-    e.input().pointerDown(plan.at);
-    frames(kFixedStep);
-    e.input().pointerUp(plan.at);
-    frames(kFixedStep);
-    lastProgress_ = e.clock().runNow;
+    if (!tapAndPlay(session_, name, ended_)) return false;
+    lastProgress_ = session_.engine().clock().runNow;
     return true;
 }
 
