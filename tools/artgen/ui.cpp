@@ -1478,15 +1478,31 @@ Canvas drawLostRemark(int n) {
     return remarkCanvas(words[(n - 1) % 3]);
 }
 
+// A curled paper ribbon: a band that swings side to side and twists, so it
+// narrows and shows its darker back where it turns.
 Canvas drawStreamer(int n) {
     const Rgb colours[] = {kPink, kGild, kTeal, kViolet};
+    const Rgb face = colours[(n - 1) % 4];
     Canvas cv(60, 220);
     cairo_t* cr = cv.cr();
-    cairo_move_to(cr, 30, 4);
-    for (int i = 1; i <= 8; ++i) cairo_line_to(cr, 30 + (i % 2 ? 18 : -18), 4 + i * 26);
-    setColour(cr, colours[(n - 1) % 4]);
-    cairo_set_line_width(cr, 14);
-    cairo_stroke(cr);
+    constexpr int kSteps = 48;
+    constexpr double kTop = 8, kLength = 204, kSwing = 12, kHalfWidth = 11;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t0 = double(i) / kSteps, t1 = double(i + 1) / kSteps;
+        auto centre = [&](double t) { return 30 + kSwing * std::sin(t * 2.6 * M_PI); };
+        auto half = [&](double t) { return kHalfWidth * std::cos(t * 2.6 * M_PI + 0.5); };
+        const double y0 = kTop + t0 * kLength, y1 = kTop + t1 * kLength;
+        const double h0 = half(t0), h1 = half(t1);
+        cairo_move_to(cr, centre(t0) - h0, y0);
+        cairo_line_to(cr, centre(t0) + h0, y0 + h0 * 0.35);
+        cairo_line_to(cr, centre(t1) + h1, y1 + h1 * 0.35 + 0.6);
+        cairo_line_to(cr, centre(t1) - h1, y1 + 0.6);
+        cairo_close_path(cr);
+        // The side facing us is the bright one; the back shows where the band has turned over.
+        const double facing = std::abs(h0 + h1) / (2 * kHalfWidth);
+        setColour(cr, h0 + h1 >= 0 ? mix(shade(face, 0.18), face, facing) : mix(shade(face, 0.42), shade(face, 0.28), facing));
+        cairo_fill(cr);
+    }
     return cv;
 }
 
