@@ -1,7 +1,6 @@
 #include "contest/versus_card.h"
 
 #include <algorithm>
-#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -78,15 +77,6 @@ std::string field(const Lookbook::Look& look, const char* name) {
     return it == look.fields.end() ? std::string() : it->second;
 }
 
-std::string stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 }  // namespace
 
 DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character) {
@@ -147,7 +137,7 @@ namespace {
 // Drawn into the page's memory-only files, read back and given to the browser.
 Saved offerFromPage(const DrawList& card) {
     Saved saved;
-    const std::string name = "StyleDuel-" + stamp() + ".png";
+    const std::string name = "StyleDuel-" + engine::fileTimestamp() + ".png";
     const fs::path file = fs::temp_directory_path() / name;
     std::string error;
     const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
@@ -186,7 +176,7 @@ Saved save(const DrawList& card, const fs::path& folder) {
     if (folder.empty()) return fail("no pictures folder (no home folder)");
     const int canvasTop = (int(engine::kCanvasHeight) - kHeight) / 2;
     const engine::NewFile file = engine::saveUnderFreeName(
-        folder, "StyleDuel-" + stamp(), ".png", [&](const fs::path& part, std::string& error) {
+        folder, "StyleDuel-" + engine::fileTimestamp(), ".png", [&](const fs::path& part, std::string& error) {
             return engine::writeDrawingPng(card, kWidth, kHeight, canvasTop, part, error);
         });
     if (file.file.empty()) return fail(file.error);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -72,6 +73,15 @@ bool noHardLinks(int error) { return error == EPERM || error == ENOSYS || error 
 
 }  // namespace
 
+std::string fileTimestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
 NewFile saveUnderFreeName(const fs::path& folder, const std::string& base, const std::string& extension,
                           const std::function<bool(const fs::path& part, std::string& error)>& writePart) {
     NewFile saved;
@@ -94,7 +104,8 @@ NewFile saveUnderFreeName(const fs::path& folder, const std::string& base, const
     constexpr int kMostTries = 1000;
     for (int n = 1; n <= kMostTries; ++n) {
         const fs::path file = folder / (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + extension);
-        const bool made = ::link(part.c_str(), file.c_str()) == 0 || (noHardLinks(errno) && copyUnderNewName(part, file));
+        const bool made =
+            ::link(part.c_str(), file.c_str()) == 0 || (noHardLinks(errno) && copyUnderNewName(part, file));
         if (made) {
             ::unlink(part.c_str());
             saved.file = file;

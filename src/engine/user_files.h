@@ -14,6 +14,10 @@ namespace engine {
 // run through a program.
 std::filesystem::path userFolder(std::string_view xdgName, std::string_view fallback);
 
+// The local date and time as a file name part, "20270102-104400", so files
+// saved one after another sort by when they were made.
+std::string fileTimestamp();
+
 struct NewFile {
     std::filesystem::path file;  // empty when nothing was saved
     std::string error;           // why, in a few words
