@@ -9,6 +9,7 @@
 
 #include "dressup/dressup_script.h"
 #include "dressup/dressup_wardrobe.h"
+#include "dressup/left_off_line.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/input.h"
@@ -25,16 +26,6 @@ namespace {
 
 // Long enough for every item's flight and arrival step.
 constexpr double kWornAgainLandSeconds = 2.0;
-// A longer list is cut, so the line fits the screen.
-constexpr size_t kNamedInTheLine = 3;
-
-std::string leftOffLine(const std::vector<std::string>& names) {
-    std::string line = "Locked again, left off: ";
-    for (size_t i = 0; i < names.size() && i < kNamedInTheLine; ++i) line += (i ? ", " : "") + names[i];
-    if (names.size() > kNamedInTheLine) line += " and " + std::to_string(names.size() - kNamedInTheLine) + " more";
-    return line;
-}
-
 }  // namespace
 
 void DressUp_Script::WearAgain_fun() {
@@ -59,8 +50,7 @@ void DressUp_Script::WearAgain_fun() {
         Button* tap = button ? button->getComponent<Button>() : nullptr;
         // A video item's button takes taps only once its video was watched.
         if (!tap || !tap->interactable || dressup::lockedAndUnbought(e.prefs(), *wardrobe, button->name())) {
-            leftOffAgain_.push_back(wardrobe->prefix + " " +
-                                    (n >= 1 ? std::to_string(n) : printable(worn->second, 40)));
+            leftOffAgain_.push_back(dressup::leftOffName(*wardrobe, n, worn->second));
             continue;
         }
         e.input().setLastTapped(button);
@@ -80,7 +70,9 @@ void DressUp_Script::WearAgain_fun() {
     startRoutine(WearAgainSettle_Wait(countBefore));
 
     Log::write("wear again: " + std::to_string(leftOffAgain_.size()) + " items left off");
-    if (!leftOffAgain_.empty()) showScreenNotice(e, leftOffLine(leftOffAgain_), kScreenNoticeSeconds * 2);
+    if (!leftOffAgain_.empty())
+        showScreenNotice(e, "Locked again, left off: " + dressup::listedForALine(leftOffAgain_),
+                         kScreenNoticeSeconds * 2);
 }
 
 // The items put on count no taps towards the tap-count advertisement.

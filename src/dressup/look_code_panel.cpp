@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dressup/dressup_wardrobe.h"
+#include "dressup/left_off_line.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
 #include "engine/engine.h"
@@ -31,16 +32,6 @@ void LookCodePanel::describe(Binder<LookCodePanel>& b) {
 REGISTER_COMPONENT(LookCodePanel)
 
 namespace {
-
-// A longer list is cut, so the line fits the screen.
-constexpr std::size_t kNamedInTheLine = 3;
-
-std::string listed(const std::vector<std::string>& names) {
-    std::string line;
-    for (std::size_t i = 0; i < names.size() && i < kNamedInTheLine; ++i) line += (i ? ", " : "") + names[i];
-    if (names.size() > kNamedInTheLine) line += " and " + std::to_string(names.size() - kNamedInTheLine) + " more";
-    return line;
-}
 
 void tapAsAFingerWould(Engine& e, SceneObject& button) {
     e.input().setLastTapped(&button);
@@ -139,7 +130,7 @@ void LookCodePanel::CodeWear_Btn() {
         Button* tap = button ? button->getComponent<Button>() : nullptr;
         // A video item's button takes taps only once its video was watched.
         if (!tap || !tap->interactable) {
-            leftOff.push_back(w.prefix + " " + std::to_string(n));
+            leftOff.push_back(dressup::leftOffName(w, n, {}));
             continue;
         }
         (dressup::lockedAndUnbought(e.prefs(), w, button->name()) ? tryOns : owned).push_back(button);
@@ -148,5 +139,5 @@ void LookCodePanel::CodeWear_Btn() {
     for (SceneObject* button : tryOns) tapAsAFingerWould(e, *button);
     Log::write("look code: " + typed_ + " dressed: " + std::to_string(owned.size()) + " worn, " +
                std::to_string(tryOns.size()) + " tried on, " + std::to_string(leftOff.size()) + " left off");
-    if (!leftOff.empty()) showScreenNotice(e, "Not unlocked yet, left off: " + listed(leftOff));
+    if (!leftOff.empty()) showScreenNotice(e, "Not unlocked yet, left off: " + dressup::listedForALine(leftOff));
 }

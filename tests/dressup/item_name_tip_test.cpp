@@ -15,16 +15,12 @@
 #include "engine/renderer.h"
 #include "engine/sdl/software_renderer.h"
 #include "studio_fixture.h"
+#include "support/shipped_catalogue.h"
 
 using namespace engine;
 using namespace studio_test;
 
 namespace {
-
-nlohmann::json shippedWardrobe() {
-    std::ifstream in(testing_support::sourceAssets() / "config/wardrobe.json");
-    return nlohmann::json::parse(in);
-}
 
 struct ItemNames : Studio {
     bool shown() { return object("ItemNames").child(0).activeSelf(); }
@@ -34,7 +30,7 @@ struct ItemNames : Studio {
 
 TEST_F(ItemNames, AHoverOrALongPressShowsTheItemsNameAboveItAndAQuickTapOrLeavingShowsNone) {
     openStudio("Wedding");
-    const nlohmann::json wardrobe = shippedWardrobe();
+    const nlohmann::json wardrobe = testing_support::shippedWardrobeJson();
     std::string second;
     for (const auto& theme : wardrobe["themes"])
         if (theme["name"] == "Wedding") second = theme["names"][1].get<std::string>();
@@ -77,7 +73,7 @@ TEST_F(ItemNames, AHoverOrALongPressShowsTheItemsNameAboveItAndAQuickTapOrLeavin
 TEST_F(ItemNames, AtTheLargestTextSizeTheLongestNameOfTheWardrobeStaysInsideThePlate) {
     openStudio("Wedding");
     std::string longest;
-    const nlohmann::json wardrobe = shippedWardrobe();
+    const nlohmann::json wardrobe = testing_support::shippedWardrobeJson();
     for (const char* family : {"themes", "categories"})
         for (const auto& entry : wardrobe[family])
             for (const auto& name : entry["names"])

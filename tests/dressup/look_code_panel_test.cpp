@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "state/stored_keys.h"
 #include "studio_fixture.h"
+#include "support/shipped_catalogue.h"
 
 namespace {
 
@@ -76,6 +77,25 @@ TEST_F(LookCodes, ALockedItemComesOnAsATryOnWithItsOffer) {
     EXPECT_EQ(record().Dress_Save, "Prom_Dress_8");
     EXPECT_EQ(record().Shoes_Save, "") << "a try-on is not recorded";
     EXPECT_TRUE(studio().PurchaseItemPanel->activeInHierarchy()) << "the try-on's offer shows";
+}
+
+TEST_F(LookCodes, AnUnwatchedVideoItemIsLeftOffAndNamedAsTheCatalogueNamesIt) {
+    record().WearAgain_Look = {{"Dress_Save", "Prom_Dress_8"}, {"Mask_Save", "Mask_5"}};
+    e().prefs().setInt(StoredKeys::videoUnlockKey("Mask_5"), 1);
+    openThroughIntro("Prom");
+    t->run(3);
+    ASSERT_EQ(record().Mask_Save, "Mask_5");
+    const std::string code = shownCode();
+
+    SetUp();  // a player who has not watched the mask's video
+    openStudio("Prom");
+    shownCode();
+    typeAndWear(code, 1);  // the line is still up
+    EXPECT_EQ(record().Dress_Save, "Prom_Dress_8");
+    EXPECT_EQ(record().Mask_Save, "");
+    const std::string mask = testing_support::shippedItemName("Mask", 5);
+    ASSERT_FALSE(mask.empty());
+    EXPECT_EQ(notice(), "Not unlocked yet, left off: " + mask);
 }
 
 TEST_F(LookCodes, AnotherThemesOrADamagedCodeSaysSoAndChangesNothing) {

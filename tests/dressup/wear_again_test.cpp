@@ -12,6 +12,7 @@
 #include "state/stored_keys.h"
 #include "studio_fixture.h"
 #include "support/log_capture.h"
+#include "support/shipped_catalogue.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 
 // Every wardrobe category with a free item of it (assets/config/wardrobe.json).
 Fields accessoriesAndMakeup() {
-    return {{"Shoes_Save", "Shoes_4"},       {"Bag_Save", "Bag_8"},         {"Necklace_Save", "Necklace_9"},
-            {"Earing_Save", "Earing_6"},     {"Mask_Save", "Mask_2"},       {"Bands_Save", "Band_5"},
-            {"Hair_Save", "Hair_11"},        {"Lipstick_Save", "Lip_5"},    {"EyeShadow_Save", "EyeShadow_6"},
-            {"BlushOn_Save", "BlushOn_7"},   {"Lense_Save", "Lense_9"},     {"Mascara_Save", "Mascara_7"},
-            {"Eyebrow_Save", "EyeBrow_4"},   {"SkinTone", "Skin_3"}};
+    return {{"Shoes_Save", "Shoes_4"},     {"Bag_Save", "Bag_8"},      {"Necklace_Save", "Necklace_9"},
+            {"Earing_Save", "Earing_6"},   {"Mask_Save", "Mask_2"},    {"Bands_Save", "Band_5"},
+            {"Hair_Save", "Hair_11"},      {"Lipstick_Save", "Lip_5"}, {"EyeShadow_Save", "EyeShadow_6"},
+            {"BlushOn_Save", "BlushOn_7"}, {"Lense_Save", "Lense_9"},  {"Mascara_Save", "Mascara_7"},
+            {"Eyebrow_Save", "EyeBrow_4"}, {"SkinTone", "Skin_3"}};
 }
 
 struct WearAgain : Studio {
@@ -91,18 +92,22 @@ TEST_F(WearAgain, TheStudioOpensWithTheWholeLookOnInEveryTheme) {
 TEST_F(WearAgain, AnItemLockedAgainIsLeftOffWithOneLineAndCountsNoTaps) {
     Fields look = accessoriesAndMakeup();
     look["Dress_Save"] = "Beach_Dress_8";
-    look["Shoes_Save"] = "Shoes_1";    // on the lock list and not bought
-    look["Mask_Save"] = "Mask_5";      // a video item whose video was not watched
-    look["Hair_Save"] = "Hair_99";     // no longer in the wardrobe
+    look["Shoes_Save"] = "Shoes_1";  // on the lock list and not bought
+    look["Mask_Save"] = "Mask_5";    // a video item whose video was not watched
+    look["Hair_Save"] = "Hair_99";   // no longer in the wardrobe
     wearAgain("Beach", look);
 
     Fields kept = look;
     for (const char* off : {"Shoes_Save", "Mask_Save", "Hair_Save"}) kept.erase(off);
     EXPECT_EQ(worn(), expected(kept));
-    EXPECT_EQ(studio().leftOffAgain(), (std::vector<std::string>{"Shoes 1", "Mask 5", "Hair 99"}));
+    // Named as the catalogue names them, as the hover names do; one gone from the strip has no name.
+    const std::string shoes = testing_support::shippedItemName("Shoes", 1);
+    const std::string mask = testing_support::shippedItemName("Mask", 5);
+    ASSERT_FALSE(shoes.empty() || mask.empty());
+    EXPECT_EQ(studio().leftOffAgain(), (std::vector<std::string>{shoes, mask, "Hair 99"}));
     engine::SceneObject* line = e().findAny("ScreenNoticeText");
     ASSERT_TRUE(line);
-    EXPECT_EQ(line->component<engine::Text>().text, "Locked again, left off: Shoes 1, Mask 5, Hair 99");
+    EXPECT_EQ(line->component<engine::Text>().text, "Locked again, left off: " + shoes + ", " + mask + ", Hair 99");
     EXPECT_FALSE(studio().PurchaseItemPanel->activeInHierarchy()) << "a left-off item was offered";
     // Thirteen items went on at once; the tap-count advertisement still waits for the player's own taps.
     EXPECT_EQ(studio().countForAds, 0);
