@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -42,11 +43,26 @@ std::string xdotoolPath() {
     return {};
 }
 
+// X delivers keys and focus in real time while the test steps game time as
+// fast as it can: each is waited for (in real time, game time standing
+// still) until SDL has queued it, so the game meets it at the same frame on
+// a quiet machine and a busy one. SDL passes X focus on about 200 ms late; a
+// late focus once met a loaded app-open ad on the menu and showed it there.
+int SDLCALL countKeysAndFocus(void* counts, SDL_Event* event) {
+    auto* seen = static_cast<int*>(counts);
+    if (event->type == SDL_KEYUP) ++seen[0];
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ++seen[1];
+    return 1;
+}
+constexpr Uint32 kDeliveryLimitMs = 20000;  // a key X never delivers fails the test, not waits forever
+
 struct KeyboardContest : ::testing::Test {
     TempDir dir;
+    int seen[2] = {0, 0};  // key releases, focus gains, as SDL queued them
     std::unique_ptr<GameSession> session;
     std::string xdotool = xdotoolPath();
     std::string xWindow;
+    int xConnection = -1;
     int keysSent = 0;
 
     bool open() {
@@ -67,8 +83,26 @@ struct KeyboardContest : ::testing::Test {
         SDL_VERSION(&info.version);
         if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
         xWindow = std::to_string(static_cast<unsigned long>(info.info.x11.window));
+        xConnection = ConnectionNumber(info.info.x11.display);
+        SDL_AddEventWatch(countKeysAndFocus, seen);
         frames(10);
-        return run({"windowfocus", "--sync", xWindow});
+        if (!run({"windowfocus", "--sync", xWindow})) return false;
+        // The window has the focus before the first screen's first step, not at some frame later.
+        if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) && !queued(1, seen[1] + 1)) return false;
+        frames(1);
+        return true;
+    }
+    void TearDown() override { SDL_DelEventWatch(countKeysAndFocus, seen); }
+    // Waits, game time standing still, until SDL has queued `count` events of kind `which`:
+    // SDL reads what X sent each time the connection has more, or every few
+    // milliseconds for the focus it holds back.
+    bool queued(int which, int count) {
+        const Uint32 start = SDL_GetTicks();
+        for (SDL_PumpEvents(); seen[which] < count && SDL_GetTicks() - start < kDeliveryLimitMs; SDL_PumpEvents()) {
+            pollfd connection{xConnection, POLLIN, 0};
+            poll(&connection, 1, 5);
+        }
+        return seen[which] >= count;
     }
     engine::Engine& e() { return session->engine(); }
     void frames(int count) {
@@ -85,10 +119,11 @@ struct KeyboardContest : ::testing::Test {
         waitpid(pid, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    // One key as the keyboard sends it, then frames until the game has seen it.
+    // One key as the keyboard sends it; once SDL has it, the game meets it in the next frame.
     void key(const std::string& name) {
         ASSERT_TRUE(run({"key", "--clearmodifiers", name})) << "xdotool key " << name;
         ++keysSent;
+        ASSERT_TRUE(queued(0, keysSent)) << "X never delivered the key " << name;
         frames(4);
     }
     std::string focused() {
