@@ -127,7 +127,7 @@ void Lookbook_Script::showCard(int index) {
     playSound(e, "PanelInSound");
     const Lookbook::Look& look = looks_[static_cast<size_t>(index)];
     SceneObject& figure = LookFigure::dressedCopy(e, *LookFigure, look);
-    CardPicture->component<DrawingImage>().setDrawing(VersusCard::draw(e, look, &figure).items);
+    CardPicture->component<DrawingImage>().setDrawing(VersusCard::draw(e, look, &figure, LookFigure.get()).items);
     e.destroy(figure);
     openCard_ = index;
     CardView->setActive(true);

@@ -5,12 +5,14 @@
 #include <iterator>
 
 #include "engine/backends.h"
+#include "engine/drawing_image.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
 #include "engine/page_download.h"
 #include "engine/resources.h"
 #include "engine/user_files.h"
+#include "uikit/rival_portrait.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +31,10 @@ constexpr Vec2 kPlayerBox{-kHalfWidth / 2, 150}, kRivalBox{kHalfWidth / 2, 150},
 // The three stages' rows between the figures and the final scores, in the judging's order.
 constexpr float kFirstStageRow = -140, kStageRowStep = 45;
 constexpr const char* kStageNames[] = {"Dress", "Makeup", "Jewellery"};
+// The portrait's window card is larger than the face it frames, hiding its square's corners.
+constexpr float kWindowOverFace = 7.0f / 6.0f;
+// Her face in its window keeps clear of the theme's name above it.
+constexpr float kRivalFaceSide = 400 / kWindowOverFace;
 
 void addText(DrawList& out, std::string text, Vec2 at, float width, float size, engine::Color color,
              bool bold = false) {
@@ -77,9 +83,28 @@ std::string field(const Lookbook::Look& look, const char* name) {
     return it == look.fields.end() ? std::string() : it->second;
 }
 
+// Her face as the contest showed it, in its window, filling the box.
+bool addRivalFace(engine::Engine& engine, const Lookbook::Look& look, const engine::SceneObject& rig, Vec2 box,
+                  float side, DrawList& out) {
+    auto picture = RivalPortrait::draw(engine, rig, RivalPortrait::faceOfLook(engine, look));
+    if (!picture) return false;
+    engine::DrawingImage face;
+    face.setDrawing(std::move(picture->items), picture->window);
+    face.appendTo(out, {box, {side, side}}, std::nullopt);
+    if (const engine::Sprite* window = engine.resources().sprite("UI/PortraitWindow")) {
+        DrawItem& d = out.items.emplace_back();
+        d.sprite = window;
+        d.color = {1, 1, 1, 1};
+        d.center = box;
+        d.size = {side * kWindowOverFace, side * kWindowOverFace};
+    }
+    return true;
+}
+
 }  // namespace
 
-DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character) {
+DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character,
+              const engine::SceneObject* rivalRig) {
     const engine::Color ink{0.30f, 0.10f, 0.25f, 1}, paper{1.0f, 0.90f, 0.94f, 1}, band{0.93f, 0.55f, 0.70f, 1};
     DrawList out;
     out.clear = paper;
@@ -90,8 +115,9 @@ DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneO
 
     if (character) fitInto(engine::buildObjectDrawList(engine, *character).items, kPlayerBox, kFigureSize, out);
     const std::string rivalName = field(look, "RandomChar");
-    if (const engine::Sprite* rival =
-            rivalName.empty() ? nullptr : engine.resources().sprite("RandomChar/" + rivalName)) {
+    if (rivalRig && addRivalFace(engine, look, *rivalRig, kRivalBox, kRivalFaceSide, out)) {
+    } else if (const engine::Sprite* rival =
+                   rivalName.empty() ? nullptr : engine.resources().sprite("RandomChar/" + rivalName)) {
         DrawItem portrait;
         portrait.sprite = rival;
         portrait.color = {1, 1, 1, 1};

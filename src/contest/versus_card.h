@@ -23,8 +23,11 @@ inline constexpr int kHeight = 1350;
 
 // The card's items in canvas units, the card centred on the canvas. The
 // player's character is `character`'s sprites fitted into her half; with none
-// her half holds only her score.
-engine::DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character);
+// her half holds only her score. The rival's face is drawn on `rivalRig` (an
+// undressed LookFigure) from the look's kept draws, as she was shown in the
+// contest; a look kept without them, or no rig, shows her icon.
+engine::DrawList draw(engine::Engine& engine, const Lookbook::Look& look, engine::SceneObject* character,
+                      const engine::SceneObject* rivalRig);
 
 // The folder cards go to: XDG's pictures folder (user-dirs.dirs), else
 // ~/Pictures; empty when there is no home folder.

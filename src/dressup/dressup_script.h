@@ -138,6 +138,8 @@ public:
     // Game time at which the studio opened.
     double openedAt() const { return openedAt_; }
     engine::Routine SceneStart_Wait();
+    // Her face on the score bar, as she was introduced (dressup_setup.cpp).
+    void showRivalOnScoreBar();
     engine::Routine Loading_fun();
     engine::Routine AutoScroll(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
     engine::Routine AutoScrollStore(engine::Handle<engine::ScrollView> view, float start, float end, float duration);
@@ -218,7 +220,7 @@ public:
     // one line on screen.
     void WearAgain_fun();
     engine::Routine WearAgainSettle_Wait(int countBefore);
-    // What WearAgain_fun left off, as its line says it ("Hair 3").
+    // What WearAgain_fun left off, as its line says it (the items' names).
     const std::vector<std::string>& leftOffAgain() const { return leftOffAgain_; }
 
     // ---- every frame (dressup_eyelids.cpp) ----

@@ -19,6 +19,7 @@
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
+#include "uikit/rival_portrait.h"
 
 using namespace engine;
 using D = DressUp_Script;
@@ -217,14 +218,27 @@ void DressUp_Script::setUpTheme() {
     FirebaseAnalytics::LogEvent(event, event, "started");
 }
 
+// The score bar shows the face she was introduced with; without one (a
+// studio opened on its own) her icon.
+void DressUp_Script::showRivalOnScoreBar() {
+    Engine& e = engine();
+    SceneObject& portrait = Char2_ProgressBar->child(0);
+    auto& icon = portrait.component<SpriteRenderer>();
+    icon.sprite = e.resources().sprite("RandomChar/" + GameManager::Instance().RandomChar);
+    SceneObject* rig = e.findAny("RivalFigure");
+    SceneObject* face = portrait.findChild("Char2_ProgressBar_Face");
+    if (!rig || !face || !RivalPortrait::show(e, *rig, *face, RivalPortrait::faceOfRecord(e))) return;
+    face->setActive(true);
+    icon.setEnabled(false);
+}
+
 Routine DressUp_Script::SceneStart_Wait() {
     drawTapCountLimit();
     engine().input().setMultiTouch(false);
     DS->setActive(true);
     SetValue_fun();
     AdsBuys_fun();
-    auto& portrait = Char2_ProgressBar->child(0).component<SpriteRenderer>();
-    portrait.sprite = engine().resources().sprite("RandomChar/" + GameManager::Instance().RandomChar);
+    showRivalOnScoreBar();
     setUpTheme();
     WearAgain_fun();
     co_await wait(0.05);

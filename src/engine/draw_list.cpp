@@ -123,6 +123,14 @@ void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, WorldItem
     Affine m = parent * o.localMatrix();
     addQuad(o.getComponent<SpriteRenderer>(), m, cam, index, out);
     addQuad(o.getComponent<MeshRenderer>(), m, cam, index, out);
+    if (auto* drawing = o.getComponent<DrawingImage>(); drawing && drawing->enabled()) {
+        const size_t first = out.items.items.size();
+        const float k = cam.canvasUnitsPerWorldUnit();
+        const Vec2 p = m.apply({0, 0});
+        const Rect r{cam.worldToCanvas({p.x, p.y, 0}), {o.size().x * m.scaleX() * k, o.size().y * m.scaleY() * k}};
+        drawing->appendTo(out.items, r, std::nullopt);
+        out.keyFrom(first, drawing->sortingOrder, index);
+    }
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) {
         size_t first = out.items.items.size();
         p->appendDrawItems(out.items, &cam, std::nullopt);

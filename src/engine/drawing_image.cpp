@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void DrawingImage::describe(Binder<DrawingImage>& b) { b.setter("color", &DrawingImage::setColor); }
+void DrawingImage::describe(Binder<DrawingImage>& b) {
+    b.setter("color", &DrawingImage::setColor).field("sortingOrder", &DrawingImage::sortingOrder);
+}
 REGISTER_COMPONENT(DrawingImage)
 
 void DrawingImage::setDrawing(std::vector<DrawItem> items) {

@@ -2,7 +2,9 @@
 // A UI picture made of draw items rather than one sprite: a character drawn
 // again as a thumbnail, a whole card shown on screen. The items keep their
 // own units; the frame fits them, in proportion, into this object's rect,
-// centred, and clips them as it clips the object's other graphics.
+// centred, and clips them as it clips the object's other graphics. Outside a
+// canvas it is a world picture: its size is in world units, and it sorts
+// among the sprites by its own sorting order.
 #include <optional>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace engine {
 
 class DrawingImage final : public Graphic {
 public:
+    int sortingOrder = 0;  // in the world only
+
     // Items with no size are left out of the fitting box but kept.
     void setDrawing(std::vector<DrawItem> items);
     // Shows only this part of the drawing (its own units), filling the rect and

@@ -4,22 +4,19 @@
 
 #include "engine/audio.h"
 #include "engine/binding.h"
-#include "engine/drawing_image.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/layout_math.h"
 #include "engine/log.h"
-#include "engine/renderer.h"
 #include "engine/widgets.h"
 #include "scenes/sounds_on_off_script.h"
 #include "state/game_manager.h"
-#include "state/lookbook.h"
 #include "state/no_repeat_draw.h"
 #include "state/rival_face.h"
 #include "state/stored_keys.h"
 #include "state/wardrobe_catalogue.h"
 #include "uikit/blink_animation.h"
-#include "uikit/look_figure.h"
+#include "uikit/rival_portrait.h"
 
 using namespace engine;
 
@@ -93,32 +90,11 @@ void PlayerSelection_Script::RandomIcon_Fun() {
     RandomName_Fun();
 }
 
-namespace {
-// The part of her figure the portrait shows, about the face, in world units.
-constexpr float kPortraitSide = 3.1f;
-constexpr Vec2 kPortraitAboveFace{0, 0.25f};
-}  // namespace
-
 void PlayerSelection_Script::RivalFace_Fun() {
     Engine& e = engine();
-    const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(e);
-    GameManager& record = GameManager::Instance();
-    RivalFace::draw(e.random(), e.prefs(), catalogue, record);
-    Camera* camera = mainCamera(e);
-    if (!camera || !RivalFigure || !RivalPortrait) return;
-    Lookbook::Look face;
-    for (auto& [field, value] : RivalFace::asLookFields(catalogue, record)) face.fields[field] = value;
-    SceneObject& figure = LookFigure::dressedCopy(e, *RivalFigure, face);
-    // Her face and shoulders: what the figure wears below them stays out of the picture.
-    for (const auto& part : figure.children())
-        if (part->name() != "Char1_Face") part->setActive(false);
-    const SceneObject* head = figure.findDescendant("Char1_Face");
-    const Vec3 at = head ? head->position() : figure.position();
-    const Vec2 centre = camera->worldToCanvas({at.x + kPortraitAboveFace.x, at.y + kPortraitAboveFace.y, 0});
-    const float side = kPortraitSide * camera->canvasUnitsPerWorldUnit();
-    RivalPortrait->component<DrawingImage>().setDrawing(buildObjectDrawList(e, figure).items,
-                                                        Rect{centre, {side, side}});
-    e.destroy(figure);
+    RivalFace::draw(e.random(), e.prefs(), WardrobeCatalogue::of(e), GameManager::Instance());
+    if (!RivalFigure || !RivalPortrait) return;
+    if (!RivalPortrait::show(e, *RivalFigure, *RivalPortrait, RivalPortrait::faceOfRecord(e))) return;
     RivalPortrait->setActive(true);
     // The shuffled icon gives way to her face.
     e.require("RandomChar").component<SpriteRenderer>().setEnabled(false);

@@ -13,6 +13,7 @@
 #include "scenes/sounds_on_off_script.h"
 #include "state/contest_reward.h"
 #include "state/game_manager.h"
+#include "uikit/rival_portrait.h"
 
 using namespace engine;
 
@@ -71,6 +72,16 @@ void scaleTo(Engine& e, const char* name, float s, double seconds) {
 
 void reparent(Engine& e, const char* name, SceneObject& to) { e.require(name).setParent(&to, true); }
 
+// The face she was introduced with takes the place of her icon; without one
+// (the intro opened on its own) the icon stays.
+void showRivalFace(Engine& e) {
+    SceneObject* rig = e.findAny("RivalFigure");
+    SceneObject* face = e.findAny("Char2Face");
+    if (!rig || !face || !RivalPortrait::show(e, *rig, *face, RivalPortrait::faceOfRecord(e))) return;
+    face->setActive(true);
+    e.require("Char2").component<Image>().setEnabled(false);
+}
+
 }  // namespace
 
 void VsScene_Script::start() { startRoutine(Intro_Wait()); }
@@ -82,6 +93,7 @@ Routine VsScene_Script::Intro_Wait() {
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
     putSprite(e.require("ThemeTitle"), e.resources().sprite("ThemeSelection/" + record.Theme_Selection));
     putSprite(e.require("Char2"), e.resources().sprite("RandomChar/" + record.RandomChar));
+    showRivalFace(e);
     SceneObject& label = Char2NameObject->child(1);
     putSprite(label, e.resources().sprite("Names_Char/" + record.RandomName));
     Log::write("opponent name: " + record.RandomName);

@@ -1,5 +1,8 @@
 #include "state/rival_face.h"
 
+#include <optional>
+#include <string_view>
+
 #include "state/game_manager.h"
 #include "state/no_repeat_draw.h"
 #include "state/wardrobe_catalogue.h"
@@ -22,13 +25,28 @@ void draw(engine::Random& random, engine::Prefs& prefs, const WardrobeCatalogue&
         record.RivalFace[std::string(part.range.key)] = drawNoRepeat(random, prefs, part.range);
 }
 
-std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
-                                                              const GameManager& record) {
+namespace {
+template <class ValueOf>
+std::vector<std::pair<std::string, std::string>> fieldsOf(const WardrobeCatalogue& catalogue, ValueOf valueOf) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const Part& part : parts(catalogue))
-        if (auto it = record.RivalFace.find(part.range.key); it != record.RivalFace.end())
-            out.emplace_back(part.record, part.sprite + std::to_string(it->second));
+        if (const std::optional<int> value = valueOf(part.range.key))
+            out.emplace_back(part.record, part.sprite + std::to_string(*value));
     return out;
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
+                                                              const GameManager& record) {
+    return fieldsOf(catalogue, [&](std::string_view key) -> std::optional<int> {
+        if (auto it = record.RivalFace.find(key); it != record.RivalFace.end()) return it->second;
+        return std::nullopt;
+    });
+}
+
+std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
+                                                              const ContestTape::Tape& tape) {
+    return fieldsOf(catalogue, [&](std::string_view key) { return ContestTape::valueOf(tape, key); });
 }
 
 }  // namespace RivalFace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "state/contest_tape.h"
 #include "state/stored_keys.h"
 
 class GameManager;
@@ -35,5 +36,8 @@ void draw(engine::Random& random, engine::Prefs& prefs, const WardrobeCatalogue&
 // The face as the fields of a look ("Hair_Save" = "Hair_7", "SkinTone" = "Skin_2").
 std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
                                                               const GameManager& record);
+// The same from a kept contest's draws; only the parts the tape holds.
+std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
+                                                              const ContestTape::Tape& tape);
 
 }  // namespace RivalFace

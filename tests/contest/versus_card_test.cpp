@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "contest/versus_card.h"
@@ -54,7 +56,8 @@ struct Card : Results {
         record().Char1_Score = mine;
         record().Char2_Score = theirs;
         const Lookbook::Look look = Lookbook::fromRecord(record(), reward, "2027-01-02 06:30");
-        const VersusCard::Saved saved = VersusCard::save(VersusCard::draw(e(), look, &object("Body")), dir.path());
+        const VersusCard::Saved saved =
+            VersusCard::save(VersusCard::draw(e(), look, &object("Body"), e().findAny("RivalFigure")), dir.path());
         EXPECT_TRUE(saved.ok) << saved.message;
         return saved.file;
     }
@@ -104,11 +107,42 @@ TEST_F(Card, ASecondSaveKeepsTheFirstAndAnUnmakeableFolderSaysSoInOneLine) {
     testing_support::writeFile(dir / "taken", "x");
     testing_support::LogCapture log;
     const Lookbook::Look look = Lookbook::fromRecord(record(), {1, 0}, "d");
-    const VersusCard::Saved saved = VersusCard::save(VersusCard::draw(e(), look, nullptr), dir / "taken" / "Pictures");
+    const VersusCard::Saved saved =
+        VersusCard::save(VersusCard::draw(e(), look, nullptr, nullptr), dir / "taken" / "Pictures");
     EXPECT_FALSE(saved.ok);
     EXPECT_TRUE(saved.message.starts_with("Card not saved: ")) << saved.message;
     EXPECT_EQ(log.count("card: not saved in "), 1u);
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// The card shows the rival as the contest showed her: her face drawn from the
+// kept draws of her skin, hair and makeup; a look kept without draws has only
+// her icon to show.
+TEST_F(Card, TheRivalsFaceComesFromTheKeptDrawsAndAnOlderLookShowsHerIcon) {
+    record().RandomChar = "Opponent_4";
+    openAndSettle(7, 8);
+    Lookbook::Look look = Lookbook::fromRecord(record(), {250, 1}, "2027-01-02 06:30");
+    look.tape = ContestTape::Tape{};
+    const std::pair<const char*, int> face[] = {{"RandomSkin", 2},      {"RandomHair", 7},    {"RandomLipstick", 3},
+                                                {"RandomEyeShadow", 4}, {"RandomBlushOn", 5}, {"RandomLense", 6},
+                                                {"RandomMascara", 2},   {"RandomEyebrow", 3}};
+    for (const auto& [what, value] : face) look.tape->draws.push_back({what, value, 0});
+    auto spritesOf = [](const engine::DrawList& card) {
+        std::set<std::string> names;
+        for (const auto& d : card.items)
+            if (d.sprite) names.insert(d.sprite->name);
+        return names;
+    };
+    const std::set<std::string> drawn = spritesOf(VersusCard::draw(e(), look, nullptr, e().findAny("RivalFigure")));
+    for (const char* sprite :
+         {"Skin_2", "Hair_7", "Lip_3", "EyeShadow_4", "BlushOn_5", "Lense_6", "Mascara_2", "EyeBrow_3"})
+        EXPECT_TRUE(drawn.count(sprite)) << "her face on the card lacks " << sprite;
+    EXPECT_FALSE(drawn.count("Opponent_4")) << "the card shows her icon, not her face";
+
+    look.tape.reset();
+    const std::set<std::string> older = spritesOf(VersusCard::draw(e(), look, nullptr, e().findAny("RivalFigure")));
+    EXPECT_TRUE(older.count("Opponent_4"));
+    EXPECT_FALSE(older.count("Hair_7"));
 }
 
 // A look that kept its draws shows each stage's scores (a draw of 1 to 5 is
@@ -123,7 +157,7 @@ TEST_F(Card, ShowsEachStagesScoresWithAStarForItsWinnerWhenTheLookKeptThem) {
                                                  {"Makeup_Score_Char1", 2},    {"Makeup_Score_Char2", 4},
                                                  {"Jewellery_Score_Char1", 1}, {"Jewellery_Score_Char2", 3}};
     for (const auto& [what, value] : draws) look.tape->draws.push_back({what, value, 0});
-    const engine::DrawList card = VersusCard::draw(e(), look, &object("Body"));
+    const engine::DrawList card = VersusCard::draw(e(), look, &object("Body"), e().findAny("RivalFigure"));
     auto rowOf = [&](const std::string& text) -> std::optional<float> {
         for (const auto& d : card.items)
             if (d.text == text) return d.center.y;
@@ -154,7 +188,7 @@ TEST_F(Card, ShowsEachStagesScoresWithAStarForItsWinnerWhenTheLookKeptThem) {
     }
 
     look.tape.reset();
-    const engine::DrawList older = VersusCard::draw(e(), look, &object("Body"));
+    const engine::DrawList older = VersusCard::draw(e(), look, &object("Body"), e().findAny("RivalFigure"));
     for (const auto& d : older.items) {
         EXPECT_NE(d.text, "Dress");
         EXPECT_FALSE(d.sprite && d.sprite->name == "StarFull");

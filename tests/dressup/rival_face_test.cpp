@@ -1,6 +1,7 @@
 // The rival's face: drawn when she is introduced on player selection, her
 // portrait there is rendered from the same layers the stage then shows her
-// in: skin, hair and every kind of makeup, sprite for sprite.
+// in: skin, hair and every kind of makeup, sprite for sprite; the versus
+// intro and the studio's score bar show that same portrait, not her icon.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -14,9 +15,9 @@ namespace {
 using namespace studio_test;
 
 struct RivalFace : Studio {
-    std::set<std::string> portraitSprites() {
+    std::set<std::string> portraitSprites(const char* where = "RivalPortrait") {
         std::set<std::string> names;
-        engine::SceneObject* portrait = e().findAny("RivalPortrait");
+        engine::SceneObject* portrait = e().findAny(where);
         if (!portrait) return names;
         for (const auto& d : portrait->component<engine::DrawingImage>().drawing())
             if (d.sprite) names.insert(d.sprite->name);
@@ -65,6 +66,28 @@ TEST_F(RivalFace, HerPortraitAndHerLookOnStageShowTheSameLayers) {
         EXPECT_TRUE(portrait.count(drawn)) << "the portrait does not show " << drawn;
     }
     EXPECT_TRUE(record().RivalFace.empty()) << "the stage left her face for the next contest";
+}
+
+TEST_F(RivalFace, TheIntroAndTheScoreBarShowTheFaceSheWasIntroducedWith) {
+    ASSERT_TRUE(e().scenes().loadNow("PlayerSelection"));
+    t->run(4);
+    const std::set<std::string> portrait = portraitSprites();
+    ASSERT_GE(portrait.size(), 8u);
+
+    record().Theme_Selection = "Beach";
+    ASSERT_TRUE(e().scenes().loadNow("VS_Scene"));
+    t->run(1.5);
+    ASSERT_TRUE(e().find("Char2Face")) << "the intro shows no face";
+    EXPECT_EQ(portraitSprites("Char2Face"), portrait);
+    EXPECT_FALSE(e().require("Char2").component<engine::Image>().enabled()) << "her icon still shows";
+
+    ASSERT_GE(timeUntil([&] { return e().scenes().current() == "DressUpScene"; }, 20), 0);
+    t->run(1);
+    // The bar itself comes on with the judging; its portrait is set as the studio opens.
+    engine::SceneObject* barFace = e().findAny("Char2_ProgressBar_Face");
+    ASSERT_TRUE(barFace && barFace->activeSelf()) << "the score bar shows no face";
+    EXPECT_EQ(portraitSprites("Char2_ProgressBar_Face"), portrait);
+    EXPECT_FALSE(e().findAny("Char2_ProgressBar_Portrait")->component<engine::SpriteRenderer>().enabled());
 }
 
 }  // namespace
