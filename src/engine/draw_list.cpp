@@ -15,6 +15,31 @@ namespace engine {
 
 namespace {
 
+const Text* drawnText(const SceneObject& o) {
+    const auto* t = o.getComponent<Text>();
+    return t && t->enabled() && !t->text.empty() && t->color().a > 0 ? t : nullptr;
+}
+
+// A label's item but for where it goes; `unit` is canvas units per the
+// label's own units (1 on a canvas, the camera's scale in the world).
+DrawItem textItem(const Text& t, const Affine& m, float textScale, float unit = 1) {
+    DrawItem d;
+    d.kind = DrawItem::Kind::Text;
+    d.rotation = m.rotationDegrees();
+    d.color = t.color();
+    d.text = t.text;
+    d.ownFontSize = t.fontSize * m.scaleY() * unit;
+    d.fontSize = d.ownFontSize * textScale;
+    d.bold = t.bold;
+    d.wrap = t.wrap;
+    d.minScale = t.minScale;
+    d.align = t.align;
+    d.outline = t.outline;
+    d.outlineWidth = t.outlineWidth;
+    d.shadow = t.shadow;
+    return d;
+}
+
 // Matrices are carried down the tree, so each object's is one multiply.
 // textScale: the player's text size, applied to every label.
 void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, float textScale, DrawList& out) {
@@ -44,21 +69,11 @@ void addUi(SceneObject& o, const Affine& parent, std::optional<Rect> clip, float
         d.clip = clip;
         out.items.push_back(d);
     }
-    if (auto* t = o.getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->color().a > 0) {
-        DrawItem d;
-        d.kind = DrawItem::Kind::Text;
+    if (const Text* t = drawnText(o)) {
+        DrawItem& d = out.items.emplace_back(textItem(*t, m, textScale));
         d.center = r.center;
         d.size = r.size;
-        d.rotation = m.rotationDegrees();
-        d.color = t->color();
-        d.text = t->text;
-        d.ownFontSize = t->fontSize * m.scaleY();
-        d.fontSize = d.ownFontSize * textScale;
-        d.bold = t->bold;
-        d.align = t->align;
-        d.outline = t->outline;
         d.clip = clip;
-        out.items.push_back(d);
     }
     if (auto* drawing = o.getComponent<DrawingImage>(); drawing && drawing->enabled()) drawing->appendTo(out, r, clip);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) p->appendDrawItems(out, nullptr, clip);
@@ -102,6 +117,25 @@ struct WorldItems {
 };
 
 // A sprite quad of a sprite renderer or a mesh renderer.
+// A world object's rect (its size in world units) in canvas units.
+Rect worldRectOf(const SceneObject& o, const Affine& m, const Camera& cam) {
+    const float k = cam.canvasUnitsPerWorldUnit();
+    const Vec2 p = m.apply({0, 0});
+    return {cam.worldToCanvas({p.x, p.y, 0}), {o.size().x * m.scaleX() * k, o.size().y * m.scaleY() * k}};
+}
+
+// A world object's caption, sorted with the world's sprites by its own order.
+void addWorldText(const SceneObject& o, const Affine& m, const Camera& cam, float textScale, size_t index,
+                  WorldItems& out) {
+    const Text* t = drawnText(o);
+    if (!t) return;
+    DrawItem& d = out.items.items.emplace_back(textItem(*t, m, textScale, cam.canvasUnitsPerWorldUnit()));
+    const Rect r = worldRectOf(o, m, cam);
+    d.center = r.center;
+    d.size = r.size;
+    out.keyFrom(out.items.items.size() - 1, t->sortingOrder, index);
+}
+
 template <class R> void addQuad(const R* r, const Affine& m, const Camera& cam, size_t index, WorldItems& out) {
     if (!r || !r->enabled() || !r->sprite || r->color().a <= 0) return;
     float k = cam.canvasUnitsPerWorldUnit();
@@ -118,26 +152,25 @@ template <class R> void addQuad(const R* r, const Affine& m, const Camera& cam, 
     out.keyFrom(out.items.items.size() - 1, r->sortingOrder, index);
 }
 
-void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, WorldItems& out, size_t& index) {
+void addWorld(SceneObject& o, const Affine& parent, const Camera& cam, float textScale, WorldItems& out,
+              size_t& index) {
     if (!o.activeSelf() || o.getComponent<Canvas>()) return;
     Affine m = parent * o.localMatrix();
     addQuad(o.getComponent<SpriteRenderer>(), m, cam, index, out);
     addQuad(o.getComponent<MeshRenderer>(), m, cam, index, out);
     if (auto* drawing = o.getComponent<DrawingImage>(); drawing && drawing->enabled()) {
         const size_t first = out.items.items.size();
-        const float k = cam.canvasUnitsPerWorldUnit();
-        const Vec2 p = m.apply({0, 0});
-        const Rect r{cam.worldToCanvas({p.x, p.y, 0}), {o.size().x * m.scaleX() * k, o.size().y * m.scaleY() * k}};
-        drawing->appendTo(out.items, r, std::nullopt);
+        drawing->appendTo(out.items, worldRectOf(o, m, cam), std::nullopt);
         out.keyFrom(first, drawing->sortingOrder, index);
     }
+    addWorldText(o, m, cam, textScale, index, out);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->enabled()) {
         size_t first = out.items.items.size();
         p->appendDrawItems(out.items, &cam, std::nullopt);
         out.keyFrom(first, p->sortingOrder, index);
     }
     ++index;
-    for (auto& c : o.children()) addWorld(*c, m, cam, out, index);
+    for (auto& c : o.children()) addWorld(*c, m, cam, textScale, out, index);
 }
 
 }  // namespace
@@ -157,7 +190,7 @@ DrawList buildDrawList(Engine& engine) {
         thread_local WorldItems world;
         world.clear();  // also of what a build cut short by an exception left
         size_t index = 0;
-        for (auto* r : engine.rootsInOrder()) addWorld(*r, identity, *cam, world, index);
+        for (auto* r : engine.rootsInOrder()) addWorld(*r, identity, *cam, textScale, world, index);
         world.moveSortedInto(list);
     }
     for (auto it = behind; it != canvases.end(); ++it) addUi(**it, parentMatrix(**it), std::nullopt, textScale, list);
@@ -170,7 +203,7 @@ DrawList buildObjectDrawList(Engine& engine, SceneObject& root) {
     if (!cam) return list;
     WorldItems world;
     size_t index = 0;
-    addWorld(root, parentMatrix(root), *cam, world, index);
+    addWorld(root, parentMatrix(root), *cam, engine.presentation().textScale(), world, index);
     world.moveSortedInto(list);
     return list;
 }

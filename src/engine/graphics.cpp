@@ -45,7 +45,12 @@ void Text::describe(Binder<Text>& b) {
         .field("fontSize", &Text::fontSize, 0.0f, 1000.0f)
         .field("bold", &Text::bold)
         .field("align", &Text::align)
-        .field("outline", &Text::outline);
+        .field("outline", &Text::outline)
+        .field("wrap", &Text::wrap)
+        .field("minScale", &Text::minScale, 0.1f, 1.0f)
+        .field("outlineWidth", &Text::outlineWidth, 0.0f, 0.5f)
+        .field("shadow", &Text::shadow)
+        .field("sortingOrder", &Text::sortingOrder);
 }
 REGISTER_COMPONENT(Text)
 

@@ -63,6 +63,17 @@ public:
     bool bold = true;
     TextAlign align = TextAlign::Center;
     Color outline{0, 0, 0, 0};  // alpha 0: no outline
+    // A label breaks into lines at its box's width; one that does not keeps
+    // one line (a button's word) and shrinks to the box instead.
+    bool wrap = true;
+    // How far below its own size a label may shrink to fit its box (1: not at
+    // all, it only grows with the text size and shrinks back to its own).
+    float minScale = 1;
+    float outlineWidth = 0.05f;  // in units of the drawn font size
+    Color shadow{0, 0, 0, 0};    // a drop shadow under the label; alpha 0: none
+    // A label on a world object (a world button's caption) is drawn among the
+    // world's sprites by this order; its size and font size are world units.
+    int sortingOrder = 0;
     static void describe(Binder<Text>& b);
 };
 

@@ -76,6 +76,5 @@ void PresentationSettings::showRows(bool slide) {
     // With reduced motion on, the knob itself does not slide.
     const double seconds = slide && !on ? kKnobSlideSeconds : 0;
     engine().tweens().moveLocalX(*knob, on ? kKnobOnX : kKnobOffX, seconds, eased(Ease::Linear));
-    knob->child(0).component<Image>().setEnabled(!on);
-    knob->child(1).component<Image>().setEnabled(on);
+    showKnobFace(*knob, on);
 }

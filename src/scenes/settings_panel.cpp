@@ -31,11 +31,6 @@ constexpr std::size_t kKnobChild = 2;
 
 SceneObject& knobOf(SceneObject& panel, const SettingSwitch& s) { return panel.child(s.row).child(kKnobChild); }
 
-// The knob's two pictures: child 0 "off", child 1 "on"; exactly one shows.
-void showPicture(SceneObject& knob, bool on) {
-    knob.child(0).component<Image>().setEnabled(!on);
-    knob.child(1).component<Image>().setEnabled(on);
-}
 
 AudioSource* musicSource(Engine& engine, std::string_view name) {
     SceneObject* o = engine.find(name);
@@ -43,6 +38,14 @@ AudioSource* musicSource(Engine& engine, std::string_view name) {
 }
 
 }  // namespace
+
+void showKnobFace(SceneObject& knob, bool on) {
+    for (std::size_t face = 0; face < 2; ++face) {
+        const bool shown = (face == 1) == on;
+        knob.child(face).component<Image>().setEnabled(shown);
+        if (auto* word = knob.child(face).getComponent<Text>()) word->setEnabled(shown);
+    }
+}
 
 void tapSwitch(Engine& engine, SceneObject& panel, Setting setting, std::string_view musicName) {
     const SettingSwitch& s = settingSwitch(setting);
@@ -63,7 +66,7 @@ void tapSwitch(Engine& engine, SceneObject& panel, Setting setting, std::string_
     prefs.setString(s.stateKey, turnOn ? "on" : "off");
     SceneObject& knob = knobOf(panel, s);
     engine.tweens().moveLocalX(knob, turnOn ? kKnobOnX : kKnobOffX, kKnobSlideSeconds, eased(Ease::Linear));
-    showPicture(knob, turnOn);
+    showKnobFace(knob, turnOn);
 
     if (AudioSource* music = musicSource(engine, musicName)) {
         if (setting == Setting::Sound) music->setIgnoreListenerPause(true);
@@ -82,7 +85,7 @@ void showSwitches(Engine& engine, SceneObject& panel) {
         const bool on = state == "on";
         SceneObject& knob = knobOf(panel, s);
         engine.tweens().moveLocalX(knob, on ? kKnobOnX : kKnobOffX, 0);
-        showPicture(knob, on);
+        showKnobFace(knob, on);
     }
 }
 

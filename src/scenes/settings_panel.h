@@ -34,6 +34,9 @@ inline constexpr double kPanelCloseSeconds = 0.6;
 // A switch tap: the first-tap flag, the click, the toggle and its effect on
 // the screen's music object (named musicName).
 void tapSwitch(engine::Engine& engine, engine::SceneObject& panel, Setting setting, std::string_view musicName);
+// A knob's two faces, child 0 "off" and child 1 "on", each a picture and its
+// word: exactly one shows.
+void showKnobFace(engine::SceneObject& knob, bool on);
 // Puts every knob where the stored states say, at once.
 void showSwitches(engine::Engine& engine, engine::SceneObject& panel);
 

@@ -336,6 +336,87 @@ TEST_F(SoftwareRendererTest, ALargerTextSizeGrowsALabelAsFarAsItsBoxAllowsAndNev
     }
 }
 
+// A button's word keeps one line: wider than its box, it shrinks to the box
+// (as far as minScale lets it) instead of breaking inside the word; a label
+// that may not shrink (minScale 1) keeps its own size and wraps as before.
+TEST_F(SoftwareRendererTest, AOneLineLabelShrinksBelowItsOwnSizeToItsBoxAndNoFurther) {
+    struct Case {
+        const char* what;
+        bool wrap;
+        float minScale;
+        bool oneLine, insideBox;
+    };
+    const Case cases[] = {
+        {"one line, may shrink to half", false, 0.5f, true, true},
+        {"one line, may not shrink", false, 1.0f, true, false},
+        {"wrapping, may not shrink", true, 1.0f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto l = list();
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = "LOOKBOOK";
+        t.size = {260, 200};
+        t.ownFontSize = t.fontSize = 60;
+        t.color = {1, 1, 1, 1};
+        t.wrap = c.wrap;
+        t.minScale = c.minScale;
+        l.items = {t};
+        renderer->draw(l);
+        ASSERT_EQ(renderer->drawnLabels().size(), 1u);
+        const SDL_FRect drawn = renderer->drawnLabels().front().drawn;
+        EXPECT_EQ(drawn.h < 60 * 1.6f, c.oneLine) << drawn.h;
+        EXPECT_EQ(drawn.w <= 260.5f, c.insideBox) << drawn.w;
+    }
+}
+
+// The outline is as thick as its share of the font size, and the shadow
+// falls below the outlined glyphs.
+TEST_F(SoftwareRendererTest, AThickerOutlineDarkensMoreAndAShadowShowsBelowTheLabel) {
+    auto drawLabel = [&](float outlineWidth, Color shadow) {
+        auto l = list();
+        DrawItem t;
+        t.kind = DrawItem::Kind::Text;
+        t.text = "PLAY";
+        t.center = {0, 0};
+        t.size = {600, 300};
+        t.ownFontSize = t.fontSize = 100;
+        t.color = {1, 1, 1, 1};
+        t.outline = {0, 0, 0.6f, 1};
+        t.outlineWidth = outlineWidth;
+        t.shadow = shadow;
+        l.items = {t};
+        renderer->draw(l);
+    };
+    auto count = [&](auto&& pick) {
+        int n = 0;
+        for (int y = 800; y < 1120; ++y)
+            for (int x = 240; x < 840; ++x) n += pick(pixelAt(renderer->surface(), x, y)) ? 1 : 0;
+        return n;
+    };
+    auto outlined = [](SDL_Color p) { return p.b > 100 && p.r < 40; };
+    auto shadowed = [](SDL_Color p) { return p.r > 150 && p.g < 40 && p.b < 40; };
+    drawLabel(0.05f, {});
+    const int thin = count(outlined);
+    drawLabel(0.12f, {});
+    const int thick = count(outlined);
+    EXPECT_GT(thick, thin * 3 / 2);
+    EXPECT_EQ(count(shadowed), 0);
+    drawLabel(0.12f, {1, 0, 0, 1});
+    EXPECT_GT(count(shadowed), 200);
+    EXPECT_NEAR(count(outlined), thick, thick / 20) << "the shadow lies under the outline, not over it";
+    // Every shadow pixel lies lower than the top of the outline's ring.
+    int highestShadow = 2000, highestOutline = 2000;
+    for (int y = 800; y < 1120; ++y)
+        for (int x = 240; x < 840; ++x) {
+            const SDL_Color p = pixelAt(renderer->surface(), x, y);
+            if (shadowed(p)) highestShadow = std::min(highestShadow, y);
+            if (outlined(p)) highestOutline = std::min(highestOutline, y);
+        }
+    EXPECT_GT(highestShadow, highestOutline + 5);
+}
+
 TEST_F(SoftwareRendererTest, ScreenshotWritesThePngOfTheLastFrame) {
     LogCapture log;
     TempDir out;

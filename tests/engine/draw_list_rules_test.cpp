@@ -149,6 +149,38 @@ TEST_F(DrawListRules, TheWorldDrawsBySortingOrderThenTreeOrderFrameAfterFrame) {
     EXPECT_EQ(names(), withoutBack);
 }
 
+// A world button's word: drawn among the world's sprites by its own order,
+// where its object is, its box and font size in world units made canvas units
+// (the camera shows 100 canvas units a world unit), growing with the text size.
+TEST_F(DrawListRules, AWorldLabelSortsWithTheWorldAndSitsWhereItsObjectIs) {
+    auto& button = worldSprite("Button");
+    button.component<SpriteRenderer>().sortingOrder = 3;
+    button.setLocalPosition({2, -1, 0});
+    auto& word = t->createObject("Word", &button);
+    word.setLocalScale({0.01f, 0.01f, 1});
+    word.setSize({250, 80});
+    auto& text = word.addComponent<Text>();
+    text.text = "START";
+    text.fontSize = 40;
+    text.sortingOrder = 4;
+    auto& over = worldSprite("Over");
+    over.component<SpriteRenderer>().sortingOrder = 5;
+    t->presentation().textStep = 2;
+
+    const DrawList list = buildDrawList(*t);
+    ASSERT_EQ(list.items.size(), 3u);
+    const DrawItem& label = list.items[1];
+    ASSERT_EQ(label.kind, DrawItem::Kind::Text);
+    EXPECT_EQ(label.text, "START");
+    EXPECT_NEAR(label.center.x, 200, 0.01);
+    EXPECT_NEAR(label.center.y, -100, 0.01);
+    EXPECT_NEAR(label.size.x, 250, 0.01);
+    EXPECT_NEAR(label.size.y, 80, 0.01);
+    EXPECT_NEAR(label.ownFontSize, 40, 0.01);
+    EXPECT_NEAR(label.fontSize, 60, 0.01);
+    EXPECT_EQ(list.items[2].sprite->name, "Square") << "the later order draws over the word";
+}
+
 // A drawing (a thumbnail, a card) is fitted whole into its object's rect,
 // in proportion and centred, and clipped by the scroll view it lies in.
 TEST_F(DrawListRules, ADrawingFillsItsRectInProportionAndIsClippedByItsView) {

@@ -54,6 +54,7 @@ TEST_F(FlashDeal, AMenuClaimPaysOnceAndGivesThePlayButtonBack) {
     Wallet(e().prefs()).creditCoins(5);
     ASSERT_TRUE(shows("MainMenu"));
     EXPECT_FALSE(require("PlayBtn").component<Button>().enabled()) << "the deal covers the play button";
+    EXPECT_EQ(require("FlashDealAmounts").component<Text>().text, "120000 coins + 180 gems") << "what a claim pays";
     tap("FlashDeal");
     tap("FlashDeal");
     tap("CrossBtn");

@@ -81,8 +81,25 @@ struct LabelFit : FrontendFixture, ::testing::Test {
     void check(const std::string& where) {
         ASSERT_TRUE(renderer);
         ASSERT_EQ(e().presentation().textStep, 2) << where;
-        renderer->draw(buildDrawList(e()));
+        const DrawList list = buildDrawList(e());
+        renderer->draw(list);
         const auto& drawn = renderer->drawnLabels();
+        // A dimmer over the whole screen starts a new layer: what lies under
+        // it (the menu under its settings panel) is not a neighbour of what
+        // is drawn above it.
+        std::vector<std::pair<std::string, SDL_FRect>> dimmed, seen;
+        for (const DrawItem& item : list.items) {
+            if (item.kind == DrawItem::Kind::Text) seen.push_back({item.text, onSurface({item.center, item.size})});
+            if (item.kind == DrawItem::Kind::Sprite && item.sprite && item.sprite->name == "DimScreen" &&
+                item.size.x >= kCanvasWidth && item.size.y >= kCanvasHeight) {
+                dimmed.insert(dimmed.end(), seen.begin(), seen.end());
+                seen.clear();
+            }
+        }
+        auto underADimmer = [&dimmed](const std::string& text, const SDL_FRect& box) {
+            return std::any_of(dimmed.begin(), dimmed.end(),
+                               [&](const auto& d) { return d.first == text && sameRect(d.second, box); });
+        };
         struct Placed {
             const SceneObject* object;
             SDL_FRect rect;
@@ -103,6 +120,7 @@ struct LabelFit : FrontendFixture, ::testing::Test {
             // An item's price scrolled out of its strip is clipped away; a
             // player scrolls it in first.
             if (const SceneObject* view = scrollViewport(o); view && !inside(box, onSurface(uiRect(*view)))) continue;
+            if (underADimmer(text->text, box)) continue;
             checkedTexts.insert(text->text);
             if (const SceneObject* panel = panelOf(o)) {
                 EXPECT_TRUE(inside(found->drawn, onSurface(uiRect(*panel))))

@@ -67,6 +67,8 @@ TEST_F(PresentationRows, ReducedMotionTurnsOnAndOffWithItsKnobAndIsKeptAcrossARe
     EXPECT_EQ(require("MotionRow_Knob").localPosition().x, kKnobOnX);
     EXPECT_TRUE(require("MotionRow_On").component<Image>().enabled());
     EXPECT_FALSE(require("MotionRow_Off").component<Image>().enabled());
+    EXPECT_TRUE(require("MotionRow_On").component<Text>().enabled());
+    EXPECT_FALSE(require("MotionRow_Off").component<Text>().enabled());
 
     restart();
     openSettings("DressUpScene", "SettingMov");

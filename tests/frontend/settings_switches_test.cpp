@@ -79,6 +79,11 @@ TEST_F(SettingsSwitches, FirstTapFlagsTogglesAndKnobs) {
             EXPECT_FLOAT_EQ(knob.localPosition().x, on ? kKnobOnX : kKnobOffX);
             EXPECT_EQ(knob.child(0).component<Image>().enabled(), !on);
             EXPECT_EQ(knob.child(1).component<Image>().enabled(), on);
+            // The word on the knob goes with its picture: one of OFF and ON shows.
+            EXPECT_EQ(knob.child(0).component<Text>().text, "OFF");
+            EXPECT_EQ(knob.child(0).component<Text>().enabled(), !on);
+            EXPECT_EQ(knob.child(1).component<Text>().text, "ON");
+            EXPECT_EQ(knob.child(1).component<Text>().enabled(), on);
             // The invariant once tapped: toggle 1 exactly when the state is off.
             if (c.toggle == 0 || c.toggle == 1) {
                 EXPECT_EQ(c.toggleAfter == 1, !on);

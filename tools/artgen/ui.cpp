@@ -44,10 +44,11 @@ TextStyle title(Rgb top, Rgb bottom, Rgb outline) {
     return t;
 }
 
-Canvas textButton(const char* text, Rgb c, int w = 300, int h = 120) {
+// A word button's plate; its word is the scene's label, so it follows the
+// player's text size.
+Canvas buttonPlate(Rgb c, int w = 300, int h = 120) {
     Canvas cv(w, h);
     glossyPill(cv.cr(), 6, 6, w - 12, h - 18, (h - 18) / 2.0, c);
-    drawText(cv.cr(), text, w / 2.0, h / 2.0 - 4, h * 0.36, label(shade(c, 0.5)), w - 50);
     return cv;
 }
 
@@ -360,7 +361,8 @@ Canvas roundButton(const std::string& glyph, Rgb c, int size = 150) {
     return cv;
 }
 
-Canvas panel(int w, int h, const char* heading, Rgb band = kViolet) {
+// A panel; with a ribbon at its top for its heading, which is the scene's label.
+Canvas panel(int w, int h, bool ribbon, Rgb band = kViolet) {
     Canvas cv(w, h);
     cairo_t* cr = cv.cr();
     roundedRect(cr, 14, 40, w - 28, h - 56, 44);
@@ -373,8 +375,7 @@ Canvas panel(int w, int h, const char* heading, Rgb band = kViolet) {
     setColour(cr, shade(band, 0.1), 0.25);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    if (heading) {
-        // Ribbon banner carrying the heading.
+    if (ribbon) {
         const double bw = std::min(w * 0.75, 620.0), bx = (w - bw) / 2;
         cairo_move_to(cr, bx - 30, 30);
         cairo_line_to(cr, bx, 14);
@@ -395,7 +396,6 @@ Canvas panel(int w, int h, const char* heading, Rgb band = kViolet) {
         setColour(cr, shade(kPink, 0.5));
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        drawText(cr, heading, w / 2.0, 52, 46, label(shade(kPink, 0.55)), bw - 60);
     }
     return cv;
 }
@@ -798,31 +798,12 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             std::string it = item;
             m[std::string("CategoryIcons/") + name] = [it] { return drawItemIcon(it, renderItem(it)); };
         }
-        const std::tuple<const char*, const char*, Rgb> texts[] = {{"UI/Btn_Play", "PLAY", kPink},
-                                                                   {"UI/Btn_Start", "START", kPink},
-                                                                   {"UI/Btn_Next", "NEXT", kGreen},
-                                                                   {"UI/Btn_Submit", "SUBMIT", kPink},
-                                                                   {"UI/Btn_Ok", "OK", kGreen},
-                                                                   {"UI/Btn_Buy", "BUY", kGreen},
-                                                                   {"UI/Btn_Accept", "ACCEPT", kGreen},
-                                                                   {"UI/Btn_Policy", "POLICY", kViolet},
-                                                                   {"UI/Btn_Claim", "CLAIM", kGild},
-                                                                   {"UI/Btn_RateUs", "RATE US", kBlue},
-                                                                   {"UI/Btn_MoreGames", "MORE GAMES", kTeal},
-                                                                   {"UI/Btn_SaveCard", "SAVE CARD", kPink},
-                                                                   {"UI/Btn_Lookbook", "LOOKBOOK", kTeal},
-                                                                   {"UI/Btn_Record", "RECORD", kBlue},
-                                                                   {"UI/Btn_WearAgain", "WEAR AGAIN", kPink},
-                                                                   {"UI/Btn_BackUp", "BACK UP", kTeal},
-                                                                   {"UI/Btn_Restore", "RESTORE", kBlue},
-                                                                   {"UI/Btn_Cancel", "CANCEL", kViolet},
-                                                                   {"UI/Btn_Code", "CODE", kTeal},
-                                                                   {"UI/Btn_Wear", "WEAR", kGreen},
-                                                                   {"UI/Btn_PrivacyPolicy", "PRIVACY", kViolet}};
-        for (const auto& [path, text, c] : texts) {
-            std::string s = text;
+        const std::pair<const char*, Rgb> plates[] = {{"UI/Plate_Pink", kPink}, {"UI/Plate_Green", kGreen},
+                                                      {"UI/Plate_Violet", kViolet}, {"UI/Plate_Gold", kGild},
+                                                      {"UI/Plate_Blue", kBlue},     {"UI/Plate_Teal", kTeal}};
+        for (const auto& [path, c] : plates) {
             Rgb col = c;
-            m[path] = [s, col] { return textButton(s.c_str(), col); };
+            m[path] = [col] { return buttonPlate(col); };
         }
         const std::tuple<const char*, const char*, Rgb> rounds[] = {
             {"UI/Btn_Home", "home", kViolet},         {"UI/Btn_Back", "back", kViolet},
@@ -838,32 +819,18 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             Rgb col = c;
             m[path] = [gl, col] { return roundButton(gl, col); };
         }
-        m["UI/Panel_Settings"] = [] { return panel(820, 1080, "SETTINGS"); };
-        m["UI/Panel_Store"] = [] { return panel(1000, 1500, "STORE"); };
-        m["UI/Panel_Purchase"] = [] { return panel(820, 620, "UNLOCK ITEM"); };
-        m["UI/Panel_Restore"] = [] { return panel(820, 760, "RESTORE?"); };
-        m["UI/Panel_LookCode"] = [] { return panel(820, 620, "LOOK CODE"); };
-        // The message is the scene's label, so it is written once and fits at every text size.
-        m["UI/Panel_NotDressed"] = [] { return panel(820, 560, "OOPS!"); };
-        m["UI/Panel_Privacy"] = [] {
-            Canvas cv = panel(900, 1100, "PRIVACY POLICY");
-            drawWrapped(
-                cv.cr(),
-                "We care about your privacy. This game stores your settings, coins and unlocked items on this device. "
-                "Advertising partners may use a device identifier to show ads. Tap POLICY to read the full privacy "
-                "policy, or ACCEPT to agree and start playing.",
-                90, 170, 38, 720, 12, kInk);
-            return cv;
-        };
+        m["UI/Panel_Settings"] = [] { return panel(820, 1080, true); };
+        m["UI/Panel_Store"] = [] { return panel(1000, 1500, true); };
+        m["UI/Panel_Purchase"] = [] { return panel(820, 620, true); };
+        m["UI/Panel_Restore"] = [] { return panel(820, 760, true); };
+        m["UI/Panel_LookCode"] = [] { return panel(820, 620, true); };
+        m["UI/Panel_NotDressed"] = [] { return panel(820, 560, true); };
+        // The words of these panels are the scenes' labels, so they follow the text size.
+        m["UI/Panel_Privacy"] = [] { return panel(900, 1100, true); };
         m["UI/Panel_FlashDeal"] = [] {
-            Canvas cv = panel(860, 900, "FLASH DEAL");
-            cairo_t* cr = cv.cr();
-            coinGlyph(cr, 300, 360, 110);
-            diamondGlyph(cr, 560, 380, 110);
-            const std::string deal =
-                std::to_string(gameData().dealCoins) + " coins + " + std::to_string(gameData().dealDiamonds) + " gems";
-            drawText(cr, deal.c_str(), 430, 560, 46, label(kInk, 4), 720);
-            drawText(cr, "Limited time only!", 430, 640, 36, label(kPink, 3), 700);
+            Canvas cv = panel(860, 900, true);
+            coinGlyph(cv.cr(), 300, 360, 110);
+            diamondGlyph(cv.cr(), 560, 380, 110);
             return cv;
         };
         m["UI/Panel_CountDown"] = [] {
@@ -875,16 +842,9 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_stroke(cv.cr());
             return cv;
         };
-        m["UI/Panel_AdLoading"] = [] {
-            Canvas cv = panel(760, 460, nullptr);
-            drawText(cv.cr(), "Ad starting in", 380, 150, 50, label(kInk, 4), 640);
-            return cv;
-        };
-        m["UI/Panel_Loading"] = [] {
-            Canvas cv = screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 5);
-            drawText(cv.cr(), "Loading...", 540, 1500, 90, title(kWhite, hex(0xffd8f0), hex(0x8a2a8a)));
-            return cv;
-        };
+        m["UI/Panel_AdLoading"] = [] { return panel(760, 460, false); };
+        // The loading screen's word is its scene's label.
+        m["UI/Panel_Loading"] = [] { return screenBackdrop(hex(0xff9ad0), hex(0x8a4fe0), 5); };
         m["UI/Panel_Bottom"] = [] {
             Canvas cv(1080, 300);
             roundedRect(cv.cr(), 0, 0, 1080, 340, 50);
@@ -908,9 +868,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             glossyPill(cv.cr(), 6, 6, 448, 100, 50, kViolet);
             return cv;
         };
-        m["UI/Panel_Generic"] = [] { return panel(800, 800, nullptr); };
-        // The words of "how judging works" are the scene's labels, laid out at run time.
-        m["UI/Panel_HowJudging"] = [] { return panel(940, 1360, "HOW JUDGING WORKS"); };
+        m["UI/Panel_Generic"] = [] { return panel(800, 800, false); };
+        m["UI/Panel_HowJudging"] = [] { return panel(940, 1360, true); };
         // A judge's speech bubble; its tail is a sprite of its own, set under the judge who speaks.
         m["UI/SpeechBubble"] = [] {
             Canvas cv(960, 300);
@@ -1013,7 +972,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             linearFill(cv.cr(), 0, 0, 400, 0, {{0, hex(0xffe070)}, {1, hex(0xff7a2a)}}, true);
             return cv;
         };
-        auto row = [](const char* text, const char* glyph) {
+        // A settings row: its glyph on a pale band; its word is the scene's label.
+        auto row = [](const char* glyph) {
             Canvas cv(640, 120);
             cairo_t* cr = cv.cr();
             roundedRect(cr, 4, 4, 632, 112, 30);
@@ -1022,17 +982,13 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             Canvas icon = roundButton(glyph, kViolet, 100);
             cairo_set_source_surface(cr, icon.surface(), 14, 10);
             cairo_paint(cr);
-            TextStyle t;
-            t.fill = kInk;
-            if (*text) drawText(cr, text, 270, 60, 44, t, 260);
             return cv;
         };
-        m["UI/Row_Vibration"] = [row] { return row("Vibration", "vibration"); };
-        m["UI/Row_Sound"] = [row] { return row("Sound", "sound"); };
-        m["UI/Row_Music"] = [row] { return row("Music", "music"); };
-        // Their words are labels drawn at run time, so they follow the text size.
-        m["UI/Row_TextSize"] = [row] { return row("", "textsize"); };
-        m["UI/Row_Motion"] = [row] { return row("", "motion"); };
+        m["UI/Row_Vibration"] = [row] { return row("vibration"); };
+        m["UI/Row_Sound"] = [row] { return row("sound"); };
+        m["UI/Row_Music"] = [row] { return row("music"); };
+        m["UI/Row_TextSize"] = [row] { return row("textsize"); };
+        m["UI/Row_Motion"] = [row] { return row("motion"); };
         m["UI/SwitchTrack"] = [] {
             Canvas cv(200, 90);
             roundedRect(cv.cr(), 4, 4, 192, 82, 41);
@@ -1040,6 +996,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_fill(cv.cr());
             return cv;
         };
+        // A switch's knob; "ON" / "OFF" on it is the scene's label.
         auto knob = [](bool on) {
             Canvas cv(110, 110);
             ellipsePath(cv.cr(), 55, 55, 48, 48);
@@ -1047,7 +1004,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             setColour(cv.cr(), on ? shade(kGreen, 0.4) : hex(0x6a6a7a));
             cairo_set_line_width(cv.cr(), 4);
             cairo_stroke(cv.cr());
-            drawText(cv.cr(), on ? "ON" : "OFF", 55, 55, 30, label(on ? shade(kGreen, 0.5) : hex(0x5a5a6a), 3));
             return cv;
         };
         m["UI/Knob_On"] = [knob] { return knob(true); };

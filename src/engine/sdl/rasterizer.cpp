@@ -308,10 +308,12 @@ void Rasterizer::drawFan(SDL_Texture* texture, const std::vector<Vec2>& fan, con
 
 // A label larger than its own size (a larger text step) that does not fit
 // its box takes the largest size between its own and the asked one that
-// does; at its own size it stays as it was drawn before.
+// does; at its own size it stays as it was drawn before, unless it may
+// shrink below it (minScale), down to that share of its own size.
 const TextTextures::Label* Rasterizer::fittedLabel(const DrawItem& item, const Frame& f, int wrap) {
     const int asked = int(std::lround(item.fontSize * mapping_.scale));
-    const float own = item.ownFontSize > 0 ? std::min(item.ownFontSize, item.fontSize) : item.fontSize;
+    const float own = (item.ownFontSize > 0 ? std::min(item.ownFontSize, item.fontSize) : item.fontSize) *
+                      std::clamp(item.minScale, 0.1f, 1.0f);
     const int smallest = std::max(1, int(std::lround(own * mapping_.scale)));
     const auto align = alignOf(item.align);
     const auto* label = texts_.get(item.text, asked, item.bold, wrap, align);
@@ -332,7 +334,7 @@ void Rasterizer::drawText(const DrawItem& item) {
     Frame f = frameOf(item);
     // The label texture is as wide as the wrap width: a vast rect (a bad
     // scale) must not make a vast texture.
-    int wrap = f.w >= 1 ? int(std::lround(std::min(f.w, 2.0f * std::max(viewport_.w, viewport_.h)))) : 0;
+    int wrap = f.w >= 1 && item.wrap ? int(std::lround(std::min(f.w, 2.0f * std::max(viewport_.w, viewport_.h)))) : 0;
     const auto* label = fittedLabel(item, f, wrap);
     if (!label) return;
     const int pixelSize = label->pixelSize;
@@ -342,19 +344,23 @@ void Rasterizer::drawText(const DrawItem& item) {
     SDL_FRect dst{x, f.center.y - label->h * 0.5f, float(label->w), float(label->h)};
     SDL_FPoint pivot{f.center.x - dst.x, f.center.y - dst.y};
     SDL_Color c = toSdl(item.color);
-    if (item.outline.a > 0) {
-        // The outline is the label itself in the outline colour, stamped
-        // around the glyphs; it fades with the label.
-        SDL_Color o = toSdl(item.outline);
+    // The outline is the label itself in the outline colour, stamped around
+    // the glyphs; the shadow is one stamp below the outline, once, so a
+    // see-through shadow does not darken where stamps would meet. Both fade
+    // with the label.
+    const float ring = item.outline.a > 0 ? std::max(1.0f, std::round(pixelSize * item.outlineWidth)) : 0;
+    auto stamp = [&](Color colour, float dx, float dy) {
+        SDL_Color o = toSdl(colour);
         SDL_SetTextureColorMod(label->texture, o.r, o.g, o.b);
-        SDL_SetTextureAlphaMod(label->texture, toByte(item.outline.a * item.color.a));
-        float k = std::max(1.0f, std::round(pixelSize / 20.0f));
+        SDL_SetTextureAlphaMod(label->texture, toByte(colour.a * item.color.a));
+        SDL_FRect r{dst.x + dx, dst.y + dy, dst.w, dst.h};
+        SDL_FPoint p{pivot.x - dx, pivot.y - dy};
+        SDL_RenderCopyExF(renderer_, label->texture, nullptr, &r, -item.rotation, &p, SDL_FLIP_NONE);
+    };
+    if (item.shadow.a > 0) stamp(item.shadow, 0, ring + std::max(1.0f, std::round(pixelSize * 0.08f)));
+    if (ring > 0) {
         static constexpr int dirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-        for (auto& d : dirs) {
-            SDL_FRect r{dst.x + d[0] * k, dst.y + d[1] * k, dst.w, dst.h};
-            SDL_FPoint p{pivot.x - d[0] * k, pivot.y - d[1] * k};
-            SDL_RenderCopyExF(renderer_, label->texture, nullptr, &r, -item.rotation, &p, SDL_FLIP_NONE);
-        }
+        for (auto& d : dirs) stamp(item.outline, d[0] * ring, d[1] * ring);
     }
     SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(label->texture, c.a);
