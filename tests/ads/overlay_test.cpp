@@ -3,12 +3,16 @@
 // would, focus goes and comes back, and banners sit where they belong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ads/ad_config_fixture.h"
 #include "ads/facade_fixture.h"
+#include "ads/networks/ad_sdk_host.h"
 #include "ads/server_communicator.h"
 #include "ads/velmora_ads.h"
-#include "ads/networks/ad_sdk_host.h"
 #include "engine/graphics.h"
+#include "engine/renderer.h"
+#include "engine/sdl/software_renderer.h"
 #include "engine/widgets.h"
 #include "support/test_engine.h"
 
@@ -94,6 +98,41 @@ TEST_F(OverlayTest, RewardedVideoOffersWatchAndSkip) {
     tapAt(screenCentre("AdSkipButton"));
     EXPECT_FALSE(active("AdFullScreen"));
     EXPECT_EQ(paid, 1);
+}
+
+// At the largest text size the words of a full-screen ad (its title beside
+// the AD badge, the countdown, the buttons) are drawn clear of each other,
+// as a player sees them.
+TEST_F(OverlayTest, AtTheLargestTextSizeNoWordsOfAFullScreenAdOverlap) {
+    te->presentation().textStep = 2;
+    auto renderer = engine::sdl::SoftwareRenderer::create();
+    ASSERT_TRUE(renderer);
+    auto overlapping = [](const SDL_FRect& a, const SDL_FRect& b) {
+        return std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x) > 1.5f &&
+               std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y) > 1.5f;
+    };
+    auto checkFrame = [&](const char* moment) {
+        renderer->draw(engine::buildDrawList(*te));
+        const auto& labels = renderer->drawnLabels();
+        ASSERT_GE(labels.size(), 4u) << moment;
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(overlapping(labels[i].drawn, labels[j].drawn))
+                    << moment << ": \"" << labels[i].text << "\" overlaps \"" << labels[j].text << "\"";
+    };
+    ads.ShowInterstitial(0);
+    te.frames(2);
+    ASSERT_TRUE(active("AdFullScreen"));
+    checkFrame("an interstitial counting down");
+    te.run(3.1);
+    ASSERT_TRUE(active("AdCloseButton"));
+    checkFrame("an interstitial with its close button");
+    tapAt(screenCentre("AdCloseButton"));
+
+    ads.ShowRewardedVideo(0, [] {});
+    te.run(hub->profile().closeCountdown + 0.1);
+    ASSERT_TRUE(active("AdSkipButton"));
+    checkFrame("a rewarded video");
 }
 
 TEST_F(OverlayTest, BannersAreDrawnAtTheirPositions) {

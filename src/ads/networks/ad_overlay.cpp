@@ -22,6 +22,7 @@ const Color kCard{0.98f, 0.9f, 0.94f, 1};
 const Color kInk{0.2f, 0.1f, 0.25f, 1};
 const Color kBannerFill{0.95f, 0.95f, 0.97f, 1};
 const Color kAccent{0.85f, 0.25f, 0.55f, 1};
+constexpr float kTitleGap = 15;  // between the title and the AD badge
 
 SceneObject& box(engine::Engine& e, SceneObject* parent, const char* name, Vec2 at, Vec2 size, Color color,
                  bool blocksTaps) {
@@ -90,6 +91,9 @@ void AdOverlay::build(engine::Engine& engine, AdSdkHub& hub) {
     auto& header = box(engine, &card, "AdHeader", {0, 495}, {900, 160}, kAccent, false);
     title_ = label(engine, header, "AdTitle", "Advertisement", 64, Color{1, 1, 1, 1}).object().handle();
     auto& badge = box(engine, &card, "AdBadge", {-370, 495}, {110, 64}, Color{1, 0.8f, 0.2f, 1}, false);
+    // The title keeps clear of the badge on both sides, so at a larger text
+    // size it shrinks to fit between them instead of running under it.
+    title_->setSize({2 * (370 - 55 - kTitleGap), 160});
     label(engine, badge, "AdBadgeLabel", "AD", 40, kInk);
     info_ = label(engine, card, "AdInfo", "", 44, kInk).object().handle();
     info_->setSize({860, 600});
