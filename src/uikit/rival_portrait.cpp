@@ -9,6 +9,7 @@
 #include "state/rival_face.h"
 #include "state/wardrobe_catalogue.h"
 #include "uikit/look_figure.h"
+#include "uikit/look_layer.h"
 
 using namespace engine;
 
@@ -18,12 +19,24 @@ namespace {
 // The part of her figure the portrait shows, about the face, in world units.
 constexpr float kPortraitSide = 3.1f;
 constexpr Vec2 kPortraitAboveFace{0, 0.25f};
+void offUnlessWorn(SceneObject& o, const GameManager& worn, const WardrobeCatalogue& catalogue) {
+    for (const auto& component : o.components())
+        if (auto* layer = dynamic_cast<LookLayer*>(component.get()); layer && !layer->rebuild(worn, catalogue))
+            if (auto* renderer = o.getComponent<SpriteRenderer>()) renderer->setEnabled(false);
+    for (const auto& child : o.children()) offUnlessWorn(*child, worn, catalogue);
+}
+
 }  // namespace
 
 std::optional<Picture> draw(Engine& e, const SceneObject& rig, const Lookbook::Look& face) {
     Camera* camera = mainCamera(e);
     if (!camera || face.fields.empty()) return std::nullopt;
     SceneObject& figure = LookFigure::dressedCopy(e, rig, face);
+    // Only her face: a layer it does not name is off, whatever the rig wore
+    // before (a screen may have dressed it as the player).
+    GameManager worn;
+    Lookbook::dress(face, worn);
+    offUnlessWorn(figure, worn, WardrobeCatalogue::of(e));
     // Her face and shoulders: what the figure wears below them stays out of the picture.
     for (const auto& part : figure.children())
         if (part->name() != "Char1_Face") part->setActive(false);

@@ -120,6 +120,7 @@ TEST_F(Card, ASecondSaveKeepsTheFirstAndAnUnmakeableFolderSaysSoInOneLine) {
 // her icon to show.
 TEST_F(Card, TheRivalsFaceComesFromTheKeptDrawsAndAnOlderLookShowsHerIcon) {
     record().RandomChar = "Opponent_4";
+    record().Mask_Save = "Mask_2";  // the player's, which the screen dresses her character in
     openAndSettle(7, 8);
     Lookbook::Look look = Lookbook::fromRecord(record(), {250, 1}, "2027-01-02 06:30");
     look.tape = ContestTape::Tape{};
@@ -138,6 +139,7 @@ TEST_F(Card, TheRivalsFaceComesFromTheKeptDrawsAndAnOlderLookShowsHerIcon) {
          {"Skin_2", "Hair_7", "Lip_3", "EyeShadow_4", "BlushOn_5", "Lense_6", "Mascara_2", "EyeBrow_3"})
         EXPECT_TRUE(drawn.count(sprite)) << "her face on the card lacks " << sprite;
     EXPECT_FALSE(drawn.count("Opponent_4")) << "the card shows her icon, not her face";
+    EXPECT_FALSE(drawn.count("Mask_2")) << "her face wears the player's mask";
 
     look.tape.reset();
     const std::set<std::string> older = spritesOf(VersusCard::draw(e(), look, nullptr, e().findAny("RivalFigure")));
