@@ -75,16 +75,24 @@ TEST(CatalogueArt, ARaisedCountDrawsTheNewItemAndItsIcon) {
     EXPECT_FALSE(fs::exists(dir / "raised/ShoesFolder")) << "--only draws that family alone";
 }
 
-TEST(CatalogueArt, AStoreTileShowsTheAmountsItsPackPays) {
+// A tile draws what its pack pays in (coins, gems or both); its amounts are
+// the store panel's labels, so a changed amount leaves the picture alone.
+TEST(CatalogueArt, AStoreTileShowsWhatItsPackPaysInAndLeavesItsWordsToTheStore) {
     TempDir dir;
     const fs::path changed = changedAssets(dir.path(), [](const std::string& name, json& doc) {
         if (name != "economy.json") return;
-        for (json& p : doc["packs"])
+        for (json& p : doc["packs"]) {
             if (p["name"] == "BestValue") p["coins"] = 9999;
+            if (p["name"] == "Coins_10000") {
+                p["coins"] = 0;
+                p["diamonds"] = 50;
+            }
+        }
     });
     ASSERT_EQ(generate(testing_support::sourceAssets(), dir / "shipped", "Store/").exitCode, 0);
     ASSERT_EQ(generate(changed, dir / "changed", "Store/").exitCode, 0);
-    EXPECT_NE(readFile(dir / "changed/Store/BestValue.png"), readFile(dir / "shipped/Store/BestValue.png"));
+    EXPECT_NE(readFile(dir / "changed/Store/Coins_10000.png"), readFile(dir / "shipped/Store/Coins_10000.png"));
+    EXPECT_EQ(readFile(dir / "changed/Store/BestValue.png"), readFile(dir / "shipped/Store/BestValue.png"));
     EXPECT_EQ(readFile(dir / "changed/Store/Stealdeal.png"), readFile(dir / "shipped/Store/Stealdeal.png"));
 }
 
@@ -111,43 +119,47 @@ std::vector<bool> drawnBetween(const fs::path& a, const fs::path& b) {
     return out;
 }
 
-// The tiles with a corner ribbon: the title is drawn clear of the ribbon, so
-// neither covers letters of the other ("STEAL DEALOT").
-TEST(CatalogueArt, APacksTitleRunsClearOfItsCornerRibbon) {
+// The tiles with a corner ribbon: the title's box on a badged card (the
+// store panel's label, read from its part file) holds no pixel of the
+// ribbon, so neither covers letters of the other ("STEAL DEALOT").
+TEST(CatalogueArt, APacksTitleBoxRunsClearOfItsCornerRibbon) {
     TempDir dir;
-    struct Variant {
-        const char* name;
-        bool title, badge;
-    };
-    const Variant variants[] = {{"neither", false, false}, {"badge", false, true}, {"both", true, true}};
-    for (const Variant& v : variants) {
-        const fs::path assets = changedAssets(dir / v.name, [&](const std::string& name, json& doc) {
-            if (name != "economy.json") return;
-            for (json& p : doc["packs"]) {
-                if (!v.title) p["title"] = " ";
-                if (!v.badge) p.erase("badge");
-            }
+    for (const bool badge : {false, true}) {
+        const std::string name = badge ? "badge" : "neither";
+        const fs::path assets = changedAssets(dir / name, [&](const std::string& file, json& doc) {
+            if (file != "economy.json" || badge) return;
+            for (json& p : doc["packs"]) p.erase("badge");
         });
-        const GeneratorRun run = generate(assets, dir / v.name / "art", "Store/");
-        ASSERT_EQ(run.exitCode, 0) << v.name << ": " << run.err;
+        const GeneratorRun run = generate(assets, dir / name / "art", "Store/");
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
     }
+    // The badged title's box in card units (centre origin, y up) of the 420 x 460 card.
+    const json part = json::parse(readFile(testing_support::sourceAssets() / "parts" / "StorePanel.json"));
+    json title;
+    for (const json& word : part["templates"]["StorePack"]["children"][0]["children"])
+        if (word["name"] == "${pack}_Title" && word["if"] == "badged") title = word;
+    ASSERT_TRUE(title.is_object()) << "no title for a badged card";
+    const double x0 = 210 + title["pos"][0].get<double>() - title["size"][0].get<double>() / 2;
+    const double x1 = x0 + title["size"][0].get<double>();
+    const double y0 = 230 - title["pos"][1].get<double>() - title["size"][1].get<double>() / 2;
+    const double y1 = y0 + title["size"][1].get<double>();
     int tagged = 0;
     const json economy = json::parse(readFile(testing_support::sourceAssets() / "config" / "economy.json"));
     for (const auto& pack : economy["packs"]) {
         if (!pack.contains("badge")) continue;
         ++tagged;
         const std::string file = "art/Store/" + pack["name"].get<std::string>() + ".png";
-        // The title as the tagged tile places it, over the ribbon wherever it covers it.
-        const auto title = drawnBetween(dir / "both" / file, dir / "badge" / file);
         const auto ribbon = drawnBetween(dir / "badge" / file, dir / "neither" / file);
-        ASSERT_EQ(title.size(), ribbon.size()) << file;
-        int overlap = 0, titlePixels = 0;
-        for (size_t i = 0; i < title.size(); ++i) {
-            titlePixels += title[i];
-            overlap += title[i] && ribbon[i];
-        }
-        EXPECT_GT(titlePixels, 0) << file << ": the title draws nothing";
-        EXPECT_EQ(overlap, 0) << file << ": title and ribbon share pixels";
+        ASSERT_EQ(ribbon.size(), 420u * 460u) << file;
+        int inBox = 0, ribbonPixels = 0;
+        for (int y = 0; y < 460; ++y)
+            for (int x = 0; x < 420; ++x) {
+                if (!ribbon[size_t(y) * 420 + size_t(x)]) continue;
+                ++ribbonPixels;
+                inBox += x >= x0 && x < x1 && y >= y0 && y < y1;
+            }
+        EXPECT_GT(ribbonPixels, 0) << file << ": no ribbon drawn";
+        EXPECT_EQ(inBox, 0) << file << ": the ribbon reaches into the title's box";
     }
     EXPECT_GE(tagged, 1);
 }

@@ -230,15 +230,19 @@ TEST_F(LabelFit, AtTheLargestTextSizeEveryLabelStaysInItsBoxAndPanelAndClearOfTh
     check("menu with the deal");
     // A look submitted without a dress.
     GameManager::Instance().Theme_Selection = "Wedding";
+    GameManager::Instance().Dress_Save.clear();  // the contest above dressed her
     open("DressUpScene", 5);
     tapOrFail("PreviewBtn");
     run(1);
     tapOrFail("SubmitBtn");
+    run(6.5);  // the studio's wait before it answers, and the panel's growth
     check("not dressed yet");
 
     // The walk saw the labels that matter: headings, totals, prices, rows.
-    for (const char* text : {"Your rival today", "Pick a theme", "2.1B", "Text size", "Reduced motion", "Largest",
-                             "Today only!", "Loading..."})
+    for (const char* text :
+         {"Your rival today", "Pick a theme", "2.1B", "Text size", "Reduced motion", "Largest", "Today only!",
+          "Loading...", "ACCEPT", "PLAY", "SETTINGS", "Vibration", "ON", "OFF", "STORE", "STEAL DEAL", "10000 + 400",
+          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems"})
         EXPECT_TRUE(checkedTexts.count(text)) << "\"" << text << "\" was never checked";
 }
 

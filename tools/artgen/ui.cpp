@@ -561,7 +561,10 @@ Canvas themeButton(Theme t) {
     return cv;
 }
 
-Canvas storeTile(const char* headline, long coins, int diamonds, const char* tag) {
+// A pack's card: its coins or gems, the pill under its amount and, for a
+// badged pack, the corner ribbon. Its words (title, amount, FREE, badge) are
+// the store panel's labels, made from the same economy entry.
+Canvas storeTile(long coins, int diamonds, bool badged) {
     Canvas cv(420, 460);
     cairo_t* cr = cv.cr();
     roundedRect(cr, 10, 10, 400, 440, 36);
@@ -578,28 +581,17 @@ Canvas storeTile(const char* headline, long coins, int diamonds, const char* tag
     } else {
         for (int i = 0; i < 3; ++i) diamondGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 58);
     }
-    TextStyle amount = label(kInk, 5);
-    char line[64];
-    if (coins && diamonds) std::snprintf(line, sizeof line, "%ld + %d", coins, diamonds);
-    else std::snprintf(line, sizeof line, "%ld", coins ? coins : diamonds);
-    drawText(cr, line, 210, 310, 52, amount, 360);
     glossyPill(cr, 70, 360, 280, 74, 37, kGreen);
-    drawText(cr, "FREE", 210, 394, 36, label(shade(kGreen, 0.5)), 240);
-    // A tagged tile's ribbon sits steep in the top right corner and its title
-    // moves left into the width the ribbon leaves, shrinking to fit there.
-    if (tag) {
+    // The ribbon sits steep in the top right corner; the title moves left into
+    // the width it leaves.
+    if (badged) {
         cairo_save(cr);
         cairo_translate(cr, 356, 50);
         cairo_rotate(cr, 0.7);
         roundedRect(cr, -84, -22, 168, 44, 12);
         setColour(cr, kRed);
         cairo_fill(cr);
-        drawText(cr, tag, 0, 0, 22, label(shade(kRed, 0.5), 3), 120);
         cairo_restore(cr);
-    }
-    if (headline) {
-        if (tag) drawText(cr, headline, 160, 52, 34, label(kViolet, 4), 220);
-        else drawText(cr, headline, 210, 52, 34, label(kViolet, 4), 300);
     }
     return cv;
 }
@@ -1207,7 +1199,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         };
         for (const StorePack& p : gameData().packs) {
             m[std::string(kStoreFolder) + p.name] = [p] {
-                return storeTile(p.title.c_str(), p.coins, p.diamonds, p.badge.empty() ? nullptr : p.badge.c_str());
+                return storeTile(p.coins, p.diamonds, !p.badge.empty());
             };
         }
         m["Particles/Sparkle"] = [] {
