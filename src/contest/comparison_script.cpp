@@ -44,6 +44,9 @@ Vec3 uniform(float s) { return {s, s, 0}; }
 SpriteRenderer& renderer(SceneObject& o) { return o.component<SpriteRenderer>(); }
 SpriteRenderer& renderer(Engine& e, std::string_view name) { return renderer(e.require(name)); }
 
+// A stage's title banner goes with its word, which is a label on a child.
+void hideStageTitle(Engine& e, std::string_view name) { e.require(name).setActive(false); }
+
 bool zeroScale(const SceneObject& o) {
     const Vec3 s = o.localScale();
     return s.x * s.x + s.y * s.y + s.z * s.z < 1e-10f;
@@ -128,7 +131,7 @@ Routine Comparison_Script::laterStageOpening(const Stage& stage, const Stage& pr
     co_await wait(shown(0.07));
 
     cardReset();
-    renderer(engine(), previous.title).setEnabled(false);
+    hideStageTitle(engine(), previous.title);
     co_await wait(shown(0.1));
 
     SceneObject& title = engine().require(stage.title);
@@ -297,7 +300,7 @@ Routine Comparison_Script::Jewellery_Winner() {
     co_await wait(shown(0.2));
 
     cardReset();
-    renderer(engine(), stages()[2].title).setEnabled(false);
+    hideStageTitle(engine(), stages()[2].title);
     co_await wait(shown(0.1));
 
     engine().tweens().moveLocal(engine().require("VS"), {0.19f, 8.8f, 0}, shown(0.4), kLinear);

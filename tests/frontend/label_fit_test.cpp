@@ -64,12 +64,13 @@ const SceneObject* canvasOf(const SceneObject& o) {
     return root;
 }
 
-// The nearest panel art around a label (a sprite of the UI's panels).
+// The nearest plate around a label: a panel or a banner's ribbon (the
+// sprites of the UI's panels and banners).
 const SceneObject* panelOf(const SceneObject& o) {
     for (const SceneObject* p = o.parent(); p; p = p->parent())
-        if (const auto* image = p->getComponent<Image>(); image && image->enabled() && image->sprite &&
-                                                         image->sprite->name.starts_with("Panel_"))
-            return p;
+        if (const auto* image = p->getComponent<Image>(); image && image->enabled() && image->sprite)
+            for (const char* plate : {"Panel_", "Banner_"})
+                if (image->sprite->name.starts_with(plate)) return p;
     return nullptr;
 }
 
@@ -242,7 +243,7 @@ TEST_F(LabelFit, AtTheLargestTextSizeEveryLabelStaysInItsBoxAndPanelAndClearOfTh
     for (const char* text :
          {"Your rival today", "Pick a theme", "2.1B", "Text size", "Reduced motion", "Largest", "Today only!",
           "Loading...", "ACCEPT", "PLAY", "SETTINGS", "Vibration", "ON", "OFF", "STORE", "STEAL DEAL", "10000 + 400",
-          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems"})
+          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems", "STYLE SCORE", "REWARD", "You Earned"})
         EXPECT_TRUE(checkedTexts.count(text)) << "\"" << text << "\" was never checked";
 }
 

@@ -279,7 +279,6 @@ inline constexpr Single kSingles[] = {
     {"UI/Banner_Winner", Form::Sprite},
     {"UI/Banner_Loser", Form::Sprite},
     {"UI/Banner_StyleScore", Form::Sprite},
-    {"UI/Banner_YouEarned", Form::Sprite},
     {"UI/Banner_Reward", Form::Sprite},
     {"UI/Judges", Form::Sprite},
     {"UI/SpeechBubble", Form::Sprite},

@@ -448,7 +448,8 @@ Canvas bigText(const char* text, int w, int h, const TextStyle& st, double size)
     return cv;
 }
 
-Canvas banner(const char* text, Rgb c, int w = 640, int h = 180) {
+// A ribbon banner; its word is the scene's label.
+Canvas banner(Rgb c, int w = 640, int h = 180) {
     Canvas cv(w, h);
     cairo_t* cr = cv.cr();
     cairo_move_to(cr, 20, 40);
@@ -463,7 +464,6 @@ Canvas banner(const char* text, Rgb c, int w = 640, int h = 180) {
     setColour(cr, shade(c, 0.5));
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
-    drawText(cr, text, w / 2.0, h / 2.0 - 14, h * 0.32, label(shade(c, 0.55)), w - 140);
     return cv;
 }
 
@@ -1032,14 +1032,13 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         m["UI/Banner_VS"] = [] {
             return bigText("VS", 360, 240, title(hex(0xfff2a0), hex(0xff8a20), hex(0x8a1a4a)), 200);
         };
-        m["UI/Banner_DressUp"] = [] { return banner("DRESS", kPink); };
-        m["UI/Banner_MakeUp"] = [] { return banner("MAKEUP", kViolet); };
-        m["UI/Banner_Jewellery"] = [] { return banner("JEWELLERY", kTeal); };
-        m["UI/Banner_Winner"] = [] { return banner("YOU WIN!", kGild, 760, 220); };
-        m["UI/Banner_Loser"] = [] { return banner("YOU LOSE", hex(0x7a7a9a), 760, 220); };
-        m["UI/Banner_StyleScore"] = [] { return banner("STYLE SCORE", kPink); };
-        m["UI/Banner_YouEarned"] = [] { return bigText("You Earned", 600, 140, label(kViolet, 5), 76); };
-        m["UI/Banner_Reward"] = [] { return banner("REWARD", kGild); };
+        m["UI/Banner_DressUp"] = [] { return banner(kPink); };
+        m["UI/Banner_MakeUp"] = [] { return banner(kViolet); };
+        m["UI/Banner_Jewellery"] = [] { return banner(kTeal); };
+        m["UI/Banner_Winner"] = [] { return banner(kGild, 760, 220); };
+        m["UI/Banner_Loser"] = [] { return banner(hex(0x7a7a9a), 760, 220); };
+        m["UI/Banner_StyleScore"] = [] { return banner(kPink); };
+        m["UI/Banner_Reward"] = [] { return banner(kGild); };
         m["UI/Judges"] = [] {
             Canvas cv(960, 520);
             cairo_t* cr = cv.cr();
@@ -1062,13 +1061,11 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             setColour(cr, kGild);
             cairo_set_line_width(cr, 6);
             cairo_stroke(cr);
+            // Each judge's name plate; the word on it is the scene's label.
             for (int i = 0; i < 3; ++i) {
                 roundedRect(cr, 60 + i * 310, 360, 220, 80, 16);
                 setColour(cr, kWhite);
                 cairo_fill(cr);
-                TextStyle t;
-                t.fill = kInk;
-                drawText(cr, "JUDGE", 170 + i * 310, 400, 40, t);
             }
             return cv;
         };
