@@ -554,10 +554,10 @@ Canvas themeButton(Theme t) {
     setColour(cr, kWhite);
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
+    // The band under the theme's name, which is the theme screen's label.
     roundedRect(cr, 40, 190, 680, 80, 30);
     setColour(cr, shade(tints[i], 0.2), 0.85);
     cairo_fill(cr);
-    drawText(cr, std::string(themeName(t)), 380, 230, 56, label(shade(tints[i], 0.6)), 600);
     return cv;
 }
 
