@@ -561,10 +561,25 @@ Canvas themeButton(Theme t) {
     return cv;
 }
 
-// A pack's card: its coins or gems, the pill under its amount and, for a
+// A heap of `count` glyphs (3 to 8) centred over the card's amount: rows
+// from the bottom up, each row resting in the gaps of the one below, so a
+// larger pack shows a larger heap.
+void glyphHeap(int count, const std::function<void(double x, double y, double size)>& glyph) {
+    static const std::vector<std::vector<int>> kRows = {{2, 1}, {3, 1}, {3, 2}, {3, 2, 1}, {4, 3}, {4, 3, 1}};
+    const std::vector<int>& rows = kRows[std::clamp(count, 3, 8) - 3];
+    const double size = 50 - 2.0 * (std::clamp(count, 3, 8) - 3);  // a glyph's radius
+    const double step = size * 1.25;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double y = 268 - size - double(r) * size * 0.95;
+        for (int i = 0; i < rows[r]; ++i) glyph(210 + (i - (rows[r] - 1) / 2.0) * step, y, size);
+    }
+}
+
+// A pack's card: its coins or gems (a heap that grows with the pack's place
+// among its kind, `rank` from 0), the pill under its amount and, for a
 // badged pack, the corner ribbon. Its words (title, amount, FREE, badge) are
 // the store panel's labels, made from the same economy entry.
-Canvas storeTile(long coins, int diamonds, bool badged) {
+Canvas storeTile(long coins, int diamonds, bool badged, int rank) {
     Canvas cv(420, 460);
     cairo_t* cr = cv.cr();
     roundedRect(cr, 10, 10, 400, 440, 36);
@@ -577,9 +592,9 @@ Canvas storeTile(long coins, int diamonds, bool badged) {
         coinGlyph(cr, 150, 170, 62);
         diamondGlyph(cr, 270, 180, 62);
     } else if (coins) {
-        for (int i = 0; i < 3; ++i) coinGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 60);
+        glyphHeap(3 + rank, [cr](double x, double y, double size) { coinGlyph(cr, x, y, size); });
     } else {
-        for (int i = 0; i < 3; ++i) diamondGlyph(cr, 150 + i * 60, 200 - (i % 2) * 40, 58);
+        glyphHeap(3 + rank, [cr](double x, double y, double size) { diamondGlyph(cr, x, y, size * 0.95); });
     }
     glossyPill(cr, 70, 360, 280, 74, 37, kGreen);
     // The ribbon sits steep in the top right corner; the title moves left into
@@ -790,7 +805,7 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             std::string it = item;
             m[std::string("CategoryIcons/") + name] = [it] { return drawItemIcon(it, renderItem(it)); };
         }
-        const std::pair<const char*, Rgb> plates[] = {{"UI/Plate_Pink", kPink}, {"UI/Plate_Green", kGreen},
+        const std::pair<const char*, Rgb> plates[] = {{"UI/Plate_Pink", kPink},     {"UI/Plate_Green", kGreen},
                                                       {"UI/Plate_Violet", kViolet}, {"UI/Plate_Gold", kGild},
                                                       {"UI/Plate_Blue", kBlue},     {"UI/Plate_Teal", kTeal}};
         for (const auto& [path, c] : plates) {
@@ -1195,8 +1210,14 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             return cv;
         };
         for (const StorePack& p : gameData().packs) {
-            m[std::string(kStoreFolder) + p.name] = [p] {
-                return storeTile(p.coins, p.diamonds, !p.badge.empty());
+            // Its place among the packs of its own kind, smallest first.
+            int rank = 0;
+            for (const StorePack& other : gameData().packs)
+                if ((other.coins > 0) == (p.coins > 0) && (other.diamonds > 0) == (p.diamonds > 0) &&
+                    (other.coins + other.diamonds) < (p.coins + p.diamonds))
+                    ++rank;
+            m[std::string(kStoreFolder) + p.name] = [p, rank] {
+                return storeTile(p.coins, p.diamonds, !p.badge.empty(), rank);
             };
         }
         m["Particles/Sparkle"] = [] {
@@ -1445,7 +1466,8 @@ Canvas drawStreamer(int n) {
         cairo_close_path(cr);
         // The side facing us is the bright one; the back shows where the band has turned over.
         const double facing = std::abs(h0 + h1) / (2 * kHalfWidth);
-        setColour(cr, h0 + h1 >= 0 ? mix(shade(face, 0.18), face, facing) : mix(shade(face, 0.42), shade(face, 0.28), facing));
+        setColour(cr, h0 + h1 >= 0 ? mix(shade(face, 0.18), face, facing)
+                                   : mix(shade(face, 0.42), shade(face, 0.28), facing));
         cairo_fill(cr);
     }
     return cv;
