@@ -29,6 +29,7 @@
 #include "state/lookbook.h"
 #include "state/save_backup.h"
 #include "support/fresh_record.h"
+#include "support/run_length.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -75,8 +76,9 @@ std::vector<std::string> lines(const std::string& out) {
     return found;
 }
 
+// Under the sanitizers twelve contests: every screen, draws of several themes, wins and losses.
 TEST(Replay, EachOfAHundredBotContestsPlaysBackToItsLineAndItsVerdictPictureAndLeavesTheStoreAsItWas) {
-    constexpr int kContests = 100;
+    const int contests = runLength(100, 12);
     TempDir dir;
     const auto prefs = dir / "prefs.db";
     std::vector<std::string> played;
@@ -87,18 +89,18 @@ TEST(Replay, EachOfAHundredBotContestsPlaysBackToItsLineAndItsVerdictPictureAndL
         VerdictPictures pictures{dir.path(), "played-"};
         pictures.watch(*session);
         testing::internal::CaptureStdout();
-        const int code = Autoplay(*session, kContests).run();
+        const int code = Autoplay(*session, contests).run();
         played = lines(testing::internal::GetCapturedStdout());
         ASSERT_EQ(code, 0);
-        ASSERT_EQ(pictures.taken, kContests);
+        ASSERT_EQ(pictures.taken, contests);
         before = SaveBackup::of(session->engine().prefs());
     }
-    ASSERT_EQ(played.size(), static_cast<std::size_t>(kContests));
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(contests));
 
     auto session = openGame(prefs, 999);
     ASSERT_TRUE(session);
     const std::vector<Lookbook::Look> kept = Lookbook::newestFirst(session->engine().prefs());
-    ASSERT_EQ(kept.size(), static_cast<std::size_t>(kContests));
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(contests));
     // Her record counted every contest with its reward: as the bot's lines and the kept stage scores tell.
     {
         int won = 0, streak = 0, longest = 0;
@@ -115,19 +117,19 @@ TEST(Replay, EachOfAHundredBotContestsPlaysBackToItsLineAndItsVerdictPictureAndL
             for (int i = 0; i < 3; ++i) stageWins[i] += (*stages)[i].won();
         }
         const ContestRecord::Totals totals = ContestRecord::read(session->engine().prefs());
-        EXPECT_EQ(totals.played, kContests);
+        EXPECT_EQ(totals.played, contests);
         EXPECT_EQ(totals.won, won);
-        EXPECT_EQ(totals.lost, kContests - won);
+        EXPECT_EQ(totals.lost, contests - won);
         EXPECT_EQ(totals.longestStreak, longest);
         EXPECT_EQ(totals.stageWins, stageWins);
     }
     VerdictPictures pictures{dir.path(), "replayed-"};
     pictures.watch(*session);
-    for (int contest = 1; contest <= kContests; ++contest) {
+    for (int contest = 1; contest <= contests; ++contest) {
         SCOPED_TRACE("contest " + std::to_string(contest));
         // The lookbook counts from the newest: contest 1 of the run is the oldest kept.
         testing::internal::CaptureStdout();
-        const int code = Replay(*session, kept[static_cast<std::size_t>(kContests - contest)]).run();
+        const int code = Replay(*session, kept[static_cast<std::size_t>(contests - contest)]).run();
         const std::string out = testing::internal::GetCapturedStdout();
         const std::vector<std::string> replayed = lines(out);
         EXPECT_EQ(code, 0) << out;

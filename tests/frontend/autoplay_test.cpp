@@ -3,6 +3,7 @@
 // and debit, and the same summary lines for the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <regex>
@@ -17,6 +18,7 @@
 #include "engine/prefs.h"
 #include "state/lookbook.h"
 #include "support/file_size_limit.h"
+#include "support/run_length.h"
 #include "support/temp_dir.h"
 #include "support/test_engine.h"
 
@@ -47,11 +49,13 @@ BotRun play(const TempDir& dir, const std::string& name, int contests, int seed,
     return run;
 }
 
+// Ten under the sanitizers.
 TEST(Autoplay, FiftyContestsFromAFreshInstallKeepTheWalletToTheBotsAccountAndRepeatForTheSameSeed) {
     TempDir dir;
-    const BotRun first = play(dir, "first", 50, 11);
+    const int contests = runLength(50, 10);
+    const BotRun first = play(dir, "first", contests, 11);
     ASSERT_EQ(first.exitCode, 0) << first.out;
-    ASSERT_EQ(first.summaries.size(), 50u) << first.out;
+    ASSERT_EQ(first.summaries.size(), static_cast<size_t>(contests)) << first.out;
     static const std::regex summary(
         "contest ([0-9]+): theme [A-Za-z]+, scores [5-9]:[5-9], (won|lost), \\+[0-9]+ coins \\+[0-9]+ diamonds, "
         "wallet [0-9]+ coins [0-9]+ diamonds");
@@ -65,29 +69,30 @@ TEST(Autoplay, FiftyContestsFromAFreshInstallKeepTheWalletToTheBotsAccountAndRep
         EXPECT_EQ(first.err.find(fault), std::string::npos) << fault;
         EXPECT_EQ(first.out.find(fault), std::string::npos) << fault;
     }
-    const BotRun second = play(dir, "second", 50, 11);
+    const BotRun second = play(dir, "second", contests, 11);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.summaries, first.summaries);
 }
 
 // Reduced motion shortens what decorates the contest and nothing else: the
 // same seed plays the same twenty contests to the same stored wallet, in
-// less game time.
+// less game time (five contests under the sanitizers).
 TEST(Autoplay, ReducedMotionPlaysTheSameContestsToTheSameWalletInLessGameTime) {
     TempDir dir;
     engine::SqlitePrefs::open(dir / "calm.db")->setInt("ReducedMotion", 1);
-    const BotRun moving = play(dir, "moving", 20, 11);
-    const BotRun calm = play(dir, "calm", 20, 11);
+    const int contests = runLength(20, 5);
+    const BotRun moving = play(dir, "moving", contests, 11);
+    const BotRun calm = play(dir, "calm", contests, 11);
     ASSERT_EQ(moving.exitCode, 0) << moving.out;
     ASSERT_EQ(calm.exitCode, 0) << calm.out;
-    ASSERT_EQ(moving.summaries.size(), 20u);
+    ASSERT_EQ(moving.summaries.size(), static_cast<size_t>(contests));
     EXPECT_EQ(calm.summaries, moving.summaries);
     for (const char* key : {"CoinsTotal", "DiamondsTotal"})
         EXPECT_EQ(engine::SqlitePrefs::open(dir / "calm.db")->getInt(key),
                   engine::SqlitePrefs::open(dir / "moving.db")->getInt(key))
             << key;
-    auto gameTime = [](const BotRun& run) {
-        static const std::regex line("game time: ([0-9.]+) s for 20 contests");
+    auto gameTime = [contests](const BotRun& run) {
+        const std::regex line("game time: ([0-9.]+) s for " + std::to_string(contests) + " contests");
         std::smatch m;
         return std::regex_search(run.out, m, line) ? std::stod(m[1]) : -1.0;
     };
@@ -98,21 +103,24 @@ TEST(Autoplay, ReducedMotionPlaysTheSameContestsToTheSameWalletInLessGameTime) {
 }
 
 // 250 contests in two runs on one store: the lookbook holds exactly the
-// last 200, newest first, each the contest the bot reported.
+// last 200, newest first, each the contest the bot reported. Under the
+// sanitizers 6 and 4 contests, all kept (the limit of 200 is held there by
+// the lookbook's own suite).
 TEST(Autoplay, TheLookbookKeepsTheLast200ContestsNewestFirstAcrossARestart) {
     TempDir dir;
-    const BotRun first = play(dir, "book", 150, 11);
+    const int firstRun = runLength(150, 6), secondRun = runLength(100, 4);
+    const BotRun first = play(dir, "book", firstRun, 11);
     ASSERT_EQ(first.exitCode, 0) << first.err;
-    const BotRun second = play(dir, "book", 100, 12);
+    const BotRun second = play(dir, "book", secondRun, 12);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     std::vector<std::string> summaries = first.summaries;
     summaries.insert(summaries.end(), second.summaries.begin(), second.summaries.end());
-    ASSERT_EQ(summaries.size(), 250u);
+    ASSERT_EQ(summaries.size(), static_cast<size_t>(firstRun + secondRun));
 
     auto prefs = engine::SqlitePrefs::open(dir / "book.db");
     ASSERT_TRUE(prefs);
     const std::vector<Lookbook::Look> looks = Lookbook::newestFirst(*prefs);
-    ASSERT_EQ(looks.size(), 200u);
+    ASSERT_EQ(looks.size(), std::min<size_t>(summaries.size(), 200));
     static const std::regex summary(
         "contest [0-9]+: theme ([A-Za-z]+), scores ([0-9]+):([0-9]+), (won|lost), \\+([0-9]+) coins \\+([0-9]+) "
         "diamonds, .*");
@@ -134,13 +142,15 @@ TEST(Autoplay, TheLookbookKeepsTheLast200ContestsNewestFirstAcrossARestart) {
 // no-repeat keys and ranges as ever: over 24 contests in three processes on
 // one store, no face draw repeats the contest before, and each stays in its
 // range (the skin 1 to 4, the rest as in assets/config/wardrobe.json).
+// Under the sanitizers 3 contests a process.
 TEST(Autoplay, TheRivalsFaceNeverRepeatsTheContestBeforeAcrossRestarts) {
     TempDir dir;
-    for (int run = 0; run < 3; ++run) ASSERT_EQ(play(dir, "faces", 8, 30 + run).exitCode, 0);
+    const int perRun = runLength(8, 3);
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(play(dir, "faces", perRun, 30 + run).exitCode, 0);
     auto prefs = engine::SqlitePrefs::open(dir / "faces.db");
     ASSERT_TRUE(prefs);
     std::vector<Lookbook::Look> looks = Lookbook::newestFirst(*prefs);
-    ASSERT_EQ(looks.size(), 24u);
+    ASSERT_EQ(looks.size(), static_cast<size_t>(3 * perRun));
     const struct {
         const char* key;
         int first, last;
@@ -285,15 +295,18 @@ TEST(Autoplay, TwoCopiesOnOneStoreNeverLoseTheOthersCoins) {
 // a hundred contests keep the store's log small enough that every write is
 // kept and the stored wallet is the bot's own account. On a disk too small
 // to keep anything the run says so and fails, never claiming success.
+// Under the sanitizers 21 contests (for this seed, like the hundredth, the
+// last ends without a visit to the store, which the line would not show).
 TEST(Autoplay, ASmallDiskKeepsAHundredContestsOrTheRunFailsLoudly) {
     TempDir dir;
+    const int contests = runLength(100, 21);
     BotRun roomy;
     {
         FileSizeLimit oneMebibyte(1 << 20);
-        roomy = play(dir, "roomy", 100, 13);
+        roomy = play(dir, "roomy", contests, 13);
     }
     ASSERT_EQ(roomy.exitCode, 0) << roomy.out << roomy.err;
-    ASSERT_EQ(roomy.summaries.size(), 100u);
+    ASSERT_EQ(roomy.summaries.size(), static_cast<size_t>(contests));
     static const std::regex end("wallet ([0-9]+) coins ([0-9]+) diamonds$");
     std::smatch last;
     ASSERT_TRUE(std::regex_search(roomy.summaries.back(), last, end)) << roomy.summaries.back();
@@ -301,7 +314,7 @@ TEST(Autoplay, ASmallDiskKeepsAHundredContestsOrTheRunFailsLoudly) {
     ASSERT_TRUE(prefs);
     EXPECT_EQ(prefs->getInt("CoinsTotal"), std::stoi(last[1]));
     EXPECT_EQ(prefs->getInt("DiamondsTotal"), std::stoi(last[2]));
-    EXPECT_EQ(prefs->getInt("ResultPaid_100"), 1);
+    EXPECT_EQ(prefs->getInt("ResultPaid_" + std::to_string(contests)), 1);
     prefs.reset();
 
     BotRun cramped;

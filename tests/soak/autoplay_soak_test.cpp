@@ -3,6 +3,10 @@
 // up (every screen seen, the allocator's caches filled), and under the
 // sanitizers nothing may be reported. A leak of even a few hundred kilobytes a
 // contest adds up past the margin over the contests after the warm-up.
+// Under the sanitizers (whose own allocator holds freed memory a while) the
+// run is forty contests, flat from the fifteenth: every screen again and
+// again, any report failing the run; the normal build plays the two hundred.
+#include "support/run_length.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +25,8 @@
 
 namespace {
 
-constexpr int kContests = 200;
-constexpr int kWarmUp = 50;
+const int kContests = testing_support::runLength(200, 40);
+const int kWarmUp = testing_support::runLength(50, 15);
 // A leak check, not a size goal: the plateau may wobble by this much.
 constexpr long kSlackKb = 16 * 1024;
 constexpr long kSlackPercent = 10;
