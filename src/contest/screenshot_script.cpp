@@ -81,31 +81,31 @@ Routine ScreenShot_Script::Results_Wait() {
     RebuildLook_fun();
     StyleScoreText->child(0).component<Image>().sprite =
         e.resources().sprite("FinalScore/" + std::to_string(GameManager::Instance().Char1_Score));
-    co_await wait(0.2);
+    co_await wait(forShow(0.2));
 
     StyleScoreText->setActive(true);
-    co_await wait(0.4);
+    co_await wait(forShow(0.4));
 
     for (auto* shown : {&YouEarnedText, &RewardText, &RewardCoin, &RewardDiamond}) (*shown)->setActive(true);
     Coins_fun();
     Diamonds_fun();
     payReward();
-    co_await wait(0.13);
+    co_await wait(forShow(0.13));
 
     playSound(e, "CoinsSound");
     launchFromCoin("coin");
-    co_await wait(1.15);
+    co_await wait(forShow(1.15));
 
     playSound(e, "CoinsSound");
     launchFromCoin("diamond");
-    co_await wait(0.97 + 0.2);
+    co_await wait(forShow(0.97 + 0.2));
 
     if (!Store_Panel->activeInHierarchy()) {
         HomeBtn->setActive(true);
         RateUsBtn->setActive(true);
         SaveCardBtn->setActive(true);
     }
-    co_await wait(4.5);
+    co_await wait(forShow(4.5));
 
     playParticles(e, false);
 }

@@ -92,7 +92,7 @@ void DressUp_Script::recordOrTryOn(const Wardrobe& category, SceneObject& button
 
 void DressUp_Script::popUpOffer() {
     engine::playSound(engine(), "PUSound");
-    engine().tweens().scale(*PUItemObject, kFullScale, 0.6, eased(Ease::OutBack));
+    engine().tweens().scale(*PUItemObject, kFullScale, slideTime(0.6), eased(Ease::OutBack));
     if (!PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(true);
 }
 
@@ -133,7 +133,7 @@ void DressUp_Script::buy_item() {
 
     restorePreview();
     if (PUItemObject->localScale() == kFullScale)
-        engine().tweens().scale(*PUItemObject, {0, 0, 0}, 0.3, eased(Ease::Linear));
+        engine().tweens().scale(*PUItemObject, {0, 0, 0}, slideTime(0.3), eased(Ease::Linear));
     if (!wallet.buyItem(button->name(), *price)) return;
     hideBadge(*button);
     PurchaseItemPanel->setActive(false);
@@ -166,7 +166,7 @@ Routine DressUp_Script::NotEnough_Wait(Currency currency) {
 }
 
 void DressUp_Script::CrossBtn_fun() {
-    engine().tweens().scale(*PUItemObject, {0, 0, 0}, 0.6, eased(Ease::InBack));
+    engine().tweens().scale(*PUItemObject, {0, 0, 0}, slideTime(0.6), eased(Ease::InBack));
     PurchaseItemPanel->setActive(false);
 }
 
@@ -203,7 +203,7 @@ void DressUp_Script::endTryOn() {
     if (PurchaseItemPanel->activeSelf()) PurchaseItemPanel->setActive(false);
     restorePreview();
     if (PUItemObject->localScale() == kFullScale)
-        engine().tweens().scale(*PUItemObject, {0, 0, 0}, 0.6, eased(Ease::OutBack));
+        engine().tweens().scale(*PUItemObject, {0, 0, 0}, slideTime(0.6), eased(Ease::OutBack));
 }
 
 void DressUp_Script::ShowRewardedVideo() {

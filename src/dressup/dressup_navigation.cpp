@@ -17,12 +17,13 @@ constexpr Vec3 kZoomedScale{4.2227f, 4.2227f, 0};
 constexpr Vec3 kNormalPosition{0, 0, 0};
 constexpr Vec3 kNormalScale{1, 1, 0};
 
+// With reduced motion a slide is a cut (engine/presentation.h).
 void slideX(Engine& e, SceneObject& o, const DressUp_Script::Object& anchor, double seconds) {
-    e.tweens().moveX(o, anchor->position().x, seconds, kLinear);
+    e.tweens().moveX(o, anchor->position().x, e.presentation().slide(seconds), kLinear);
 }
 
 void slideY(Engine& e, SceneObject& o, const DressUp_Script::Object& anchor, double seconds) {
-    e.tweens().moveY(o, anchor->position().y, seconds, kLinear);
+    e.tweens().moveY(o, anchor->position().y, e.presentation().slide(seconds), kLinear);
 }
 
 void setIcon(SceneObject& icon, const char* spritePath) {
@@ -89,8 +90,8 @@ void DressUp_Script::MakeUpIcon_Btn() {
 }
 
 void DressUp_Script::Char_Zoom() {
-    engine().tweens().moveLocal(*Char1_Body, kZoomedPosition, 0.7, kLinear);
-    engine().tweens().scale(*Char1_Body, kZoomedScale, 0.7, kLinear);
+    engine().tweens().moveLocal(*Char1_Body, kZoomedPosition, slideTime(0.7), kLinear);
+    engine().tweens().scale(*Char1_Body, kZoomedScale, slideTime(0.7), kLinear);
 }
 
 Routine DressUp_Script::MakeupIcon_Wait() {
@@ -102,25 +103,25 @@ Routine DressUp_Script::MakeupIcon_Wait() {
     slideX(engine(), DresspMakeupBtn->child(0), OutMainIconDummy, 0.32);
     Char_Zoom();
     engine().require("shadow").component<SpriteRenderer>().setEnabled(false);
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
     co_await Char1_Wait();
 }
 
 Routine DressUp_Script::Char1_Wait() {
-    co_await wait(0.32);
+    co_await wait(forShow(0.32));
 
     Dress_UpPanel->setActive(false);
     Make_UpPanel->setActive(true);
     SceneObject& icons = Make_UpPanel->child(0).child(0);
     plainIcons(icons);
-    co_await wait(0.03);
+    co_await wait(forShow(0.03));
 
     setIcon(icons.child(0), "UI/CircleIconColored");
     resetStrips(*this);
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
     bringInMode(*this, *Hair_Panel, *Make_UpPanel, DresspMakeupBtn->child(1));
-    co_await wait(0.16);
+    co_await wait(forShow(0.16));
 
     startRoutine(VerticalAutoScroll(MU_Scroll1, 0, 1, 0.7f));
 }
@@ -132,27 +133,27 @@ void DressUp_Script::DressUpIcon_Btn() {
 
 Routine DressUp_Script::DressIcon_Wait() {
     engine::playSound(engine(), "BtnSound1");
-    co_await wait(0.2);
+    co_await wait(forShow(0.2));
 
     slideY(engine(), *Panels_Bottom, OutDummyBP, 0.32);
     slideX(engine(), *Make_UpPanel, OutDummySP, 0.32);
     slideX(engine(), engine().require("PreviewBtn"), DummyPreview, 0.32);
     slideX(engine(), DresspMakeupBtn->child(1), OutMainIconDummy, 0.32);
     slideX(engine(), *HomeBtn, OutDummyBack, 0.32);
-    engine().tweens().moveLocal(*Char1_Body, kNormalPosition, 0.85, kLinear);
-    engine().tweens().scale(*Char1_Body, kNormalScale, 0.85, kLinear);
+    engine().tweens().moveLocal(*Char1_Body, kNormalPosition, slideTime(0.85), kLinear);
+    engine().tweens().scale(*Char1_Body, kNormalScale, slideTime(0.85), kLinear);
     engine().require("shadow").component<SpriteRenderer>().setEnabled(true);
-    co_await wait(0.32);
+    co_await wait(forShow(0.32));
 
     Make_UpPanel->setActive(false);
     Dress_UpPanel->setActive(true);
     SceneObject& icons = Dress_UpPanel->child(0);
     plainIcons(icons);
-    co_await wait(0.03);
+    co_await wait(forShow(0.03));
 
     setIcon(icons.child(0), "UI/CircleIconColored");
     resetStrips(*this);
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
     bringInMode(*this, *Dress_Panel, *Dress_UpPanel, DresspMakeupBtn->child(0));
 }
@@ -168,14 +169,14 @@ void DressUp_Script::Preview_Btn() {
 Routine DressUp_Script::Preview_Wait() {
     engine::playSound(engine(), "PreviewBtnSound");
     if (samePoint(Char1_Body->localPosition(), kZoomedPosition)) {
-        engine().tweens().moveLocal(*Char1_Body, kNormalPosition, 0.76, kLinear);
-        engine().tweens().scale(*Char1_Body, kNormalScale, 0.76, kLinear);
+        engine().tweens().moveLocal(*Char1_Body, kNormalPosition, slideTime(0.76), kLinear);
+        engine().tweens().scale(*Char1_Body, kNormalScale, slideTime(0.76), kLinear);
     }
     BackBtn->component<Button>().interactable = true;
     CoinsBar->setActive(false);
     DiamondBar->setActive(false);
     slideY(engine(), *Panels_Bottom, OutDummyBP, 0.35);
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     slideX(engine(), *SidePanels, OutDummySP, 0.32);
     slideX(engine(), *DresspMakeupBtn, OutMainIconDummy, 0.32);
@@ -185,18 +186,18 @@ Routine DressUp_Script::Preview_Wait() {
     slideX(engine(), *SettingMov, DummySettingOut, 0.4);
     slideX(engine(), engine().require("PreviewBtn"), DummyPreview, 0.29);
     slideX(engine(), *HomeBtn, OutDummyBack, 0.3);
-    co_await wait(0.42);
+    co_await wait(forShow(0.42));
 
     slideX(engine(), *BackBtn, DummyBackBtn, 0.3);
-    co_await wait(0.07);
+    co_await wait(forShow(0.07));
 
-    engine().tweens().scale(engine().require("SubmitObjects"), {1, 1, 0}, 0.4, eased(Ease::OutQuad));
-    co_await wait(0.4);
+    engine().tweens().scale(engine().require("SubmitObjects"), {1, 1, 0}, slideTime(0.4), eased(Ease::OutQuad));
+    co_await wait(forShow(0.4));
 
     auto& collider = engine().require("SubmitBtn").component<BoxCollider>();
     collider.center = {0.01f, 0.01f};
     collider.size = {1.04f, 1.1f};
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 }
 
 void DressUp_Script::BackBtn_fun() {
@@ -207,36 +208,36 @@ void DressUp_Script::BackBtn_fun() {
 
 Routine DressUp_Script::BackBtn_Wait() {
     engine::playSound(engine(), "MainPanelSound");
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
     startRoutine(Loading_fun());
     co_await wait(5);
 
     if (SidePanels->child(0).activeSelf()) {
-        engine().tweens().moveLocal(*Char1_Body, kZoomedPosition, 0.63, kLinear);
-        engine().tweens().scale(*Char1_Body, kZoomedScale, 0.63, kLinear);
+        engine().tweens().moveLocal(*Char1_Body, kZoomedPosition, slideTime(0.63), kLinear);
+        engine().tweens().scale(*Char1_Body, kZoomedScale, slideTime(0.63), kLinear);
     }
     if (SidePanels->child(1).activeSelf()) {
-        engine().tweens().moveLocal(*Char1_Body, kNormalPosition, 0.76, kLinear);
-        engine().tweens().scale(*Char1_Body, kNormalScale, 0.76, kLinear);
+        engine().tweens().moveLocal(*Char1_Body, kNormalPosition, slideTime(0.76), kLinear);
+        engine().tweens().scale(*Char1_Body, kNormalScale, slideTime(0.76), kLinear);
     }
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     CoinsBar->setActive(true);
     DiamondBar->setActive(true);
     slideX(engine(), *BackBtn, OutDummyBack, 0.3);
-    co_await wait(0.07);
+    co_await wait(forShow(0.07));
 
-    engine().tweens().scale(engine().require("SubmitObjects"), {0, 0, 0}, 0.4, kLinear);
-    co_await wait(0.4);
+    engine().tweens().scale(engine().require("SubmitObjects"), {0, 0, 0}, slideTime(0.4), kLinear);
+    co_await wait(forShow(0.4));
 
     auto& collider = engine().require("SubmitBtn").component<BoxCollider>();
     collider.center = {0, -0.6368956f};
     collider.size = {0, 0};
-    co_await wait(0.06);
+    co_await wait(forShow(0.06));
 
     slideY(engine(), *Panels_Bottom, DummyBP, 0.35);
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     slideX(engine(), *SidePanels, DummySP, 0.45);
     slideX(engine(), *DresspMakeupBtn, MainIconDummy, 0.4);
@@ -246,5 +247,5 @@ Routine DressUp_Script::BackBtn_Wait() {
     slideX(engine(), *SettingMov, DummySettingIn, 0.4);
     slideX(engine(), engine().require("PreviewBtn"), InDummyPreview, 0.25);
     slideX(engine(), *HomeBtn, DummyBackBtnIn, 0.26);
-    co_await wait(0.44);
+    co_await wait(forShow(0.44));
 }

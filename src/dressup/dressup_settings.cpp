@@ -26,7 +26,7 @@ void DressUp_Script::SettingClose_fun() { startRoutine(SettingClose_Wait()); }
 
 Routine DressUp_Script::SettingClose_Wait() {
     closeSettingsPanel(engine(), *SettingsPanel);
-    co_await wait(kPanelCloseSeconds);
+    co_await wait(forShow(kPanelCloseSeconds));
     DimScreen->setActive(false);
 }
 

@@ -241,9 +241,9 @@ Routine DressUp_Script::SceneStart_Wait() {
     showRivalOnScoreBar();
     setUpTheme();
     WearAgain_fun();
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
-    co_await wait(0.25);
+    co_await wait(forShow(0.25));
 
     // The versus intro hands over its layout; a studio opened without it
     // (straight from a script or a test) still has to become usable.
@@ -258,11 +258,11 @@ Routine DressUp_Script::SceneStart_Wait() {
     };
     if (container) {
         part("Object_Cont").setActive(false);
-        engine().tweens().moveLocal(part("PartUp_Objects").child(0), {-8.717f, 13.076f, 0}, 1.55,
+        engine().tweens().moveLocal(part("PartUp_Objects").child(0), {-8.717f, 13.076f, 0}, slideTime(1.55),
                                     eased(Ease::OutQuart));
-        engine().tweens().moveLocal(part("PartDown_Objects").child(0), {8.7f, -13.11f, 0}, 1.55, eased(Ease::OutQuart));
+        engine().tweens().moveLocal(part("PartDown_Objects").child(0), {8.7f, -13.11f, 0}, slideTime(1.55), eased(Ease::OutQuart));
     }
-    co_await wait(1);
+    co_await wait(forShow(1));
 
     // Without the menu music object (a studio opened directly) there is
     // nothing to stop.
@@ -273,17 +273,17 @@ Routine DressUp_Script::SceneStart_Wait() {
             menuMusic->setActive(false);
         }
     }
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
     auto& studioMusic = engine().require("BG_Sound1").component<AudioSource>();
     if (engine().prefs().getString(StoredKeys::MusicState) == "on" && !studioMusic.isPlaying()) studioMusic.play();
     if (auto* switches = engine().findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    co_await wait(0.55);
+    co_await wait(forShow(0.55));
 
     DS->setActive(false);
     if (container)
         for (const char* name : {"Object_Cont", "PartUp_Objects", "PartDown_Objects"}) part(name).setActive(false);
-    co_await wait(0.05);
+    co_await wait(forShow(0.05));
 
     if (container) engine().destroy(*container);
 }
@@ -321,10 +321,13 @@ bool touched(Engine& engine, const Handle<ScrollView>& view) {
 }
 
 // The shared body of the three scroll hints: after half a second, run the
-// position from start to end over duration, landing exactly on end. The
-// player touching the list ends it for good, before or while it runs.
+// position from start to end over duration, landing exactly on end (with
+// reduced motion sooner, and at once). The player touching the list ends it
+// for good, before or while it runs.
 Routine scrollHint(Engine& engine, Handle<ScrollView> view, float start, float end, float duration, bool horizontal) {
-    for (const double until = engine.clock().now + 0.5; engine.clock().now + 1e-6 < until;) {
+    duration = static_cast<float>(engine.presentation().slide(duration));
+    for (const double until = engine.clock().now + engine.presentation().decorative(0.5);
+         engine.clock().now + 1e-6 < until;) {
         if (touched(engine, view)) co_return;
         co_await nextFrame();
     }

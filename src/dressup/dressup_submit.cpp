@@ -74,20 +74,20 @@ Routine DressUp_Script::Submit_Wait() {
     startRoutine(Loading_fun());
     co_await wait(5);
 
-    engine().tweens().moveX(*BackBtn, OutDummyBack->position().x, 0.3, kLinear);
+    engine().tweens().moveX(*BackBtn, OutDummyBack->position().x, slideTime(0.3), kLinear);
     SubmitBtnObject->setActive(false);
-    co_await wait(0.35);
+    co_await wait(forShow(0.35));
 
     if (GameManager::Instance().Dress_Save.empty()) {
         submitting_ = false;
         DimScreen->setActive(true);
         DimScreen->component<Image>().setEnabled(true);
-        engine().tweens().scale(*PU_NotDressed, {1, 1, 1}, 0.95, eased(Ease::OutBack));
+        engine().tweens().scale(*PU_NotDressed, {1, 1, 1}, slideTime(0.95), eased(Ease::OutBack));
         co_return;
     }
     WhiteScreen->setActive(true);
     engine::playSound(engine(), "ScrnShift");
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     const Screen& screen = engine().screen();
     const auto framing = dressup::judgingFraming(screen.surfaceWidth, screen.surfaceHeight);
@@ -98,17 +98,21 @@ Routine DressUp_Script::Submit_Wait() {
     // scale of the opponent's holder), so both fit the closer view.
     SceneObject& body = engine().require("Body");
     if (SceneObject* stage = Char2->parent()) body.setLocalScale(stage->localScale());
-    engine().tweens().moveLocal(body, {-1.23f, 0, 0}, 0.1, kLinear);
-    co_await wait(0.1);
+    engine().tweens().moveLocal(body, {-1.23f, 0, 0}, slideTime(0.1), kLinear);
+    co_await wait(forShow(0.1));
 
-    engine().tweens().moveLocal(body, {-1.23f, -0.07f, 0}, 0.05, kLinear);
-    co_await wait(0.27);
+    engine().tweens().moveLocal(body, {-1.23f, -0.07f, 0}, slideTime(0.05), kLinear);
+    co_await wait(forShow(0.27));
 
-    engine().tweens().moveLocal(*WhiteScreen, {0, 19, 0}, 0.95, kLinear);
-    co_await wait(0.96);
+    // The white curtain rises off the stage; with reduced motion it fades.
+    if (engine().presentation().reducedMotion)
+        engine().tweens().fade(WhiteScreen->component<SpriteRenderer>(), 0, forShow(0.95), kLinear);
+    else
+        engine().tweens().moveLocal(*WhiteScreen, {0, 19, 0}, 0.95, kLinear);
+    co_await wait(forShow(0.96));
 
     CountDownPU->setActive(true);
-    co_await wait(1);
+    co_await wait(forShow(1));
 
     OpponentLook& look = sceneInstance<OpponentLook>(engine(), "the opponent's look in the scene");
     look.RandomSkin_fun();
@@ -127,29 +131,29 @@ Routine DressUp_Script::Submit_Wait() {
     auto& digit = engine().require("Digit").component<SpriteRenderer>();
     for (size_t i = 0; i < std::size(kCountdown); ++i) {
         digit.sprite = engine().resources().sprite(kCountdown[i]);
-        co_await wait(kCountdownWaits[i]);
+        co_await wait(engine().presentation().step(kCountdownWaits[i]));
     }
 
-    engine().tweens().scale(*CountDownPU, {0, 0, 0}, 0.6, kLinear);
-    co_await wait(0.7);
+    engine().tweens().scale(*CountDownPU, {0, 0, 0}, slideTime(0.6), kLinear);
+    co_await wait(forShow(0.7));
 
     Char2->setActive(true);
     LightEffect->setActive(true);
-    co_await wait(0.02);
+    co_await wait(forShow(0.02));
 
     engine::playSound(engine(), "OpponentSound");
-    engine().tweens().fade(LightEffect->component<SpriteRenderer>(), 0, 2.4);
+    engine().tweens().fade(LightEffect->component<SpriteRenderer>(), 0, forShow(2.4));
     SceneObject& opponent = *Char2;
-    fadeIn(engine(), opponent.child(1), 1.65);
-    fadeIn(engine(), opponent, 2);
-    for (size_t i : {9, 0, 2}) fadeIn(engine(), opponent.child(i), 2);
-    for (auto& layer : opponent.child(6).children()) fadeIn(engine(), *layer, 2);
-    for (size_t i : {3, 4, 5, 7, 8}) fadeIn(engine(), opponent.child(i), 2);
-    co_await wait(2.42);
+    fadeIn(engine(), opponent.child(1), forShow(1.65));
+    fadeIn(engine(), opponent, forShow(2));
+    for (size_t i : {9, 0, 2}) fadeIn(engine(), opponent.child(i), forShow(2));
+    for (auto& layer : opponent.child(6).children()) fadeIn(engine(), *layer, forShow(2));
+    for (size_t i : {3, 4, 5, 7, 8}) fadeIn(engine(), opponent.child(i), forShow(2));
+    co_await wait(forShow(2.42));
 
     engine::playSound(engine(), "JudgesSound");
-    engine().tweens().moveLocal(*Judges, {-0.18f, -3.94f, 0}, 0.75, kLinear);
-    co_await wait(0.76);
+    engine().tweens().moveLocal(*Judges, {-0.18f, -3.94f, 0}, slideTime(0.75), kLinear);
+    co_await wait(forShow(0.76));
 
     Char1_ProgressBar->setActive(true);
     Char2_ProgressBar->setActive(true);
@@ -160,15 +164,15 @@ void DressUp_Script::Ok_Btn() { startRoutine(OkBtn_Wait()); }
 
 Routine DressUp_Script::OkBtn_Wait() {
     engine::playSound(engine(), "PreviewBtnSound");
-    engine().tweens().scale(*PU_NotDressed, {0, 0, 0}, 0.5, kLinear);
-    co_await wait(0.52);
+    engine().tweens().scale(*PU_NotDressed, {0, 0, 0}, slideTime(0.5), kLinear);
+    co_await wait(forShow(0.52));
 
     // The dim layer goes with its image shown again, as the settings panel
     // expects to find it when it next switches the layer on.
     DimScreen->setActive(false);
     SubmitBtnObject->setActive(true);
-    engine().tweens().moveX(*BackBtn, DummyBackBtn->position().x, 0.3, kLinear);
-    co_await wait(0.3);
+    engine().tweens().moveX(*BackBtn, DummyBackBtn->position().x, slideTime(0.3), kLinear);
+    co_await wait(forShow(0.3));
 }
 
 void DressUp_Script::NextBtn_fun() { startRoutine(NextBtn_Wait()); }

@@ -7,6 +7,7 @@
 #include "engine/binding.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/keyboard_focus.h"
 #include "engine/layout_math.h"
 #include "engine/widgets.h"
 #include "state/wardrobe_catalogue.h"
@@ -23,32 +24,40 @@ void ItemNameTip::describe(Binder<ItemNameTip>& b) {
 }
 REGISTER_COMPONENT(ItemNameTip)
 
-SceneObject* ItemNameTip::named(float dt) {
+ItemNameTip::Named ItemNameTip::named(float dt) {
     Input& input = engine().input();
     held_ = input.pointerHeld() && !input.draggingContent() ? held_ + dt : 0;
-    if (!input.hovering() && held_ < kHoldSeconds) return nullptr;
-    const Hit hit = input.hitTest(input.pointerPosition());
-    if (!hit.button || hit.world) return nullptr;
-    return &hit.button->object();
+    if (input.hovering() || held_ >= kHoldSeconds) {
+        const Hit hit = input.hitTest(input.pointerPosition());
+        if (hit.button && !hit.world) return {&hit.button->object(), false};
+    }
+    return {engine().keyboard().focused(), true};
 }
 
 void ItemNameTip::update(float dt) {
     SceneObject* plate = tip.get();
     SceneObject* text = label.get();
     if (!plate || !text) return;
-    SceneObject* button = named(dt);
+    const Named at = named(dt);
     const std::string_view name =
-        button ? WardrobeCatalogue::of(engine()).itemName(button->name()) : std::string_view();
+        at.button ? WardrobeCatalogue::of(engine()).itemName(at.button->name()) : std::string_view();
     if (name.empty()) {
         plate->setActive(false);
+        said_.clear();
         return;
     }
     text->component<Text>().text = std::string(name);
-    // Above the button, kept on screen; the plate's parent sits at the canvas centre.
-    const Rect over = uiRect(*button);
+    if (said_ != name) {
+        said_ = name;
+        engine().app().announce(said_);
+    }
+    // Above the button (and the ring around it), kept on screen; the
+    // plate's parent sits at the canvas centre.
+    const Rect over = uiRect(*at.button);
     const float half = plate->size().x / 2;
     const float x = std::clamp(over.center.x, -kCanvasWidth / 2 + half + kMargin, kCanvasWidth / 2 - half - kMargin);
-    const float y = over.center.y + std::fabs(over.size.y) / 2 + kGap + plate->size().y / 2;
+    const float gap = kGap + (at.byRing ? kFocusRingReach : 0);
+    const float y = over.center.y + std::fabs(over.size.y) / 2 + gap + plate->size().y / 2;
     plate->setLocalPosition({x, y, 0});
     plate->setActive(true);
 }

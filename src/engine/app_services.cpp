@@ -2,6 +2,10 @@
 
 #include "engine/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 bool AppServices::openUrl(const std::string& url) {
@@ -15,6 +19,14 @@ void AppServices::vibrate() {
     ++vibrations_;
     Log::write("vibrate");
     if (motor_) motor_();
+}
+
+void AppServices::announce(const std::string& text) {
+    announced_ = text;
+    Log::write("say: " + printable(text, 200));
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.styleduelSay) Module.styleduelSay(UTF8ToString($0)); }, text.c_str());
+#endif
 }
 
 std::time_t AppServices::now() const { return timeSource_ ? timeSource_() : std::time(nullptr); }

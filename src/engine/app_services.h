@@ -1,6 +1,7 @@
 #pragma once
 // What the game asks of the device: open a link, the app's identity, the
-// local time, focus changes and one vibration pulse.
+// local time, focus changes, one vibration pulse and a word for the screen
+// reader.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -25,6 +26,12 @@ public:
     void setMotor(std::function<void()> motor) { motor_ = std::move(motor); }
     int vibrations() const { return vibrations_; }
 
+    // A short text for the player's screen reader: the page's live region
+    // reads it out; SDL2 has no such channel in a window, so there it is a
+    // log line. The latest is kept for tests and scripts.
+    void announce(const std::string& text);
+    const std::string& lastAnnounced() const { return announced_; }
+
     // Local wall-clock time; tests can pin it.
     std::tm localTime() const;
     void setTimeSource(std::function<std::time_t()> source) { timeSource_ = std::move(source); }
@@ -47,6 +54,7 @@ private:
     std::vector<std::string> opened_;
     int vibrations_ = 0;
     std::function<void()> motor_;
+    std::string announced_;
     std::function<std::time_t()> timeSource_;
     std::function<void()> backHandler_;
     std::vector<std::pair<int, FocusListener>> focusListeners_;

@@ -22,6 +22,9 @@ std::string componentTypeName(const std::type_info& type) {
 
 Engine& Component::engine() const { return object_->engine(); }
 
+double Component::forShow(double seconds) const { return engine().presentation().decorative(seconds); }
+double Component::slideTime(double seconds) const { return engine().presentation().slide(seconds); }
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed() && object_ && object_->activeInHierarchy();
 }

@@ -45,6 +45,11 @@ public:
     bool isActiveAndEnabled() const;
     std::string typeName() const { return componentTypeName(typeid(*this)); }
 
+    // Durations as this player sees them (engine/presentation.h): waits and
+    // fades there only for show, and slides, which reduced motion cuts.
+    double forShow(double seconds) const;
+    double slideTime(double seconds) const;
+
     // Starts a timed routine owned by this component: its first step runs
     // at once, inside this call; it stops when the component is destroyed.
     RoutineRef startRoutine(Routine routine);

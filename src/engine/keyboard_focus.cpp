@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "engine/arrow_neighbour.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
@@ -23,6 +23,7 @@ constexpr int kRingOrder = 2000;
 // Dark, light, dark: seen on the palest and the darkest backgrounds alike.
 constexpr float kBand = 7;    // canvas units per band (3.5 px at 540 x 960)
 constexpr float kMargin = 6;  // between the tap area and the ring
+static_assert(kMargin + 3 * kBand == kFocusRingReach);
 const Color kDark{0.10f, 0.05f, 0.16f, 1};
 const Color kLight{1.0f, 0.93f, 0.45f, 1};
 
@@ -33,39 +34,17 @@ ScrollView* listAround(const SceneObject& o) {
     return nullptr;
 }
 
-// The one of items nearest from `from` the way an arrow points, a step
-// across the arrow counting twice one along it: the next in a row or column
-// wins over a nearer one off to the side.
+// The item an arrow reaches from `from` (engine/arrow_neighbour.h).
 const Tappable* towards(const std::vector<Tappable>& items, const Tappable& from, NavKey key) {
-    const Tappable* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (const Tappable& t : items) {
-        if (t.button == from.button) continue;
-        const Vec2 d = t.area.center - from.area.center;
-        float along = 0, across = 0;
-        switch (key) {
-            case NavKey::Right:
-                along = d.x, across = d.y;
-                break;
-            case NavKey::Left:
-                along = -d.x, across = d.y;
-                break;
-            case NavKey::Up:
-                along = d.y, across = d.x;
-                break;
-            default:
-                along = -d.y, across = d.x;
-                break;
-        }
-        // Within a cone either side of the arrow: nothing far off to one side.
-        if (along <= 1 || std::fabs(across) > 2 * along) continue;
-        const float score = along * along + 4 * across * across;
-        if (score < bestScore) {
-            bestScore = score;
-            best = &t;
-        }
-    }
-    return best;
+    std::vector<Rect> boxes;
+    boxes.reserve(items.size());
+    for (const Tappable& t : items) boxes.push_back(t.area);
+    const Arrow arrow = key == NavKey::Up     ? Arrow::Up
+                        : key == NavKey::Down ? Arrow::Down
+                        : key == NavKey::Left ? Arrow::Left
+                                              : Arrow::Right;
+    const auto next = arrowNeighbour(boxes, size_t(&from - items.data()), arrow);
+    return next ? &items[*next] : nullptr;
 }
 
 }  // namespace

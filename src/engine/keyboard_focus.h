@@ -18,6 +18,10 @@ class Engine;
 class SceneObject;
 class Button;
 
+// How far the ring reaches out past the area it surrounds, canvas units:
+// what shows beside a focused button keeps this clear.
+inline constexpr float kFocusRingReach = 27;
+
 // Back is the device's back button (Escape): engine.app().back().
 enum class NavKey { Next, Previous, Up, Down, Left, Right, Activate, Back };
 // By the names scripts use: tab, shift+tab, up, down, left, right, enter,

@@ -80,7 +80,7 @@ Routine FlashDealOffer::showWhenDue() {
     dim->setActive(true);
     if (SceneObject* sound = engine().find("PanelInSound"))
         if (auto* source = sound->getComponent<AudioSource>()) source->play();
-    engine().tweens().moveY(*panel, onScreen->position().y, kComingInSeconds, eased(Ease::OutBack));
-    co_await wait(kComingInSeconds);
+    engine().tweens().moveY(*panel, onScreen->position().y, slideTime(kComingInSeconds), eased(Ease::OutBack));
+    co_await wait(forShow(kComingInSeconds));
     if (showing_) countShown();
 }

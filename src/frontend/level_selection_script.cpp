@@ -164,8 +164,8 @@ void LevelSelection_Script::FlashDeal() {
 Routine LevelSelection_Script::FlashDeal_Wait() {
     const ContestReward::Reward deal = Economy::of(engine()).flashDeal;
     Wallet(engine().prefs()).creditBoth(deal.coins, deal.diamonds);
-    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
-    co_await wait(0.42);
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, slideTime(0.42), eased(Ease::Linear));
+    co_await wait(forShow(0.42));
     DimScreen->setActive(false);
     startListScroll(false);
 }
@@ -177,8 +177,8 @@ void LevelSelection_Script::CrossBtn() {
 
 Routine LevelSelection_Script::ClossBtn_Wait() {
     playSound(engine(), "PanelBack");
-    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.38, eased(Ease::Linear));
-    co_await wait(0.385);
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, slideTime(0.38), eased(Ease::Linear));
+    co_await wait(forShow(0.385));
     DimScreen->setActive(false);
     startListScroll(false);
 }
@@ -191,7 +191,7 @@ void LevelSelection_Script::SettingClose_fun() { startRoutine(SettingClose_Wait(
 
 Routine LevelSelection_Script::SettingClose_Wait() {
     closeSettingsPanel(engine(), *SettingsPanel);
-    co_await wait(kPanelCloseSeconds);
+    co_await wait(forShow(kPanelCloseSeconds));
     DimScreen->setActive(false);
 }
 

@@ -78,29 +78,29 @@ Routine MainMenu_Script::Entrance_Wait() {
     }
     SetValue_fun();
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    co_await wait(0.17);
+    co_await wait(forShow(0.17));
 
     playSoundChild(4);
-    e.tweens().scale(e.require("title"), {0.6f, 0.6f, 0}, 0.9, eased(Ease::OutExpo));
-    co_await wait(0.3);
+    e.tweens().scale(e.require("title"), {0.6f, 0.6f, 0}, slideTime(0.9), eased(Ease::OutExpo));
+    co_await wait(forShow(0.3));
 
     const std::pair<Object*, Object*> links[] = {
         {&RateUsBtn, &DummyRateUs}, {&PrivacyPolicyBtn, &DummyPrivacyPolicy}, {&MoreGamesBtn, &DummyMoreGames}};
     for (auto [button, marker] : links)
-        e.tweens().moveX(**button, (*marker)->position().x, 0.9, eased(Ease::InOutBack));
-    co_await wait(0.2);
+        e.tweens().moveX(**button, (*marker)->position().x, slideTime(0.9), eased(Ease::InOutBack));
+    co_await wait(forShow(0.2));
 
     playSoundChild(2);
-    co_await wait(0.78);
+    co_await wait(forShow(0.78));
 
     playSound(e, "Btn2Sound");
-    e.tweens().scale(e.require("PlayBtn"), {1.5f, 1.5f, 0}, 0.85, eased(Ease::OutExpo));
-    e.tweens().scale(e.require("LookbookBtn"), {1, 1, 0}, 0.85, eased(Ease::OutExpo));
-    e.tweens().scale(e.require("RecordBtn"), {1, 1, 0}, 0.85, eased(Ease::OutExpo));
-    co_await wait(0.87);
+    e.tweens().scale(e.require("PlayBtn"), {1.5f, 1.5f, 0}, slideTime(0.85), eased(Ease::OutExpo));
+    e.tweens().scale(e.require("LookbookBtn"), {1, 1, 0}, slideTime(0.85), eased(Ease::OutExpo));
+    e.tweens().scale(e.require("RecordBtn"), {1, 1, 0}, slideTime(0.85), eased(Ease::OutExpo));
+    co_await wait(forShow(0.87));
 
     TweenAnimation::play(e, "PlayBtnID");
-    co_await wait(0.07);
+    co_await wait(forShow(0.07));
 
     playSound(e, "PanelInSound");
     SettingBox->setActive(true);
@@ -152,8 +152,8 @@ Routine MainMenu_Script::FlashDeal_Wait() {
     const ContestReward::Reward deal = Economy::of(engine()).flashDeal;
     Wallet(engine().prefs()).creditBoth(deal.coins, deal.diamonds);
     DimScreen->setActive(false);
-    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.42, eased(Ease::Linear));
-    co_await wait(0.385);
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, slideTime(0.42), eased(Ease::Linear));
+    co_await wait(forShow(0.385));
     playButtonUsableAgain();
 }
 
@@ -164,9 +164,9 @@ void MainMenu_Script::CrossBtn() {
 
 Routine MainMenu_Script::ClossBtn_Wait() {
     playSoundChild(5);
-    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, 0.38, eased(Ease::Linear));
+    engine().tweens().moveY(*FlashDealPanel, OutDummy->position().y, slideTime(0.38), eased(Ease::Linear));
     DimScreen->setActive(false);
-    co_await wait(0.385);
+    co_await wait(forShow(0.385));
     playButtonUsableAgain();
 }
 
@@ -195,7 +195,7 @@ void MainMenu_Script::SettingClose_fun() { startRoutine(SettingClose_Wait()); }
 Routine MainMenu_Script::SettingClose_Wait() {
     setPlayButtonTappable(true);
     closeSettingsPanel(engine(), *SettingsPanel);
-    co_await wait(kPanelCloseSeconds);
+    co_await wait(forShow(kPanelCloseSeconds));
     DimScreen->setActive(false);
 }
 

@@ -62,12 +62,13 @@ Graphic& graphicOf(SceneObject& o) {
     return o.component<SpriteRenderer>();
 }
 
+// The intro's cards slide and grow; with reduced motion they cut to place.
 void moveTo(Engine& e, const char* name, Vec2 to, double seconds, Ease ease) {
-    e.tweens().moveLocal(e.require(name), {to.x, to.y, 0}, seconds, eased(ease));
+    e.tweens().moveLocal(e.require(name), {to.x, to.y, 0}, e.presentation().slide(seconds), eased(ease));
 }
 
 void scaleTo(Engine& e, const char* name, float s, double seconds) {
-    e.tweens().scale(e.require(name), {s, s, 0}, seconds, eased(Ease::Linear));
+    e.tweens().scale(e.require(name), {s, s, 0}, e.presentation().slide(seconds), eased(Ease::Linear));
 }
 
 void reparent(Engine& e, const char* name, SceneObject& to) { e.require(name).setParent(&to, true); }
@@ -98,44 +99,58 @@ Routine VsScene_Script::Intro_Wait() {
     putSprite(label, e.resources().sprite("Names_Char/" + record.RandomName));
     Log::write("opponent name: " + record.RandomName);
     if (Vec2 at; namePosition(record.RandomName, at)) e.tweens().moveLocal(label, {at.x, at.y, 0}, 0);
-    co_await wait(0.06);
+    co_await wait(forShow(0.06));
 
-    co_await wait(0.3);
+    co_await wait(forShow(0.3));
 
     playSound(e, "VsImpactSound");
     moveTo(e, "PartUp", {0, 0}, 0.9, Ease::OutQuart);
     moveTo(e, "PartDown", {0, 0}, 0.9, Ease::OutQuart);
-    co_await wait(0.92);
+    co_await wait(forShow(0.92));
 
+    // The two come in with a bounce, a lift and a swish; with reduced motion
+    // they are put straight where the swish leaves them.
+    const bool calm = e.presentation().reducedMotion;
     playSound(e, "CharInSound");
-    moveTo(e, "UserChar", {0.88f, -0.04f}, 0.42, Ease::OutBounce);
-    moveTo(e, "Char2", {-0.67f, -0.08f}, 0.42, Ease::OutBounce);
-    co_await wait(0.42);
+    if (calm) {
+        for (const auto& [name, at] : {std::pair{"UserChar", Vec2{1.49f, 2.29f}}, std::pair{"Char2", Vec2{-1.44f, -2.97f}}}) {
+            moveTo(e, name, at, 0, Ease::Linear);
+            scaleTo(e, name, 0.91f, 0);
+        }
+    } else {
+        moveTo(e, "UserChar", {0.88f, -0.04f}, 0.42, Ease::OutBounce);
+        moveTo(e, "Char2", {-0.67f, -0.08f}, 0.42, Ease::OutBounce);
+    }
+    co_await wait(forShow(0.42));
 
     e.require("StarParticles").component<ParticleSystem>().play();
-    co_await wait(0.12);
+    co_await wait(forShow(0.12));
 
-    scaleTo(e, "UserChar", 1.07f, 0.4);
-    scaleTo(e, "Char2", 1.08f, 0.4);
-    moveTo(e, "UserChar", {0.88f, 0.83f}, 0.3, Ease::OutQuad);
-    moveTo(e, "Char2", {-0.61f, -0.06f}, 0.3, Ease::OutQuad);
-    co_await wait(0.4);
+    if (!calm) {
+        scaleTo(e, "UserChar", 1.07f, 0.4);
+        scaleTo(e, "Char2", 1.08f, 0.4);
+        moveTo(e, "UserChar", {0.88f, 0.83f}, 0.3, Ease::OutQuad);
+        moveTo(e, "Char2", {-0.61f, -0.06f}, 0.3, Ease::OutQuad);
+    }
+    co_await wait(forShow(0.4));
 
-    scaleTo(e, "UserChar", 0.91f, 0.4);
-    scaleTo(e, "Char2", 0.91f, 0.4);
     playSound(e, "SwishSound");
-    moveTo(e, "UserChar", {1.49f, 2.29f}, 0.45, Ease::Linear);
-    moveTo(e, "Char2", {-1.44f, -2.97f}, 0.45, Ease::Linear);
-    e.tweens().scaleX(e.require("bar"), 1.1f, 0.7);
-    co_await wait(0.55);
+    if (!calm) {
+        scaleTo(e, "UserChar", 0.91f, 0.4);
+        scaleTo(e, "Char2", 0.91f, 0.4);
+        moveTo(e, "UserChar", {1.49f, 2.29f}, 0.45, Ease::Linear);
+        moveTo(e, "Char2", {-1.44f, -2.97f}, 0.45, Ease::Linear);
+    }
+    e.tweens().scaleX(e.require("bar"), 1.1f, slideTime(0.7));
+    co_await wait(forShow(0.55));
 
-    e.tweens().fade(graphicOf(e.require("VsLine")), 1, 0.9);
-    co_await wait(0.25);
+    e.tweens().fade(graphicOf(e.require("VsLine")), 1, forShow(0.9));
+    co_await wait(forShow(0.25));
 
     playSound(e, "ImpactSound");
     graphicOf(e.require("ThemeTitle")).setEnabled(true);
     graphicOf(e.require("VSText")).setEnabled(true);
-    co_await wait(0.3);
+    co_await wait(forShow(0.3));
 
     UserNameObject->setActive(true);
     NameText->setActive(true);
@@ -147,7 +162,7 @@ Routine VsScene_Script::Intro_Wait() {
         ContestReward::beginContest(e.prefs());
         record.Draws.record(e.random(), e.decorRandom());
     }
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     SceneObject& partUp = e.require("PartUp");
     SceneObject& partDown = e.require("PartDown");
@@ -159,10 +174,10 @@ Routine VsScene_Script::Intro_Wait() {
     reparent(e, "Char2Object", partDown);
     // In the order they were drawn, so the bar stays under "VS".
     for (const char* name : {"bar", "VsLine", "VSText", "ThemeTitle"}) reparent(e, name, *Object_Cont);
-    co_await wait(0.04);
+    co_await wait(forShow(0.04));
 
     e.markSurvivesLoads(*Container_Vs);
-    co_await wait(0.1);
+    co_await wait(forShow(0.1));
 
     e.scenes().load("DressUpScene");
 }

@@ -65,7 +65,8 @@ void tapSwitch(Engine& engine, SceneObject& panel, Setting setting, std::string_
     prefs.setInt(s.toggleKey, turnOn ? 0 : 1);
     prefs.setString(s.stateKey, turnOn ? "on" : "off");
     SceneObject& knob = knobOf(panel, s);
-    engine.tweens().moveLocalX(knob, turnOn ? kKnobOnX : kKnobOffX, kKnobSlideSeconds, eased(Ease::Linear));
+    engine.tweens().moveLocalX(knob, turnOn ? kKnobOnX : kKnobOffX, engine.presentation().slide(kKnobSlideSeconds),
+                               eased(Ease::Linear));
     showKnobFace(knob, turnOn);
 
     if (AudioSource* music = musicSource(engine, musicName)) {
@@ -93,12 +94,13 @@ void openSettingsPanel(Engine& engine, SceneObject& panel, SceneObject& dim) {
     dim.setActive(true);
     playSound(engine, "CrossSoundSetting");
     constexpr float kOpenScale = 0.88172f;
-    engine.tweens().scale(panel, {kOpenScale, kOpenScale, kOpenScale}, 0.7, eased(Ease::OutBack));
+    engine.tweens().scale(panel, {kOpenScale, kOpenScale, kOpenScale}, engine.presentation().slide(0.7),
+                         eased(Ease::OutBack));
 }
 
 void closeSettingsPanel(Engine& engine, SceneObject& panel) {
     playSound(engine, "effect_button");
-    engine.tweens().scale(panel, {0, 0, 0}, kPanelCloseSeconds, eased(Ease::InBack));
+    engine.tweens().scale(panel, {0, 0, 0}, engine.presentation().slide(kPanelCloseSeconds), eased(Ease::InBack));
 }
 
 void vibrateForVerdict(Engine& engine) {

@@ -42,7 +42,8 @@ void showSwitches(engine::Engine& engine, engine::SceneObject& panel);
 
 void openSettingsPanel(engine::Engine& engine, engine::SceneObject& panel, engine::SceneObject& dim);
 // Starts the panel shrinking away; the caller hides the dimmer
-// kPanelCloseSeconds later.
+// kPanelCloseSeconds later (a wait for show: shorter with reduced motion,
+// when the panel goes at once).
 void closeSettingsPanel(engine::Engine& engine, engine::SceneObject& panel);
 
 // The one vibration of the game, when the verdict is announced: only with

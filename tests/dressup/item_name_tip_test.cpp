@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/keyboard_focus.h"
 #include "engine/layout_math.h"
 #include "engine/renderer.h"
 #include "engine/sdl/software_renderer.h"
@@ -68,6 +69,53 @@ TEST_F(ItemNames, AHoverOrALongPressShowsTheItemsNameAboveItAndAQuickTapOrLeavin
     input.pointerUp(item);
     t->frames(2);
     EXPECT_FALSE(shown());
+}
+
+// The keyboard's ring names what it holds as the pointer does, clear of the
+// ring, and each name shown goes to the screen reader once; a finger's press
+// hides the ring and with it the name.
+TEST_F(ItemNames, TheRingNamesTheItemItHoldsAboveTheRingAndTellsTheScreenReader) {
+    openStudio("Wedding");
+    std::vector<std::string> names;
+    const nlohmann::json wardrobe = shippedWardrobe();
+    for (const auto& theme : wardrobe["themes"])
+        if (theme["name"] == "Wedding") names = theme["names"].get<std::vector<std::string>>();
+    ASSERT_GE(names.size(), 3u);
+    auto press = [&](NavKey key) {
+        e().keyboard().press(key);
+        t->frames(2);
+    };
+    press(NavKey::Next);
+    for (int tabs = 0; tabs < 200 && (!e().keyboard().focused() || e().keyboard().focused()->name() != "WeddingDress_1"); ++tabs)
+        press(NavKey::Next);
+    ASSERT_NE(e().keyboard().focused(), nullptr);
+    ASSERT_EQ(e().keyboard().focused()->name(), "WeddingDress_1");
+    ASSERT_TRUE(shown()) << "the ring on an item names it";
+    EXPECT_EQ(shownName(), names[0]);
+    EXPECT_EQ(e().app().lastAnnounced(), names[0]);
+    press(NavKey::Right);
+    ASSERT_EQ(e().keyboard().focused()->name(), "WeddingDress_2");
+    EXPECT_EQ(shownName(), names[1]);
+    EXPECT_EQ(e().app().lastAnnounced(), names[1]);
+    const Rect plate = uiRect(object("ItemNameTip")), button = uiRect(object("WeddingDress_2"));
+    EXPECT_GT(plate.center.y - plate.size.y / 2, button.center.y + button.size.y / 2 + kFocusRingReach)
+        << "above the ring around the item";
+
+    e().app().announce("");
+    t->frames(5);
+    EXPECT_EQ(e().app().lastAnnounced(), "") << "a name still shown is told once";
+
+    const Vec2 stage = e().screen().canvasToScreen({0, 450});
+    e().input().pointerMove(stage);
+    e().input().pointerDown(stage);
+    t->frames(1);
+    e().input().pointerUp(stage);
+    t->frames(2);
+    EXPECT_FALSE(e().keyboard().showing());
+    EXPECT_FALSE(shown()) << "a finger's press hides the ring and its name";
+    e().input().pointerMove(centreOf("WeddingDress_3"));
+    t->frames(2);
+    EXPECT_EQ(e().app().lastAnnounced(), names[2]) << "the pointer's name goes to the screen reader too";
 }
 
 TEST_F(ItemNames, AtTheLargestTextSizeTheLongestNameOfTheWardrobeStaysInsideThePlate) {
