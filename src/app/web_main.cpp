@@ -12,8 +12,11 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "engine/browser_storage.h"
+#include "engine/engine.h"
+#include "engine/keyboard_focus.h"
 #include "engine/log.h"
 #include "engine/page_files.h"
+#include "engine/scene_object.h"
 #include "state/game_manager.h"
 #include "state/stored_keys.h"
 
@@ -105,6 +108,14 @@ EMSCRIPTEN_KEEPALIVE void styleduel_open_studio(const char* theme) {
     GameManager::Instance().Theme_Selection = theme;
     engine::choosePageFileGroup(theme);
     run().session->engine().scenes().load("DressUpScene");
+}
+
+// The name of what the keyboard's focus ring holds; empty while it is hidden.
+EMSCRIPTEN_KEEPALIVE const char* styleduel_focused() {
+    static std::string name;
+    const engine::SceneObject* held = run().session ? run().session->engine().keyboard().focused() : nullptr;
+    name = held ? held->name() : "";
+    return name.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int styleduel_is_active(const char* objectName) {

@@ -202,9 +202,8 @@ void ScreenShot_Script::SaveCard_Btn() {
     playSound(e, "BtnSound");
     const auto look = Lookbook::decode(keptLook_);
     if (!look) return;
-    const VersusCard::Saved saved =
-        VersusCard::save(VersusCard::draw(e, *look, e.find("Body"), e.findAny("RivalFigure")),
-                         VersusCard::picturesFolder());
+    const VersusCard::Saved saved = VersusCard::save(
+        VersusCard::draw(e, *look, e.find("Body"), e.findAny("RivalFigure")), VersusCard::picturesFolder());
     showScreenNotice(e, saved.message);
 }
 

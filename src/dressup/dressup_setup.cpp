@@ -260,7 +260,8 @@ Routine DressUp_Script::SceneStart_Wait() {
         part("Object_Cont").setActive(false);
         engine().tweens().moveLocal(part("PartUp_Objects").child(0), {-8.717f, 13.076f, 0}, slideTime(1.55),
                                     eased(Ease::OutQuart));
-        engine().tweens().moveLocal(part("PartDown_Objects").child(0), {8.7f, -13.11f, 0}, slideTime(1.55), eased(Ease::OutQuart));
+        engine().tweens().moveLocal(part("PartDown_Objects").child(0), {8.7f, -13.11f, 0}, slideTime(1.55),
+                                    eased(Ease::OutQuart));
     }
     co_await wait(forShow(1));
 

@@ -107,8 +107,7 @@ Routine DressUp_Script::Submit_Wait() {
     // The white curtain rises off the stage; with reduced motion it fades.
     if (engine().presentation().reducedMotion)
         engine().tweens().fade(WhiteScreen->component<SpriteRenderer>(), 0, forShow(0.95), kLinear);
-    else
-        engine().tweens().moveLocal(*WhiteScreen, {0, 19, 0}, 0.95, kLinear);
+    else engine().tweens().moveLocal(*WhiteScreen, {0, 19, 0}, 0.95, kLinear);
     co_await wait(forShow(0.96));
 
     CountDownPU->setActive(true);

@@ -38,9 +38,14 @@ void ItemNameTip::update(float dt) {
     SceneObject* plate = tip.get();
     SceneObject* text = label.get();
     if (!plate || !text) return;
-    const Named at = named(dt);
-    const std::string_view name =
-        at.button ? WardrobeCatalogue::of(engine()).itemName(at.button->name()) : std::string_view();
+    Named at = named(dt);
+    const WardrobeCatalogue& catalogue = WardrobeCatalogue::of(engine());
+    std::string_view name = at.button ? catalogue.itemName(at.button->name()) : std::string_view();
+    // A badge on an item (its video button) names the item it sits on.
+    if (name.empty() && at.button && at.button->parent()) {
+        name = catalogue.itemName(at.button->parent()->name());
+        if (!name.empty()) at.button = at.button->parent();
+    }
     if (name.empty()) {
         plate->setActive(false);
         said_.clear();

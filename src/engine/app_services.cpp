@@ -25,7 +25,11 @@ void AppServices::announce(const std::string& text) {
     announced_ = text;
     Log::write("say: " + printable(text, 200));
 #ifdef __EMSCRIPTEN__
-    EM_ASM({ if (Module.styleduelSay) Module.styleduelSay(UTF8ToString($0)); }, text.c_str());
+    EM_ASM(
+        {
+            if (Module.styleduelSay) Module.styleduelSay(UTF8ToString($0));
+        },
+        text.c_str());
 #endif
 }
 

@@ -113,7 +113,8 @@ Routine VsScene_Script::Intro_Wait() {
     const bool calm = e.presentation().reducedMotion;
     playSound(e, "CharInSound");
     if (calm) {
-        for (const auto& [name, at] : {std::pair{"UserChar", Vec2{1.49f, 2.29f}}, std::pair{"Char2", Vec2{-1.44f, -2.97f}}}) {
+        for (const auto& [name, at] :
+             {std::pair{"UserChar", Vec2{1.49f, 2.29f}}, std::pair{"Char2", Vec2{-1.44f, -2.97f}}}) {
             moveTo(e, name, at, 0, Ease::Linear);
             scaleTo(e, name, 0.91f, 0);
         }

@@ -95,7 +95,7 @@ void openSettingsPanel(Engine& engine, SceneObject& panel, SceneObject& dim) {
     playSound(engine, "CrossSoundSetting");
     constexpr float kOpenScale = 0.88172f;
     engine.tweens().scale(panel, {kOpenScale, kOpenScale, kOpenScale}, engine.presentation().slide(0.7),
-                         eased(Ease::OutBack));
+                          eased(Ease::OutBack));
 }
 
 void closeSettingsPanel(Engine& engine, SceneObject& panel) {

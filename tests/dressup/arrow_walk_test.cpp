@@ -43,9 +43,10 @@ std::optional<Offset> offsetTowards(const Rect& from, const Rect& to, Arrow a) {
     const float sign = a == Arrow::Right || a == Arrow::Up ? 1.0f : -1.0f;
     const float ahead = sign * (x ? to.center.x - from.center.x : to.center.y - from.center.y);
     if (ahead <= 1) return std::nullopt;
-    const float reach = x ? (std::fabs(from.size.x) + std::fabs(to.size.x)) / 2
-                          : (std::fabs(from.size.y) + std::fabs(to.size.y)) / 2;
-    return Offset{std::max(0.0f, ahead - reach), std::fabs(x ? to.center.y - from.center.y : to.center.x - from.center.x)};
+    const float reach =
+        x ? (std::fabs(from.size.x) + std::fabs(to.size.x)) / 2 : (std::fabs(from.size.y) + std::fabs(to.size.y)) / 2;
+    return Offset{std::max(0.0f, ahead - reach),
+                  std::fabs(x ? to.center.y - from.center.y : to.center.x - from.center.x)};
 }
 
 struct ArrowWalk : Studio {
@@ -127,7 +128,8 @@ struct ArrowWalk : Studio {
                         ASSERT_GE(at, 0) << screen << ": the ring is on " << focused();
                         const std::string before = focused();
                         press(keyOf(a));
-                        judge(items, size_t(at), a, focused() == before ? -1 : indexOf(items, focused()), screen + " (keys)");
+                        judge(items, size_t(at), a, focused() == before ? -1 : indexOf(items, focused()),
+                              screen + " (keys)");
                         if (focused() == before || a == vertical) break;
                     }
                 }

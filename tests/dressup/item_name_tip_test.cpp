@@ -77,7 +77,7 @@ TEST_F(ItemNames, AHoverOrALongPressShowsTheItemsNameAboveItAndAQuickTapOrLeavin
 TEST_F(ItemNames, TheRingNamesTheItemItHoldsAboveTheRingAndTellsTheScreenReader) {
     openStudio("Wedding");
     std::vector<std::string> names;
-    const nlohmann::json wardrobe = shippedWardrobe();
+    const nlohmann::json wardrobe = testing_support::shippedWardrobeJson();
     for (const auto& theme : wardrobe["themes"])
         if (theme["name"] == "Wedding") names = theme["names"].get<std::vector<std::string>>();
     ASSERT_GE(names.size(), 3u);
@@ -86,7 +86,8 @@ TEST_F(ItemNames, TheRingNamesTheItemItHoldsAboveTheRingAndTellsTheScreenReader)
         t->frames(2);
     };
     press(NavKey::Next);
-    for (int tabs = 0; tabs < 200 && (!e().keyboard().focused() || e().keyboard().focused()->name() != "WeddingDress_1"); ++tabs)
+    for (int tabs = 0;
+         tabs < 200 && (!e().keyboard().focused() || e().keyboard().focused()->name() != "WeddingDress_1"); ++tabs)
         press(NavKey::Next);
     ASSERT_NE(e().keyboard().focused(), nullptr);
     ASSERT_EQ(e().keyboard().focused()->name(), "WeddingDress_1");

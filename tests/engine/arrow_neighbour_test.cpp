@@ -21,11 +21,10 @@ struct Box {
 };
 
 const std::vector<Box> kLayout = {
-    {"Side1", {{-450, 300}, {120, 120}}},  {"Side2", {{-450, 100}, {120, 120}}},
-    {"Side3", {{-450, -100}, {120, 120}}}, {"Play", {{350, 150}, {300, 150}}},
-    {"Corner", {{450, 800}, {100, 100}}},  {"Item1", {{-300, -600}, {160, 160}}},
-    {"Item2", {{-100, -600}, {160, 160}}}, {"Item3", {{100, -600}, {160, 160}}},
-    {"Item4", {{300, -600}, {160, 160}}},  {"Home", {{-440, -950}, {100, 100}}},
+    {"Side1", {{-450, 300}, {120, 120}}},  {"Side2", {{-450, 100}, {120, 120}}}, {"Side3", {{-450, -100}, {120, 120}}},
+    {"Play", {{350, 150}, {300, 150}}},    {"Corner", {{450, 800}, {100, 100}}}, {"Item1", {{-300, -600}, {160, 160}}},
+    {"Item2", {{-100, -600}, {160, 160}}}, {"Item3", {{100, -600}, {160, 160}}}, {"Item4", {{300, -600}, {160, 160}}},
+    {"Home", {{-440, -950}, {100, 100}}},
 };
 
 std::string neighbour(const char* from, Arrow arrow) {
@@ -46,11 +45,21 @@ TEST(ArrowNeighbour, EachArrowReachesTheNearestBoxTheWayItPoints) {
         const char* expected;
     };
     const Case cases[] = {
-        {"Side1", Arrow::Down, "Side2"},   {"Side2", Arrow::Up, "Side1"},    {"Side1", Arrow::Up, "Corner"},
-        {"Side3", Arrow::Down, "Item1"},   {"Side2", Arrow::Right, "Play"},  {"Play", Arrow::Left, "Side2"},
-        {"Play", Arrow::Up, "Corner"},     {"Item1", Arrow::Up, "Side3"},    {"Item4", Arrow::Up, "Play"},
-        {"Item2", Arrow::Right, "Item3"},  {"Item3", Arrow::Left, "Item2"},  {"Item4", Arrow::Right, "Play"},
-        {"Item1", Arrow::Left, "Home"},   {"Side1", Arrow::Left, "none"},   {"Corner", Arrow::Up, "none"},
+        {"Side1", Arrow::Down, "Side2"},
+        {"Side2", Arrow::Up, "Side1"},
+        {"Side1", Arrow::Up, "Corner"},
+        {"Side3", Arrow::Down, "Item1"},
+        {"Side2", Arrow::Right, "Play"},
+        {"Play", Arrow::Left, "Side2"},
+        {"Play", Arrow::Up, "Corner"},
+        {"Item1", Arrow::Up, "Side3"},
+        {"Item4", Arrow::Up, "Play"},
+        {"Item2", Arrow::Right, "Item3"},
+        {"Item3", Arrow::Left, "Item2"},
+        {"Item4", Arrow::Right, "Play"},
+        {"Item1", Arrow::Left, "Home"},
+        {"Side1", Arrow::Left, "none"},
+        {"Corner", Arrow::Up, "none"},
         {"Item2", Arrow::Down, "Home"},
         // Up and to the right of Home lies Item1 alone in the strip's nearest
         // place: a rule that looked only inside a narrow cone went on to Item2.

@@ -76,7 +76,7 @@ TEST(Autoplay, FiftyContestsFromAFreshInstallKeepTheWalletToTheBotsAccountAndRep
 
 // Reduced motion shortens what decorates the contest and nothing else: the
 // same seed plays the same twenty contests to the same stored wallet, in
-// less game time (five contests under the sanitizers).
+// much less game time (five contests under the sanitizers).
 TEST(Autoplay, ReducedMotionPlaysTheSameContestsToTheSameWalletInLessGameTime) {
     TempDir dir;
     engine::SqlitePrefs::open(dir / "calm.db")->setInt("ReducedMotion", 1);
@@ -99,7 +99,9 @@ TEST(Autoplay, ReducedMotionPlaysTheSameContestsToTheSameWalletInLessGameTime) {
     const double movingTime = gameTime(moving), calmTime = gameTime(calm);
     ASSERT_GT(movingTime, 0) << moving.out;
     ASSERT_GT(calmTime, 0) << calm.out;
-    EXPECT_LT(calmTime, movingTime);
+    // Slides cut and show-only waits shortened take at least 30 % off the
+    // game time the contests last (only decoration shortened: 22 % of twenty).
+    EXPECT_LT(calmTime, 0.7 * movingTime) << calmTime << " s with reduced motion, " << movingTime << " s without";
 }
 
 // 250 contests in two runs on one store: the lookbook holds exactly the

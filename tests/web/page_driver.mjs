@@ -124,6 +124,8 @@ export const game = {
   coins: (phone) => phone.ask(() => Module.ccall('styleduel_coins', 'number', [], [])),
   time: (phone) => phone.ask(() => Module.ccall('styleduel_game_time', 'number', [], [])),
   audio: (phone) => phone.ask(() => window.Module?.SDL2?.audioContext?.state ?? 'none'),
+  focused: (phone) => phone.ask(() => (window.Module?.calledRun ? Module.ccall('styleduel_focused', 'string', [], []) : '')),
+  said: (phone) => phone.ask(() => document.getElementById('say')?.textContent ?? ''),
   filesComplete: (phone) => phone.ask(() => !!window.Module?.styleduelFiles?.complete()),
   point: (phone, name) =>
     phone.ask((n) => {

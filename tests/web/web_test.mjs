@@ -80,6 +80,92 @@ async function chosenThemeArtComesFirst(url) {
   }
 }
 
+// The keyboard alone, from the policy into the studio: the first key shows
+// the focus ring, Tab walks it, Enter taps what it holds, Escape is back
+// (closing an ad, or leaving the theme list), the ring on a wardrobe item
+// names the item for the screen reader (the page's live region), and a
+// touch hides the ring.
+async function keyboardIntoTheStudio(url) {
+  const { browser, close } = await launch();
+  try {
+    const phone = await phonePage(browser);
+    await phone.page.goto(url);
+    await until('the policy panel', () => game.active(phone, 'PolicyPanel'), 120);
+    await pause(500);
+    check((await game.focused(phone)) === '', 'no focus ring before the first key');
+    const key = async (name) => {
+      await phone.page.keyboard.press(name);
+      await pause(200);
+    };
+    // Tab until the ring holds one of `names` (Escape while an ad is up).
+    const reach = async (names, seconds = 30) => {
+      let held = '';
+      await until(`the ring on ${names.length > 3 ? names[0] + ' or another' : names.join(' or ')}`, async () => {
+        if (await game.active(phone, 'AdFullScreen')) await key('Escape');
+        else await key('Tab');
+        held = await game.focused(phone);
+        return names.includes(held);
+      }, seconds);
+      return held;
+    };
+    await key('Tab');
+    const first = await game.focused(phone);
+    check(first !== '' && (await game.active(phone, 'FocusRing')), `the first key shows the focus ring (on ${first || 'nothing'})`);
+    await reach(['Accept']);
+    await key('Enter');
+    await until('the main menu by Enter', async () => (await game.scene(phone)) === 'MainMenu', 60);
+    const themes = wardrobe.themes;
+    let escaped = false, theme = null;
+    await until('the studio by keys alone', async () => {
+      const scene = await game.scene(phone);
+      if (scene === 'DressUpScene') return true;
+      if (await game.active(phone, 'AdFullScreen')) {
+        await key('Escape');
+        return false;
+      }
+      if (scene === 'MainMenu') {
+        await pause(1500);  // the menu's buttons come in
+        if ((await reach(['PlayBtn', 'CrossBtn'])) === 'CrossBtn') await key('Escape');  // a flash deal over Play
+        else await key('Enter');
+      } else if (scene === 'PlayerSelection' && (await game.active(phone, 'Start'))) {
+        await reach(['Start']);
+        await key('Enter');
+      } else if (scene === 'LevelSelection') {
+        await pause(1500);
+        if (!escaped) {
+          await key('Escape');
+          await until('Escape to leave the theme list', async () => (await game.scene(phone)) !== 'LevelSelection', 20);
+          escaped = true;
+          return false;
+        }
+        const held = await reach(themes.map((t) => t.name + 'Theme'), 60);
+        theme = themes.find((t) => t.name + 'Theme' === held);
+        await key('Enter');
+        await pause(1500);
+      }
+      await pause(300);
+      return false;
+    }, 240);
+    check(escaped, 'Escape left the theme list');
+    check(theme !== null, `Enter on ${theme?.name}Theme chose the theme and opened the studio`);
+    await pause(4000);  // the studio's set-up
+    const item = await reach(Array.from({ length: theme.count }, (_, i) => `${theme.prefix}_${i + 1}`), 90);
+    await pause(300);
+    const name = theme.names[Number(item.split('_').pop()) - 1];
+    const said = await game.said(phone);
+    check(said === name, `the ring on ${item} names it for the screen reader ("${said}"; the catalogue's "${name}")`);
+    const stage = await phone.ask(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height * 0.3 };
+    });
+    await phone.page.touchscreen.tap(stage.x, stage.y);
+    await pause(500);
+    check((await game.focused(phone)) === '' && !(await game.active(phone, 'FocusRing')), 'a touch hides the focus ring');
+  } finally {
+    await close();
+  }
+}
+
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/styleduel.html`;
 const { browser, close } = await launch();
@@ -177,6 +263,7 @@ try {
   check(missing.length === 0, `no screen asked for a missing file${missing.length ? ': ' + missing.slice(0, 3).join('; ') : ''}`);
   server.offline = false;
   await chosenThemeArtComesFirst(url);
+  await keyboardIntoTheStudio(url);
 } catch (e) {
   failed = true;
   console.log('web test failed: ' + e.message);
