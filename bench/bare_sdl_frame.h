@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,10 +43,20 @@ struct PreparedImage {
     SDL_Rect part{};
 };
 
+// One frame's copies, or several frames of one screen drawn in turn, which
+// share their images (each file loaded, or prepared at the largest size any
+// of them draws it, once).
 class Frame {
 public:
     Frame(SDL_Renderer* renderer, std::vector<Copy> copies, SDL_Color clear, Images images = Images::AsFiles)
-        : renderer_(renderer), copies_(std::move(copies)), clear_(clear) {
+        : Frame(renderer, std::vector<std::vector<Copy>>{std::move(copies)}, clear, images) {}
+    Frame(SDL_Renderer* renderer, std::vector<std::vector<Copy>> frames, SDL_Color clear,
+          Images images = Images::AsFiles)
+        : renderer_(renderer), clear_(clear) {
+        for (auto& frame : frames) {
+            copies_.insert(copies_.end(), std::make_move_iterator(frame.begin()), std::make_move_iterator(frame.end()));
+            frameEnds_.push_back(copies_.size());
+        }
         if (images == Images::Prepared) prepare();
         for (const Copy& c : copies_) {
             if (c.file.empty() || textures_.count(c.file)) continue;
@@ -64,13 +75,16 @@ public:
     Frame(const Frame&) = delete;
     Frame& operator=(const Frame&) = delete;
 
-    void draw() {
+    // Draws the frame-th frame (of those given; the first by default).
+    void draw(size_t frame = 0) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, 255);
         SDL_RenderClear(renderer_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         std::optional<SDL_Rect> clip;
-        for (const Copy& c : copies_) {
+        const size_t begin = frame == 0 ? 0 : frameEnds_.at(frame - 1), end = frameEnds_.at(frame);
+        for (size_t i = begin; i < end; ++i) {
+            const Copy& c = copies_[i];
             if (!sameClip(c.clip, clip)) SDL_RenderSetClipRect(renderer_, c.clip ? &*c.clip : nullptr);
             clip = c.clip;
             if (c.file.empty()) {
@@ -88,6 +102,7 @@ public:
     }
 
     size_t images() const { return textures_.size(); }
+    size_t frames() const { return frameEnds_.size(); }
 
 private:
     // The margin of clear pixels kept around an image's visible part, so
@@ -175,7 +190,8 @@ private:
     }
 
     SDL_Renderer* renderer_;
-    std::vector<Copy> copies_;
+    std::vector<Copy> copies_;       // every frame's, one after another
+    std::vector<size_t> frameEnds_;  // where each frame's copies end in copies_
     SDL_Color clear_;
     std::map<std::string, SDL_Texture*> textures_;
 };

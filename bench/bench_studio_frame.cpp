@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "bare_copies.h"
 #include "bare_sdl_frame.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -50,92 +51,9 @@ std::unique_ptr<Engine> dressedStudio() {
     return e;
 }
 
-// An item a plain program draws with one copy or one filled rectangle:
-// not a label, not a partly filled image or rectangle, not a turned
-// rectangle (those the engine draws as triangles).
-bool plainCopy(const DrawItem& d) {
-    if (d.kind == DrawItem::Kind::Text) return false;
-    if (d.fillMethod != FillMethod::None && d.fillAmount < 1) return false;
-    return d.kind == DrawItem::Kind::Sprite ? d.sprite != nullptr : d.rotation == 0;
-}
-
-// What both sides draw: the frame's list without the items that are not
-// plain copies.
-DrawList plainCopiesOf(Engine& e) {
-    DrawList list = buildDrawList(e);
-    std::erase_if(list.items, [](const DrawItem& d) { return !plainCopy(d); });
-    return list;
-}
-
-SDL_Color bytesOf(Color c) {
-    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-// A canvas rect in whole output pixels (both edges rounded), cut to the output.
-SDL_Rect clipPixels(const Rect& r) {
-    int x0 = std::max(0, int(std::lround(kWidth / 2 + r.center.x - r.size.x / 2)));
-    int x1 = std::min(int(kWidth), int(std::lround(kWidth / 2 + r.center.x + r.size.x / 2)));
-    int y0 = std::max(0, int(std::lround(kHeight / 2 - r.center.y - r.size.y / 2)));
-    int y1 = std::min(int(kHeight), int(std::lround(kHeight / 2 - r.center.y + r.size.y / 2)));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-// What the bare program would hold for this frame, item by item: whole
-// images at their rects, less what lies wholly off the output or clipped
-// away (the engine skips those too).
-struct BareList {
-    std::vector<bare_sdl::Copy> copies;
-    int sprites = 0, rects = 0;
-    double megapixels = 0;
-    double decodedMegabytes = 0;  // the frame's image files decoded at their own size, each once
-    double drawnMegabytes = 0;    // the same at the largest size each is drawn, never above its own
-    size_t images = 0;
-};
-
-BareList bareListOf(const DrawList& list) {
-    BareList out;
-    std::map<const Sprite*, std::pair<float, float>> drawnSizes;  // the largest each image is drawn
-    for (const DrawItem& d : list.items) {
-        bare_sdl::Copy c;
-        if (d.clip) {
-            c.clip = clipPixels(*d.clip);
-            if (c.clip->w <= 0 || c.clip->h <= 0) continue;
-        }
-        float w = std::fabs(d.size.x), h = std::fabs(d.size.y);
-        float cx = kWidth / 2 + d.center.x, cy = kHeight / 2 - d.center.y;
-        float reach = std::fmod(d.rotation, 360.0f) != 0 ? std::hypot(w, h) / 2 : 0;
-        float rx = reach > 0 ? reach : w / 2, ry = reach > 0 ? reach : h / 2;
-        if (w <= 0 || h <= 0 || cx + rx < 0 || cx - rx > kWidth || cy + ry < 0 || cy - ry > kHeight) continue;
-        c.dst = {cx - w / 2, cy - h / 2, w, h};
-        // An image at its own size is given its own size in whole pixels.
-        if (d.sprite && std::fabs(w - d.sprite->width) < 1.0f / 64 && std::fabs(h - d.sprite->height) < 1.0f / 64 &&
-            reach == 0)
-            c.dst = {std::floor(c.dst.x + 1.0f / 64), std::floor(c.dst.y + 1.0f / 64), float(d.sprite->width),
-                     float(d.sprite->height)};
-        c.angle = -d.rotation;
-        c.flip = SDL_RendererFlip((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
-        c.color = bytesOf(d.color);
-        if (d.sprite) {
-            c.file = d.sprite->file.string();
-            auto& [largestW, largestH] = drawnSizes[d.sprite];
-            largestW = std::max(largestW, std::min(w, float(d.sprite->width)));
-            largestH = std::max(largestH, std::min(h, float(d.sprite->height)));
-        }
-        (d.sprite ? out.sprites : out.rects) += 1;
-        SDL_FRect on{std::max(0.0f, c.dst.x), std::max(0.0f, c.dst.y), 0, 0};
-        on.w = std::min(kWidth, c.dst.x + c.dst.w) - on.x;
-        on.h = std::min(kHeight, c.dst.y + c.dst.h) - on.y;
-        out.megapixels += reach > 0 ? w * h / 1e6 : std::max(0.0f, on.w) * std::max(0.0f, on.h) / 1e6;
-        out.copies.push_back(std::move(c));
-    }
-    out.images = drawnSizes.size();
-    for (const auto& [sprite, drawn] : drawnSizes) {
-        out.decodedMegabytes += sprite->width * sprite->height * 4 / 1e6;
-        out.drawnMegabytes += std::ceil(drawn.first) * std::ceil(drawn.second) * 4 / 1e6;
-    }
-    return out;
-}
+using bare_sdl::BareList;
+using bare_sdl::bytesOf;
+using bare_sdl::plainCopiesOf;
 
 // The bare program's own output: the surface and software renderer it makes.
 struct BareOutput {
@@ -225,7 +143,7 @@ int main(int argc, char** argv) {
     gLeftOut = int(whole.items.size() - list.items.size());
     gLabels = int(std::count_if(whole.items.begin(), whole.items.end(),
                                 [](const DrawItem& d) { return d.kind == DrawItem::Kind::Text; }));
-    gFrame = bareListOf(list);
+    gFrame = bare_sdl::CopiesOfDrawList()(list);
     gClear = bytesOf(list.clear);
     std::printf(
         "studio: the engine's frame differs from the naive bare one in %.3f%% of pixels, from the fair one in %.3f%%\n",

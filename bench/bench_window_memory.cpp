@@ -1,14 +1,27 @@
 // Resident memory of the game in a real window going through the studio of
-// every theme in a row, against a plain SDL program that opens the same
-// window and presents (bench/bare/bare_sdl_window.cpp), once with SDL's
-// software renderer and once with the renderer the window picks by itself
-// (the GPU's, Mesa's under Xvfb). The game is told which through SDL's own
-// SDL_RENDER_DRIVER variable. Its script opens each theme's studio, wears
-// a free dress and looks at it; VmRSS is read from /proc/<pid>/status every
-// 20 ms, noted when the next studio (or, after the last, the main menu)
-// starts loading, and VmHWM is the peak at the end. With --contests the
-// autoplay bot plays that many whole contests in the window instead (about
-// a minute and a half each), and VmRSS is noted after each.
+// every theme in a row, once with SDL's software renderer and once with the
+// renderer the window picks by itself (the GPU's, Mesa's under Xvfb). The
+// game is told which through SDL's own SDL_RENDER_DRIVER variable. Its
+// script opens each theme's studio, wears a free dress and looks at it;
+// VmRSS is read from /proc/<pid>/status every 20 ms, noted when the next
+// studio (or, after the last, the main menu) starts loading, and VmHWM is
+// the peak at the end. With --contests the autoplay bot plays that many
+// whole contests in the window instead (about a minute and a half each),
+// and VmRSS is noted after each.
+//
+// Two bare SDL programs stand beside it, opening the same window with the
+// same renderer:
+// - naive: bench/bare/bare_sdl_window.cpp, an empty window, presenting;
+// - fair: bench/bare/bare_sdl_screens.cpp, showing the frames the game
+//   shows. The same run (same script or bot, same seed) is played headless
+//   in this process first, its draw list noted every few frames, and each
+//   screen's frames handed over; the bare program prepares their images as
+//   the engine does (shrunk to the size drawn, cut to the visible part),
+//   draws them, and frees them before the next screen. It leaves out the
+//   labels (no text at all), the sound and the stored preferences; its
+//   frames are the headless run's, which may differ from the window's in
+//   a frame or two of timing.
+// The goal is set against the fair side.
 //
 //   bench_window_memory [SECONDS_WORN]    (2 by default)
 //   bench_window_memory --contests N
@@ -29,10 +42,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "bare_copies.h"
+#include "bare_screens.h"
+#include "engine/log.h"
 #include "state/wardrobe_catalogue.h"
 
 extern char** environ;
@@ -127,6 +150,7 @@ struct Plan {
     std::vector<std::string> args;                                         // after the executable and its --prefs
     std::vector<std::string> labels;                                       // one per point
     std::function<std::function<bool(const std::string&)>()> closesPoint;  // a fresh one for each run
+    std::string pointScene;                                                // the bare side's screen before each point
 };
 
 // Each studio's point closes when the next studio, or the main menu after
@@ -135,12 +159,16 @@ Plan themesPlan(const WardrobeCatalogue& catalogue, const fs::path& script, doub
     char what[96];
     std::snprintf(what, sizeof what, "%zu themes' studios in a row, each dress looked at for %.1f s",
                   catalogue.themes().size(), secondsWorn);
-    Plan plan{what, {"--seed", "3", "--script", script.string()}, {}, [] {
+    Plan plan{what,
+              {"--seed", "3", "--script", script.string()},
+              {},
+              [] {
                   return [studios = 0](const std::string& line) mutable {
                       if (line == "scene: DressUpScene") return studios++ > 0;
                       return line == "scene: MainMenu" && studios > 0;
                   };
-              }};
+              },
+              "DressUpScene"};
     for (const Theme& theme : catalogue.themes()) plan.labels.push_back(theme.name);
     return plan;
 }
@@ -151,9 +179,99 @@ Plan contestsPlan(int contests) {
                   " played by the autoplay bot",
               {"--seed", "11", "--autoplay", std::to_string(contests)},
               {},
-              [] { return [](const std::string& line) { return line.rfind("contest ", 0) == 0; }; }};
+              [] { return [](const std::string& line) { return line.rfind("contest ", 0) == 0; }; },
+              "ScreenShotScene"};
     for (int i = 1; i <= contests; ++i) plan.labels.push_back("contest " + std::to_string(i));
     return plan;
+}
+
+// The window the game opens, in pixels: the bare side draws at this size.
+constexpr float kWindowWidth = 540, kWindowHeight = 960;
+// A frame of the headless run noted this often (a tenth of a second), and
+// noted only when it differs from the last.
+constexpr int kFramesBetweenNotes = 6;
+
+// Plays the plan headless in this process on fresh preferences and notes
+// what it shows, one screen per scene load; an empty list when it did not
+// run through.
+std::vector<bare_sdl::Screen> headlessScreens(const Plan& plan, const fs::path& dir) {
+    const fs::path prefs = dir / "prefs-headless.db";
+    std::vector<std::string> args{"--headless",
+                                  "--prefs",
+                                  prefs.string(),
+                                  "--assets",
+                                  STYLEDUEL_DATA_DIR "/assets",
+                                  "--art",
+                                  STYLEDUEL_DATA_DIR "/art"};
+    args.insert(args.end(), plan.args.begin(), plan.args.end());
+    ParseResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "bench_window_memory: %s\n", parsed.error.c_str());
+        return {};
+    }
+    // No display and no sound here; the windowed runs after it get the environment as it was.
+    struct DummyDrivers {
+        std::vector<std::pair<std::string, std::optional<std::string>>> was;
+        DummyDrivers() {
+            for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) {
+                const char* value = std::getenv(name);
+                was.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+                setenv(name, "dummy", 1);
+            }
+        }
+        ~DummyDrivers() {
+            for (const auto& [name, value] : was)
+                value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        }
+    } dummyDrivers;
+    engine::Log::setQuiet(true);
+    std::string error;
+    auto session = GameSession::create(parsed.options, error);
+    if (!session) {
+        std::fprintf(stderr, "bench_window_memory: the headless run did not start: %s\n", error.c_str());
+        return {};
+    }
+    std::vector<bare_sdl::Screen> screens;
+    const bare_sdl::CopiesOfDrawList copiesOf(kWindowWidth, kWindowHeight);
+    int loads = -1, frames = 0;
+    std::string last;  // the last noted frame, written out
+    session->onFrame([&] {
+        engine::Engine& e = session->engine();
+        const bool loaded = e.scenes().loadsDone() != loads;
+        if (!loaded && ++frames % kFramesBetweenNotes != 0) return;
+        engine::DrawList list = bare_sdl::plainCopiesOf(e);
+        if (loaded) {
+            loads = e.scenes().loadsDone();
+            screens.push_back({e.scenes().current(), bare_sdl::bytesOf(list.clear), {}});
+            last.clear();
+        }
+        std::ostringstream written;
+        bare_sdl::BareList frame = copiesOf(list);
+        for (const auto& c : frame.copies) bare_sdl::writeCopy(written, c);
+        if (written.str() == last) return;
+        last = written.str();
+        screens.back().frames.push_back(std::move(frame.copies));
+    });
+    // The bot's and the script's lines are the window run's to show.
+    std::ostringstream quiet;
+    auto* shown = std::cout.rdbuf(quiet.rdbuf());
+    int code = 0;
+    if (parsed.options.autoplay > 0) {
+        code = Autoplay(*session, parsed.options.autoplay).run();
+    } else {
+        std::ifstream in(parsed.options.scriptPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        code = ScriptRunner(*session, parsed.options.scriptPath).run(parseScript(text.str()));
+    }
+    std::cout.rdbuf(shown);
+    session.reset();
+    if (code != 0) {
+        std::fprintf(stderr, "bench_window_memory: the headless run ended with %d:\n%s", code, quiet.str().c_str());
+        return {};
+    }
+    std::erase_if(screens, [](const bare_sdl::Screen& s) { return s.frames.empty(); });
+    return screens;
 }
 
 struct GameRun {
@@ -210,50 +328,86 @@ GameRun runGame(const Plan& plan, const fs::path& dir, const std::string& driver
     return run;
 }
 
-// The bare program's own report: "renderer NAME VmRSS N kB VmHWM M kB".
+// A bare program's own report: a line "screen NAME VmRSS N kB" after each
+// screen (the fair side), and "renderer NAME VmRSS N kB VmHWM M kB" at the end.
 struct BareRun {
     bool ok = false;
     std::string renderer;
     Resident memory;
+    std::vector<std::pair<std::string, long>> screens;  // name, VmRSS kB after it
 };
 
-BareRun runBare(const std::string& driver) {
+BareRun runBare(std::vector<std::string> args, const std::string& driver) {
     BareRun run;
-    auto child = spawn({STYLEDUEL_BARE_WINDOW_EXE, "5"}, driver);
+    auto child = spawn(std::move(args), driver);
     if (!child) return run;
     std::string out;
-    char buffer[512];
+    char buffer[4096];
     for (ssize_t n; (n = read(child->output, buffer, sizeof buffer)) > 0;) out.append(buffer, size_t(n));
     close(child->output);
     int status = 0;
     waitpid(child->pid, &status, 0);
-    char name[64] = {};
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-             std::sscanf(out.c_str(), "renderer %63s VmRSS %ld kB VmHWM %ld kB", name, &run.memory.rss,
-                         &run.memory.peak) == 3;
-    run.renderer = name;
+    bool reported = false;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        char name[128] = {};
+        long kb = 0;
+        if (std::sscanf(line.c_str(), "screen %127s VmRSS %ld kB", name, &kb) == 2) run.screens.emplace_back(name, kb);
+        else if (std::sscanf(line.c_str(), "renderer %127s VmRSS %ld kB VmHWM %ld kB", name, &run.memory.rss,
+                             &run.memory.peak) == 3)
+            run.renderer = name, reported = true;
+        else std::fprintf(stderr, "  bare | %s\n", line.substr(0, 200).c_str());
+    }
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && reported;
     return run;
 }
 
-bool report(const Plan& plan, const fs::path& dir, const std::string& driver) {
+// The game should stay within this much of the fair bare side's resident memory.
+constexpr double kGoalAgainstFairSide = 1.2;
+
+// The fair side's VmRSS at each of the game's points: after the studios
+// (each theme) or after the results screens (each contest).
+std::vector<long> bareCurve(const BareRun& bare, const std::string& pointScene) {
+    std::vector<long> curve;
+    for (const auto& [name, kb] : bare.screens)
+        if (name == pointScene) curve.push_back(kb);
+    return curve;
+}
+
+bool report(const Plan& plan, const fs::path& dir, const fs::path& screensFile, const std::string& driver) {
     std::printf("\n%s renderer:\n", driver.empty() ? "the window's default" : driver.c_str());
     GameRun game = runGame(plan, dir, driver);
-    BareRun bare = runBare(driver);
-    if (!game.ok || !bare.ok) {
-        std::printf("  not measured (%s did not run through)\n", game.ok ? "the bare window" : "the game");
+    BareRun naive = runBare({STYLEDUEL_BARE_WINDOW_EXE, "5"}, driver);
+    BareRun fair = runBare({STYLEDUEL_BARE_SCREENS_EXE, screensFile.string()}, driver);
+    if (!game.ok || !naive.ok || !fair.ok) {
+        std::printf("  not measured (%s did not run through)\n", !game.ok    ? "the game"
+                                                                 : !naive.ok ? "the empty bare window"
+                                                                             : "the bare screens");
         return false;
     }
-    std::printf("  game: renderer %s; VmRSS after each:\n", game.renderer.c_str());
-    for (size_t i = 0; i < game.curve.size() && i < plan.labels.size(); ++i)
-        std::printf("    %-10s %7.1f MB\n", plan.labels[i].c_str(), megabytes(game.curve[i]));
+    const std::vector<long> fairCurve = bareCurve(fair, plan.pointScene);
+    std::printf("  game: renderer %s; VmRSS after each (fair bare side beside it):\n", game.renderer.c_str());
+    for (size_t i = 0; i < game.curve.size() && i < plan.labels.size(); ++i) {
+        std::printf("    %-10s %7.1f MB", plan.labels[i].c_str(), megabytes(game.curve[i]));
+        if (i < fairCurve.size()) std::printf("   bare %7.1f MB", megabytes(fairCurve[i]));
+        std::printf("\n");
+    }
     // The kernel counts VmHWM lazily, so a reading of VmRSS can pass it: the peak is the higher.
     long peak = std::max(game.last.peak, game.highest);
-    std::printf("  game      VmRSS %7.1f MB at the end, VmHWM %7.1f MB, highest VmRSS read %7.1f MB\n",
+    std::printf("  game           VmRSS %7.1f MB at the end, VmHWM %7.1f MB, highest VmRSS read %7.1f MB\n",
                 megabytes(game.last.rss), megabytes(game.last.peak), megabytes(game.highest));
-    std::printf("  bare SDL  VmRSS %7.1f MB, VmHWM %7.1f MB (renderer %s)\n", megabytes(bare.memory.rss),
-                megabytes(bare.memory.peak), bare.renderer.c_str());
-    std::printf("  ratio     %.2f (peaks), %.2f (at the end)\n", double(peak) / bare.memory.peak,
-                double(game.last.rss) / bare.memory.rss);
+    std::printf("  naive bare SDL VmRSS %7.1f MB, VmHWM %7.1f MB (an empty window, renderer %s)\n",
+                megabytes(naive.memory.rss), megabytes(naive.memory.peak), naive.renderer.c_str());
+    std::printf("  fair bare SDL  VmRSS %7.1f MB, VmHWM %7.1f MB (the same frames, no labels; renderer %s)\n",
+                megabytes(fair.memory.rss), megabytes(fair.memory.peak), fair.renderer.c_str());
+    std::printf("  ratio to the naive side %.2f (peaks), %.2f (at the end)\n", double(peak) / naive.memory.peak,
+                double(game.last.rss) / naive.memory.rss);
+    const double againstFair = double(peak) / fair.memory.peak;
+    std::printf(
+        "  ratio to the fair side  %.2f (peaks), %.2f (at the end); goal at most %.1fx the fair side's "
+        "peak: %s\n",
+        againstFair, double(game.last.rss) / fair.memory.rss, kGoalAgainstFairSide,
+        againstFair <= kGoalAgainstFairSide ? "met" : "not met");
     return true;
 }
 
@@ -294,8 +448,19 @@ int main(int argc, char** argv) {
     std::ofstream(script) << themesScript(*catalogue, number);
     Plan plan = contests ? contestsPlan(int(number)) : themesPlan(*catalogue, script, number);
     std::printf("resident memory in a 540x960 window: %s\n", plan.what.c_str());
-    bool ok = report(plan, dir, "software");
-    ok = report(plan, dir, "") && ok;
+    const std::vector<bare_sdl::Screen> screens = headlessScreens(plan, dir);
+    if (screens.empty()) return 1;
+    size_t frames = 0;
+    for (const auto& s : screens) frames += s.frames.size();
+    const fs::path screensFile = dir / "screens.txt";
+    {
+        std::ofstream out(screensFile);
+        bare_sdl::writeScreens(out, screens);
+    }
+    std::printf("the fair bare side shows %zu screens, %zu frames of them, as the headless run showed them\n",
+                screens.size(), frames);
+    bool ok = report(plan, dir, screensFile, "software");
+    ok = report(plan, dir, screensFile, "") && ok;
     fs::remove_all(dir);
     return ok ? 0 : 1;
 }
