@@ -7,6 +7,7 @@
 
 #include "engine/backends.h"
 #include "engine/log.h"
+#include "engine/sdl/mixer_library.h"
 #include "engine/sdl/quiet_sound_library.h"
 
 namespace engine::sdl {
@@ -16,13 +17,16 @@ namespace {
 constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 bool gOpen = false;
+// Set by the first open; every device's calls go through it.
+const MixerLibrary* gMixer = nullptr;
+const MixerLibrary& mix() { return *gMixer; }
 
 // Empty on success, else what went wrong.
 std::string startMixer() {
     quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::string why = Mix_GetError();
+    if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return why;
     }
@@ -36,7 +40,13 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
         Log::write("audio: SDL_mixer is already in use by another engine; this one is silent");
         return nullptr;
     }
-    std::string why = startMixer();
+    std::string why;
+    gMixer = mixerLibrary(why);
+    if (!gMixer) {
+        Log::write("audio: cannot open SDL_mixer (" + printable(why, 200) + "); sound is silent");
+        return nullptr;
+    }
+    why = startMixer();
     if (!why.empty()) {
         const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
         if (driver && std::string(driver) == "dummy") {
@@ -59,16 +69,16 @@ MixerAudioDevice::MixerAudioDevice(std::string driver) : driver_(std::move(drive
     gOpen = true;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency_, &format, &channels);
+    mix().QuerySpec(&frequency_, &format, &channels);
     bytesPerFrame_ = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-    channelVoice_.assign(size_t(Mix_AllocateChannels(kFirstChannels)), 0);
+    channelVoice_.assign(size_t(mix().AllocateChannels(kFirstChannels)), 0);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
+    mix().HaltChannel(-1);
     for (auto& [clip, c] : chunks_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+        if (c.chunk) mix().FreeChunk(c.chunk);
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gOpen = false;
 }
@@ -77,12 +87,12 @@ Mix_Chunk* MixerAudioDevice::chunk(const AudioClip& clip) {
     auto it = chunks_.find(&clip);
     if (it != chunks_.end()) {
         if (it->second.file == clip.file.native()) return it->second.chunk;
-        if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+        if (it->second.chunk) mix().FreeChunk(it->second.chunk);
         chunks_.erase(it);
     }
-    Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+    Mix_Chunk* c = mix().LoadWAV(clip.file.c_str());
     if (!c)
-        Log::write("audio: cannot decode " + clip.path + " (" + clip.file.generic_string() + "): " + Mix_GetError());
+        Log::write("audio: cannot decode " + clip.path + " (" + clip.file.generic_string() + "): " + SDL_GetError());
     chunks_.emplace(&clip, Chunk{clip.file.native(), c});
     return c;
 }
@@ -95,10 +105,10 @@ double MixerAudioDevice::decodedSeconds(const AudioClip& clip) {
 
 int MixerAudioDevice::freeChannel() {
     for (size_t i = 0; i < channelVoice_.size(); ++i)
-        if (!Mix_Playing(int(i))) return int(i);
+        if (!mix().Playing(int(i))) return int(i);
     if (channelVoice_.size() >= size_t(kMostChannels)) return -1;
     int first = int(channelVoice_.size());
-    channelVoice_.resize(size_t(Mix_AllocateChannels(std::min(kMostChannels, first * 2))), 0);
+    channelVoice_.resize(size_t(mix().AllocateChannels(std::min(kMostChannels, first * 2))), 0);
     return first < int(channelVoice_.size()) ? first : -1;
 }
 
@@ -112,15 +122,15 @@ int MixerAudioDevice::play(const AudioClip& clip, bool loop, float volume, bool 
     }
     if (int old = channelVoice_[size_t(ch)]) voices_.erase(old);
     // Silent until the pause is applied, so a paused start makes no blip.
-    Mix_Volume(ch, 0);
-    if (Mix_PlayChannel(ch, c, loop ? -1 : 0) < 0) {
-        Log::write("audio: cannot play " + clip.path + ": " + Mix_GetError());
+    mix().Volume(ch, 0);
+    if (mix().PlayChannel(ch, c, loop ? -1 : 0) < 0) {
+        Log::write("audio: cannot play " + clip.path + ": " + SDL_GetError());
         channelVoice_[size_t(ch)] = 0;
         return -1;
     }
     Voice v{ch, c, ignoresPause};
-    if (heldByPause(v)) Mix_Pause(ch);
-    Mix_Volume(ch, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+    if (heldByPause(v)) mix().Pause(ch);
+    mix().Volume(ch, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
     int id = next_++;
     voices_[id] = v;
     channelVoice_[size_t(ch)] = id;
@@ -131,7 +141,7 @@ const MixerAudioDevice::Voice* MixerAudioDevice::live(int voice) const {
     auto it = voices_.find(voice);
     if (it == voices_.end()) return nullptr;
     const Voice& v = it->second;
-    if (channelVoice_[size_t(v.channel)] != voice || !Mix_Playing(v.channel) || Mix_GetChunk(v.channel) != v.chunk)
+    if (channelVoice_[size_t(v.channel)] != voice || !mix().Playing(v.channel) || mix().GetChunk(v.channel) != v.chunk)
         return nullptr;
     return &v;
 }
@@ -139,7 +149,7 @@ const MixerAudioDevice::Voice* MixerAudioDevice::live(int voice) const {
 void MixerAudioDevice::stop(int voice) {
     if (live(voice)) {
         int ch = voices_[voice].channel;
-        Mix_HaltChannel(ch);
+        mix().HaltChannel(ch);
         channelVoice_[size_t(ch)] = 0;
     }
     voices_.erase(voice);
@@ -149,7 +159,7 @@ bool MixerAudioDevice::playing(int voice) const { return live(voice) != nullptr;
 
 bool MixerAudioDevice::paused(int voice) const {
     const Voice* v = live(voice);
-    return v && Mix_Paused(v->channel);
+    return v && mix().Paused(v->channel);
 }
 
 void MixerAudioDevice::setIgnoresPause(int voice, bool ignores) {
@@ -157,12 +167,12 @@ void MixerAudioDevice::setIgnoresPause(int voice, bool ignores) {
     if (it == voices_.end()) return;
     it->second.ignoresPause = ignores;
     if (!live(voice)) return;
-    if (heldByPause(it->second)) Mix_Pause(it->second.channel);
-    else Mix_Resume(it->second.channel);
+    if (heldByPause(it->second)) mix().Pause(it->second.channel);
+    else mix().Resume(it->second.channel);
 }
 
 void MixerAudioDevice::setVolume(int voice, float volume) {
-    if (const Voice* v = live(voice)) Mix_Volume(v->channel, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
+    if (const Voice* v = live(voice)) mix().Volume(v->channel, int(std::lround(clamp01(volume) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudioDevice::setListenerPaused(bool paused) {
@@ -179,8 +189,8 @@ void MixerAudioDevice::setAppPaused(bool paused) {
 void MixerAudioDevice::applyPause() {
     for (auto& [id, v] : voices_) {
         if (!live(id)) continue;
-        if (heldByPause(v)) Mix_Pause(v.channel);
-        else Mix_Resume(v.channel);
+        if (heldByPause(v)) mix().Pause(v.channel);
+        else mix().Resume(v.channel);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "engine/sdl/png_file.h"
 
-#include <SDL_image.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,9 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/sdl/image_library.h"
+
 namespace engine::sdl {
 
 bool writePngWhole(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
+    const ImageLibrary* image = imageLibrary(error);
+    if (!image) return false;
     struct stat st {};
     if (::lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         error = S_ISFIFO(st.st_mode)  ? "it is a named pipe, not a file"
@@ -36,8 +38,8 @@ bool writePngWhole(SDL_Surface* surface, const std::filesystem::path& file, std:
         return false;
     }
     SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
-    bool written = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
-    if (!written) error = IMG_GetError();
+    bool written = rw && image->SavePNG_RW(surface, rw, 1) == 0;
+    if (!written) error = SDL_GetError();
     if (std::fflush(out) != 0 || std::ferror(out)) {
         if (written) error = std::strerror(errno);
         written = false;

@@ -1,12 +1,11 @@
 #include "engine/sdl/sprite_textures.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/sdl/image_library.h"
 #include "engine/sdl/shrink_surface.h"
 
 namespace engine::sdl {
@@ -124,7 +123,13 @@ constexpr double kTrimWhenShownAtMost = 0.75;
 SDL_Surface* SpriteTextures::decode(const Sprite& sprite, Entry& e, Size size) {
     e.part = {};
     e.opaque = false;
-    SDL_Surface* decoded = IMG_Load(sprite.file.c_str());
+    std::string why;
+    const ImageLibrary* image = imageLibrary(why);
+    if (!image) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    SDL_Surface* decoded = image->Load(sprite.file.c_str());
     if (!decoded) return nullptr;
     if (!SDL_HasColorKey(decoded))
         e.opaque = decoded->format->BytesPerPixel == 4 ? fullyOpaque(*decoded) : decoded->format->Amask == 0;
@@ -174,7 +179,7 @@ void SpriteTextures::make(const Sprite& sprite, Entry& e, Size size) {
     }
     if (!e.texture) {
         Log::write("render: cannot decode sprite " + printable(sprite.path) + " (" +
-                   printable(sprite.file.generic_string()) + "): " + printable(IMG_GetError()));
+                   printable(sprite.file.generic_string()) + "): " + printable(SDL_GetError()));
         return;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
