@@ -333,7 +333,9 @@ Routine Comparison_Script::Progress_Score() {
     };
     for (const auto& [bar, score] : bars) {
         if (!bar) throw MissingObject("Char1_ProgressBar / Char2_ProgressBar");
-        renderer(bar->child(3)).sprite = engine().resources().sprite("FinalScore/" + std::to_string(score.first));
+        SceneObject& badge = bar->child(3);
+        renderer(badge).sprite = engine().resources().sprite(scoring::kScorePlate);
+        badge.child(0).component<Text>().text = scoring::finalScoreWords(score.first);
         engine().tweens().scaleX(bar->child(5).child(0), score.second, shown(0.87));
     }
     co_await wait(shown(0.93));

@@ -49,4 +49,6 @@ FinalScores finalScores(int playerTotal, int opponentTotal, bool playerHoldsTwoS
     return {divide_ScoreChar1, divide_ScoreChar2};
 }
 
+std::string finalScoreWords(int score) { return std::to_string(score) + "/10"; }
+
 }  // namespace scoring

@@ -3,6 +3,7 @@
 // score from 5 to 9, never the same, and never the draw that character got
 // in that stage last contest. The three stage scores add up to a final
 // score from 5 to 9 that always puts the winner of two stages ahead.
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -39,5 +40,9 @@ struct FinalScores {
 };
 // From the two running totals (15 to 27 each) and who won two stages.
 FinalScores finalScores(int playerTotal, int opponentTotal, bool playerHoldsTwoStars);
+// A final score as its badge says it: "7/10". The badge is the plate
+// kScorePlate with these words as its label.
+std::string finalScoreWords(int score);
+inline constexpr const char* kScorePlate = "UI/ScorePlate";
 
 }  // namespace scoring

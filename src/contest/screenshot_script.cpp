@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "contest/scoring_rules.h"
 #include "contest/versus_card.h"
 #include "engine/audio.h"
 #include "engine/binding.h"
@@ -79,8 +80,9 @@ Routine ScreenShot_Script::Results_Wait() {
     // change by themselves (WalletBar): the reward below, a pack, anything.
     RandomRemarks_Fun();
     RebuildLook_fun();
-    StyleScoreText->child(0).component<Image>().sprite =
-        e.resources().sprite("FinalScore/" + std::to_string(GameManager::Instance().Char1_Score));
+    SceneObject& badge = StyleScoreText->child(0);
+    badge.component<Image>().sprite = e.resources().sprite(scoring::kScorePlate);
+    badge.child(0).component<Text>().text = scoring::finalScoreWords(GameManager::Instance().Char1_Score);
     co_await wait(forShow(0.2));
 
     StyleScoreText->setActive(true);

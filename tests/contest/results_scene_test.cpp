@@ -165,7 +165,8 @@ TEST_F(Results, TheRemarkAlwaysComesFromTheTableOfTheVerdict) {
 
 TEST_F(Results, TheScoreAppearsThenTheRewardThenTheCoinsFlyThenHomeAndRateUs) {
     open(6, 5);
-    EXPECT_EQ(spriteOf("StyleScore"), "6");
+    EXPECT_EQ(spriteOf("StyleScore"), "ScorePlate");
+    EXPECT_EQ(object("StyleScore_Word").component<Text>().text, "6/10");
     EXPECT_FALSE(object("StyleScoreText").activeSelf());
     t->run(0.25);
     EXPECT_TRUE(object("StyleScoreText").activeSelf());

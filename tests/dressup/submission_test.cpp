@@ -140,7 +140,11 @@ TEST_F(Submission, ADressedLookRunsThroughCountdownRevealAndJudgingToTheNextButt
     EXPECT_EQ(s.checkChar2, !playerWon);
     EXPECT_FLOAT_EQ(s.Char1_ProgressBar->child(5).child(0).localScale().x, record().Char1_Score / 10.0f);
     EXPECT_FLOAT_EQ(s.Char2_ProgressBar->child(5).child(0).localScale().x, record().Char2_Score / 10.0f);
-    EXPECT_EQ(spriteName("Char1_ProgressBar_FinalScore"), std::to_string(record().Char1_Score));
+    EXPECT_EQ(spriteName("Char1_ProgressBar_FinalScore"), "ScorePlate");
+    EXPECT_EQ(object("Char1_ProgressBar_FinalScore_Word").component<Text>().text,
+              std::to_string(record().Char1_Score) + "/10");
+    EXPECT_EQ(object("Char2_ProgressBar_FinalScore_Word").component<Text>().text,
+              std::to_string(record().Char2_Score) + "/10");
     EXPECT_EQ(e().app().vibrations(), 1);
     EXPECT_TRUE(object("WinParticles").component<ParticleSystem>().isPlaying() ||
                 object("WinParticles").component<ParticleSystem>().liveCount() > 0);
@@ -304,7 +308,9 @@ TEST_F(Submission, ASecondTapWhileASubmissionOrTheStoreOpensStartsNothingAgain) 
             EXPECT_GE(score, 5) << c.name;
             EXPECT_LE(score, 9) << c.name;
         }
-        EXPECT_EQ(spriteName("Char1_ProgressBar_FinalScore"), std::to_string(record().Char1_Score)) << c.name;
+        EXPECT_EQ(object("Char1_ProgressBar_FinalScore_Word").component<Text>().text,
+                  std::to_string(record().Char1_Score) + "/10")
+            << c.name;
     }
 }
 

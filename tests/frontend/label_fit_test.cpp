@@ -64,13 +64,16 @@ const SceneObject* canvasOf(const SceneObject& o) {
     return root;
 }
 
-// The nearest plate around a label: a panel or a banner's ribbon (the
-// sprites of the UI's panels and banners).
+// The nearest plate around a label: the ribbon of a banner whose word it is
+// (its own child), else the nearest panel (a sprite of the UI's panels).
 const SceneObject* panelOf(const SceneObject& o) {
+    auto sprite = [](const SceneObject* p) -> std::string {
+        const auto* image = p->getComponent<Image>();
+        return image && image->enabled() && image->sprite ? image->sprite->name : "";
+    };
+    if (o.parent() && sprite(o.parent()).starts_with("Banner_")) return o.parent();
     for (const SceneObject* p = o.parent(); p; p = p->parent())
-        if (const auto* image = p->getComponent<Image>(); image && image->enabled() && image->sprite)
-            for (const char* plate : {"Panel_", "Banner_"})
-                if (image->sprite->name.starts_with(plate)) return p;
+        if (sprite(p).starts_with("Panel_")) return p;
     return nullptr;
 }
 

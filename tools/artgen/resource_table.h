@@ -175,11 +175,7 @@ inline constexpr Single kSingles[] = {
     {"Score/seven", Form::Sprite},
     {"Score/eight", Form::Sprite},
     {"Score/nine", Form::Sprite},
-    {"FinalScore/5", Form::Sprite},
-    {"FinalScore/6", Form::Sprite},
-    {"FinalScore/7", Form::Sprite},
-    {"FinalScore/8", Form::Sprite},
-    {"FinalScore/9", Form::Sprite},
+    {"UI/ScorePlate", Form::Sprite},
     // Highlight frames, currency, badges.
     {"UI/BoxIcon", Form::Sprite},
     {"UI/BoxIconColored", Form::Sprite},

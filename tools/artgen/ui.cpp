@@ -633,19 +633,18 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                 const char digit[2] = {char('5' + i), 0};
                 return bigText(digit, 200, 200, title(hex(0xfff6c0), kGild, hex(0x8a3a00)), 160);
             };
-            m["FinalScore/" + std::to_string(5 + i)] = [i] {
-                Canvas cv(320, 160);
-                cairo_t* cr = cv.cr();
-                roundedRect(cr, 8, 8, 304, 144, 60);
-                linearFill(cr, 0, 8, 0, 152, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.2)}}, true);
-                setColour(cr, kWhite);
-                cairo_set_line_width(cr, 6);
-                cairo_stroke(cr);
-                std::string txt = std::to_string(5 + i) + "/10";
-                drawText(cr, txt, 160, 80, 84, label(shade(kPink, 0.55)), 270);
-                return cv;
-            };
         }
+        // A final score's badge; "7/10" on it is the judging and results screens' label.
+        m["UI/ScorePlate"] = [] {
+            Canvas cv(320, 160);
+            cairo_t* cr = cv.cr();
+            roundedRect(cr, 8, 8, 304, 144, 60);
+            linearFill(cr, 0, 8, 0, 152, {{0, lighten(kPink, 0.2)}, {1, shade(kPink, 0.2)}}, true);
+            setColour(cr, kWhite);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            return cv;
+        };
         m["UI/BoxIcon"] = [] {
             Canvas cv(200, 200);
             roundedRect(cv.cr(), 8, 8, 184, 184, 34);
