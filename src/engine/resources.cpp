@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "engine/log.h"
 #include "engine/page_files.h"
 
@@ -44,14 +46,20 @@ struct PictureFile {
     std::filesystem::path file;
     float pixelsPerUnit;
 };
+// The candidates are plain strings until one is chosen: a path splits
+// itself into its parts each time one is made, and a scene asks for
+// hundreds of sprites. `path` is a safe resource path (relative).
 PictureFile pictureFile(const std::filesystem::path& root, const std::string& path) {
     const std::string& ext = mediaFormats().pictureExtension;
-    std::error_code ec;
-    for (int detail : {3, 2}) {
-        auto finer = root / (path + "@" + std::to_string(detail) + "x" + ext);
-        if (std::filesystem::exists(finer, ec)) return {finer, 100.0f * detail};
+    std::string base = root.native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += path;
+    for (const char* finer : {"@3x", "@2x"}) {
+        std::string file = base + finer + ext;
+        struct stat st {};
+        if (::stat(file.c_str(), &st) == 0) return {std::move(file), 100.0f * float(finer[1] - '0')};
     }
-    return {root / (path + ext), 100.0f};  // the plain file, also for one that is missing
+    return {base + ext, 100.0f};  // the plain file, also for one that is missing
 }
 }  // namespace
 
@@ -64,14 +72,14 @@ const Sprite* Resources::sprite(std::string_view path) {
     std::string key(path);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.get();
     std::unique_ptr<Sprite> s;
-    const PictureFile picture = safeResourcePath(path) ? pictureFile(root_, key) : PictureFile{root_ / key, 100.0f};
+    PictureFile picture = safeResourcePath(path) ? pictureFile(root_, key) : PictureFile{root_ / key, 100.0f};
     const auto& file = picture.file;
     int w = 0, h = 0;
     if (safeResourcePath(path) && mediaFormats().readPictureSize(file, w, h)) {
         s = std::make_unique<Sprite>();
         s->name = lastPart(path);
         s->path = key;
-        s->file = file;
+        s->file = std::move(picture.file);
         s->width = w;
         s->height = h;
         s->pixelsPerUnit = picture.pixelsPerUnit;

@@ -32,6 +32,15 @@ const std::set<std::string> kRepeatKeys{"use", "count", "first", "numbers", "var
 // What a source may give for a repeat.
 const std::set<std::string> kSourcedRepeatKeys{"count", "first", "numbers", "vars", "sets", "itemVars"};
 
+// The parts one after another, made in one allocation (an object's places
+// are built for each object and field, and used only to name a refusal).
+template <typename... Parts> std::string joined(const Parts&... parts) {
+    std::string out;
+    out.reserve((std::string_view(parts).size() + ...));
+    (out.append(parts), ...);
+    return out;
+}
+
 // What one file may build: a file past these is refused, not built.
 constexpr int kMostObjects = 20000;
 // What all template copies together may make: a unit a value, and a unit a byte of text.
@@ -504,8 +513,14 @@ private:
             failAt(placeIn, "the file builds more than " + std::to_string(kMostObjects) + " objects");
         if (depth_ >= kDeepestDataNesting)
             failAt(placeIn, "objects nested deeper than " + std::to_string(kDeepestDataNesting) + " levels");
-        std::string place = placeIn + " '" + name + "'";
-        std::string fplace = file_ + ": " + place;
+        const std::string place = joined(placeIn, " '", name, "'");
+        // Where each of its own fields is in the file: one string, its key changed for each.
+        std::string fplace = joined(file_, ": ", place);
+        const size_t objectEnd = fplace.size();
+        auto fieldPlace = [&](const char* key) -> const std::string& {
+            fplace.resize(objectEnd);
+            return fplace.append(key);
+        };
 
         auto owned = std::make_unique<SceneObject>(engine_, name);
         SceneObject* o = owned.get();
@@ -517,46 +532,46 @@ private:
         }
         if (j.contains("active")) {
             bool active = true;
-            FieldCodec<bool>::read(j["active"], active, *this, fplace + ".active");
+            FieldCodec<bool>::read(j["active"], active, *this, fieldPlace(".active"));
             o->setActive(active);
         }
         if (j.contains("pos")) {
             Vec3 p;
-            FieldCodec<Vec3>::read(j["pos"], p, *this, fplace + ".pos");
+            FieldCodec<Vec3>::read(j["pos"], p, *this, fieldPlace(".pos"));
             o->setLocalPosition(p);
         }
         if (j.contains("rot")) {
             Vec3 r;
-            if (j["rot"].is_number()) FieldCodec<float>::read(j["rot"], r.z, *this, fplace + ".rot");
-            else FieldCodec<Vec3>::read(j["rot"], r, *this, fplace + ".rot");
+            if (j["rot"].is_number()) FieldCodec<float>::read(j["rot"], r.z, *this, fieldPlace(".rot"));
+            else FieldCodec<Vec3>::read(j["rot"], r, *this, fieldPlace(".rot"));
             o->setLocalEuler(r);
         }
         if (j.contains("scale")) {
             Vec3 s{1, 1, 1};
             if (j["scale"].is_number()) {
                 float k = 1;
-                FieldCodec<float>::read(j["scale"], k, *this, fplace + ".scale");
+                FieldCodec<float>::read(j["scale"], k, *this, fieldPlace(".scale"));
                 s = {k, k, k};
-            } else FieldCodec<Vec3>::read(j["scale"], s, *this, fplace + ".scale");
+            } else FieldCodec<Vec3>::read(j["scale"], s, *this, fieldPlace(".scale"));
             o->setLocalScale(s);
         }
         if (j.contains("size")) {
             Vec2 s;
-            FieldCodec<Vec2>::read(j["size"], s, *this, fplace + ".size");
+            FieldCodec<Vec2>::read(j["size"], s, *this, fieldPlace(".size"));
             o->setSize(s);
         }
         if (j.contains("components")) {
             const json& comps = j["components"];
             if (!comps.is_array()) failAt(place + ".components", "expected a list");
             for (size_t i = 0; i < comps.size(); ++i)
-                buildComponent(comps[i], *o, place + ".components[" + std::to_string(i) + "]");
+                buildComponent(comps[i], *o, joined(place, ".components[", std::to_string(i), "]"));
         }
         if (j.contains("children")) {
             const json& children = j["children"];
             if (!children.is_array()) failAt(place + ".children", "expected a list");
             ++depth_;
             for (size_t i = 0; i < children.size(); ++i)
-                buildEntries(children[i], o, place + ".children[" + std::to_string(i) + "]", vars, roots);
+                buildEntries(children[i], o, joined(place, ".children[", std::to_string(i), "]"), vars, roots);
             --depth_;
         }
     }
@@ -572,21 +587,26 @@ private:
         for (const auto& f : type->fields)
             if (f.bindByName && !j.contains(f.name)) f.bindByName(c, *this);
         // Each field's place is these and its key, made once for all of them.
-        const std::string fields = place + " " + typeName + ".";
-        const std::string fieldsInFile = file_ + ": " + fields;
+        const std::string fields = joined(place, " ", typeName, ".");
+        std::string fieldsInFile = joined(file_, ": ", fields);
+        const size_t componentEnd = fieldsInFile.size();
+        auto fieldPlace = [&](const std::string& key) -> const std::string& {
+            fieldsInFile.resize(componentEnd);
+            return fieldsInFile.append(key);
+        };
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
                 bool enabled = true;
-                FieldCodec<bool>::read(value, enabled, *this, fieldsInFile + key);
+                FieldCodec<bool>::read(value, enabled, *this, fieldPlace(key));
                 c.setEnabled(enabled);
                 continue;
             }
             const ComponentType::Field* field = type->field(key);
             if (!field) failAt(place + " " + typeName, "unknown key '" + key + "'");
             if (value.is_object() && value.size() == 1 && value.contains("from"))
-                field->read(c, fromSource(value["from"], fields + key + ".from"), *this, fieldsInFile + key);
-            else field->read(c, value, *this, fieldsInFile + key);
+                field->read(c, fromSource(value["from"], fields + key + ".from"), *this, fieldPlace(key));
+            else field->read(c, value, *this, fieldPlace(key));
         }
     }
 
