@@ -246,7 +246,7 @@ TEST_F(LabelFit, AtTheLargestTextSizeEveryLabelStaysInItsBoxAndPanelAndClearOfTh
     for (const char* text :
          {"Your rival today", "Pick a theme", "2.1B", "Text size", "Reduced motion", "Largest", "Today only!",
           "Loading...", "ACCEPT", "PLAY", "SETTINGS", "Vibration", "ON", "OFF", "STORE", "STEAL DEAL", "10000 + 400",
-          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems", "STYLE SCORE", "REWARD", "You Earned", "Wedding", "Egypt"})
+          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems", "STYLE SCORE", "REWARD", "You Earned", "Wedding", "Egypt", "COINS", "GEMS"})
         EXPECT_TRUE(checkedTexts.count(text)) << "\"" << text << "\" was never checked";
 }
 

@@ -738,6 +738,8 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         };
         // The currency said in a word beside the price, on a tag of its own
         // shape: coins on a round-ended light tag, gems on a pointed dark one.
+        // The word ("COINS", "GEMS") is the studio's label on the tag, as is
+        // the video badge's "AD".
         m["UI/Tag_Coins"] = [] {
             Canvas cv(120, 44);
             cairo_t* cr = cv.cr();
@@ -747,9 +749,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             setColour(cr, hex(0x5a3a00));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
-            TextStyle word;
-            word.fill = word.fillBottom = hex(0x3a2200);
-            drawText(cr, "COINS", 60, 23, 28, word, 104);
             return cv;
         };
         m["UI/Tag_Gems"] = [] {
@@ -767,8 +766,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             setColour(cr, hex(0xc0f0ff));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
-            TextStyle word;
-            drawText(cr, "GEMS", 60, 23, 28, word, 90);
             return cv;
         };
         m["UI/VideoBadge"] = [] {
@@ -783,7 +780,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
             cairo_line_to(cr, 84, 50);
             cairo_close_path(cr);
             cairo_fill(cr);
-            drawText(cr, "AD", 124, 38, 30, label(shade(kBlue, 0.5), 3));
             return cv;
         };
         const std::pair<const char*, const char*> cats[] = {{"Cat_Dress", "PromNightTheme_Dresses/Prom_Dress_1"},
