@@ -59,6 +59,7 @@ void putSprite(SceneObject& o, const Sprite* sprite) {
 
 Graphic& graphicOf(SceneObject& o) {
     if (auto* image = o.getComponent<Image>()) return *image;
+    if (auto* text = o.getComponent<Text>()) return *text;
     return o.component<SpriteRenderer>();
 }
 
@@ -92,7 +93,7 @@ Routine VsScene_Script::Intro_Wait() {
     GameManager& record = GameManager::Instance();
     e.input().setMultiTouch(false);
     if (auto* switches = e.findInstance<SoundsOnOff_Script>()) switches->Call_fun();
-    putSprite(e.require("ThemeTitle"), e.resources().sprite("ThemeSelection/" + record.Theme_Selection));
+    e.require("ThemeTitle").component<Text>().text = record.Theme_Selection;
     putSprite(e.require("Char2"), e.resources().sprite("RandomChar/" + record.RandomChar));
     showRivalFace(e);
     SceneObject& label = Char2NameObject->child(1);

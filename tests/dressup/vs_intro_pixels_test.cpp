@@ -67,16 +67,25 @@ double shownShare(const Surface& shot, const Element& el) {
     return opaque ? double(shown) / opaque : -1;
 }
 
-// Share of nearly white pixels (the question's letters) in a canvas rect.
-double whiteShare(const Surface& shot, float cx, float cy, float w, float h) {
+// Share of pixels in a canvas rect that pass `is` (a label's letters).
+template <class Is> double shareOf(const Surface& shot, float cx, float cy, float w, float h, Is is) {
     const int x0 = int(shot.s->w / 2.0 + (cx - w / 2) * 100), y0 = int(shot.s->h / 2.0 - (cy + h / 2) * 100);
-    long white = 0, all = 0;
+    long hits = 0, all = 0;
     for (int y = y0; y < y0 + int(h * 100); ++y)
-        for (int x = x0; x < x0 + int(w * 100); ++x, ++all) {
-            const Uint8* p = shot.at(x, y);
-            if (p[0] > 235 && p[1] > 225 && p[2] > 235) ++white;
-        }
-    return double(white) / all;
+        for (int x = x0; x < x0 + int(w * 100); ++x, ++all) hits += is(shot.at(x, y)) ? 1 : 0;
+    return double(hits) / all;
+}
+
+// The question's nearly white letters.
+double whiteShare(const Surface& shot, float cx, float cy, float w, float h) {
+    return shareOf(shot, cx, cy, w, h, [](const Uint8* p) { return p[0] > 235 && p[1] > 225 && p[2] > 235; });
+}
+
+// The theme title's gold letters (#ffd84a), which neither half has.
+double goldShare(const Surface& shot, float cx, float cy, float w, float h) {
+    return shareOf(shot, cx, cy, w, h, [](const Uint8* p) {
+        return std::abs(p[0] - 0xff) < 20 && std::abs(p[1] - 0xd8) < 30 && std::abs(p[2] - 0x4a) < 40;
+    });
 }
 
 TEST(VsIntroPixels, TitleVsNamesAndQuestionStayOnTopUntilTheStudioOpens) {
@@ -98,7 +107,6 @@ TEST(VsIntroPixels, TitleVsNamesAndQuestionStayOnTopUntilTheStudioOpens) {
     GameRun run = runGameScript(dir.path(), script, dir / "prefs.db");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Element elements[] = {
-        {"the theme title", 0, 6.9f, 8.6f, 2.6f, true, "ThemeSelection/Prom"},
         {"\"VS\"", 0, -0.2f, 3.0f, 3.0f, true, "UI/VS_Text"},
         {"the player's name plate", 1.49f, 4.75f, 3.6f, 0.9f, false, "UI/Panel_NamePlate"},
         {"the opponent's name", -1.6f, -5.12f, 3.0f, 0.62f, true, "Names_Char/Name8"},
@@ -109,6 +117,7 @@ TEST(VsIntroPixels, TitleVsNamesAndQuestionStayOnTopUntilTheStudioOpens) {
         for (const Element& el : elements)
             EXPECT_GT(shownShare(shot, el), 0.8) << el.what << " is covered " << moment << " the layout is gathered";
         EXPECT_GT(whiteShare(shot, 0, -7.4f, 6.0f, 0.6f), 0.08) << "the question is covered " << moment;
+        EXPECT_GT(goldShare(shot, 0, 6.9f, 8.6f, 2.6f), 0.05) << "the theme title is covered " << moment;
     }
 }
 

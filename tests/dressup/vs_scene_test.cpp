@@ -49,7 +49,8 @@ TEST_F(VsIntro, TheStudioOpensThreePointFiveSixSecondsInWithTheLayoutCarriedAlon
     EXPECT_EQ(container.child(1).child(0).name(), "PartDown");
     EXPECT_NE(container.child(0).child(0).findChild("UserChar"), nullptr);
     EXPECT_NE(container.child(1).child(0).findChild("Char2"), nullptr);
-    EXPECT_EQ(testing_support::spriteName(object("ThemeTitle").component<Image>().sprite), "Egypt");
+    EXPECT_EQ(object("ThemeTitle").component<Text>().text, "Egypt");
+    EXPECT_TRUE(object("ThemeTitle").component<Text>().enabled());
 }
 
 TEST_F(VsIntro, TheNameLabelSitsWhereItsNameSays) {

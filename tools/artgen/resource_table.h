@@ -149,7 +149,7 @@ inline constexpr Single kSingles[] = {
     {"PromNightTheme_Dresses/PromBack_Dress_8", Form::Rig},
     {"PromNightTheme_Dresses/PromBack_Dress_9", Form::Rig},
     {"Icons/clear", Form::Icon},
-    // Theme buttons (named after their theme) and the versus-intro titles.
+    // Theme buttons (named after their theme; the versus intro says the theme in a label).
     {"ThemeButtons/WeddingTheme", Form::Sprite},
     {"ThemeButtons/BeachTheme", Form::Sprite},
     {"ThemeButtons/EgyptTheme", Form::Sprite},
@@ -157,13 +157,6 @@ inline constexpr Single kSingles[] = {
     {"ThemeButtons/HalloweenTheme", Form::Sprite},
     {"ThemeButtons/OfficeTheme", Form::Sprite},
     {"ThemeButtons/CasualTheme", Form::Sprite},
-    {"ThemeSelection/Wedding", Form::Sprite},
-    {"ThemeSelection/Beach", Form::Sprite},
-    {"ThemeSelection/Egypt", Form::Sprite},
-    {"ThemeSelection/Prom", Form::Sprite},
-    {"ThemeSelection/Halloween", Form::Sprite},
-    {"ThemeSelection/Office", Form::Sprite},
-    {"ThemeSelection/Casual", Form::Sprite},
     // Countdown, stage scores and final scores.
     {"CountDown/four", Form::Sprite},
     {"CountDown/three", Form::Sprite},

@@ -617,9 +617,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
         for (Theme th : kThemes) {
             const std::string name(themeName(th));
             m["ThemeButtons/" + name + "Theme"] = [th] { return themeButton(th); };
-            m["ThemeSelection/" + name] = [name] {
-                return bigText(name.c_str(), 760, 220, title(hex(0xfff2a8), hex(0xffb020), hex(0x8a2a6a)), 120);
-            };
         }
         const char* words[] = {"zero", "one", "two", "three", "four"};
         for (int i = 0; i < 5; ++i)
