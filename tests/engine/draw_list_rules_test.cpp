@@ -217,4 +217,36 @@ TEST_F(DrawListRules, ADrawingFillsItsRectInProportionAndIsClippedByItsView) {
     EXPECT_TRUE(buildDrawList(*t).items.empty());
 }
 
+// A drawing made of clipped items (a face cut out of a whole figure, put on
+// a card) is fitted by what shows of them, and each keeps its clip, moved
+// and scaled with it, inside the view's.
+TEST_F(DrawListRules, ADrawingKeepsTheClipsItsItemsCarry) {
+    auto& view = t->createObject("View", &canvas);
+    view.setSize({300, 200});
+    view.addComponent<ScrollView>();
+    auto& holder = t->createObject("Card", &view);
+    holder.setLocalPosition({50, 0, 0});
+    holder.setSize({100, 100});
+    // A square of 40 of which only its top half shows.
+    std::vector<DrawItem> items(1);
+    items[0].sprite = &sprite;
+    items[0].center = {1000, 500};
+    items[0].size = {40, 40};
+    items[0].clip = Rect{{1000, 510}, {40, 20}};
+    holder.addComponent<DrawingImage>().setDrawing(items);
+
+    const DrawList list = buildDrawList(*t);
+    ASSERT_EQ(list.items.size(), 1u);
+    // The half that shows, 40 x 20, fills the 100 x 100 rect at 2.5.
+    const DrawItem& d = list.items[0];
+    EXPECT_FLOAT_EQ(d.center.x, 50);
+    EXPECT_FLOAT_EQ(d.center.y, -25);
+    EXPECT_FLOAT_EQ(d.size.x, 100);
+    ASSERT_TRUE(d.clip);
+    EXPECT_FLOAT_EQ(d.clip->center.x, 50);
+    EXPECT_FLOAT_EQ(d.clip->center.y, 0);
+    EXPECT_FLOAT_EQ(d.clip->size.x, 100);
+    EXPECT_FLOAT_EQ(d.clip->size.y, 50);
+}
+
 }  // namespace
