@@ -2,10 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <string>
+
 #include "backend_fixtures.h"
 #include "engine/backends.h"
 #include "engine/graphics.h"
+#include "engine/sdl/rasterizer.h"
 #include "engine/sdl/software_renderer.h"
+#include "engine/sdl/viewport.h"
 #include "support/test_engine.h"
 
 using namespace engine;
@@ -92,6 +96,36 @@ TEST_F(SoftwareRendererTest, ASpriteAtItsOwnSizeCoversWholePixels) {
         EXPECT_EQ(box.y, 960 - 32) << size;
         EXPECT_EQ(box.w, 64) << size;
         EXPECT_EQ(box.h, 64) << size;
+    }
+}
+
+// A picture covering the whole canvas covers every pixel of a surface of any
+// size, the odd sizes of a page's canvas included: at 463 x 823 its corner
+// came out a hair above the top, was floored a whole pixel up, and left the
+// bottom row to the clear colour (a dark line under the results screen).
+TEST_F(SoftwareRendererTest, APictureCoveringTheCanvasCoversEveryPixelAtAnySurfaceSize) {
+    // A backdrop's size: its texture is made at the drawn size, which snapping keeps.
+    const Sprite backdrop = makeSprite(dir.path(), "Backdrop", 1080, 1920, {{{0, 0, 1080, 1920}, kWhite}});
+    const SDL_Point sizes[] = {{463, 823}, {824, 1464}, {618, 1098}, {412, 732}, {351, 624}, {1080, 1920}};
+    for (const SDL_Point size : sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(surface);
+        SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_TRUE(sdlRenderer);
+        {
+            sdl::Rasterizer rasterizer(sdlRenderer);
+            auto l = list();
+            l.items = {sprite(backdrop, {0, 0}, {1080, 1920})};
+            rasterizer.draw(l, sdl::letterbox(size.x, size.y));
+        }
+        int uncovered = 0, firstRow = -1;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (pixelAt(*surface, x, y).r < 150 && ++uncovered == 1) firstRow = y;
+        EXPECT_EQ(uncovered, 0) << "first on row " << firstRow;
+        SDL_DestroyRenderer(sdlRenderer);
+        SDL_FreeSurface(surface);
     }
 }
 

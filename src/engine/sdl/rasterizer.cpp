@@ -46,9 +46,13 @@ constexpr float kWholePixelSlack = 1.0f / 64;
 // would take the scaled copy and draw a pixel narrow. A rect within half a
 // pixel of the texels it shows (the textures are made at the drawn size,
 // rounded) goes to SDL in whole pixels, which lets it copy without scaling.
+// Its corner goes to the nearest whole pixel (a tie up and left): floored,
+// a corner a hair above the top (-0.06) moved a whole pixel up and left the
+// last row bare.
 void snapOwnSize(const SDL_Rect& src, SDL_FRect& dst) {
     if (std::fabs(dst.w - float(src.w)) > 0.5f || std::fabs(dst.h - float(src.h)) > 0.5f) return;
-    dst = {std::floor(dst.x + kWholePixelSlack), std::floor(dst.y + kWholePixelSlack), float(src.w), float(src.h)};
+    auto nearest = [](float v) { return std::floor(v + 0.5f - kWholePixelSlack); };
+    dst = {nearest(dst.x), nearest(dst.y), float(src.w), float(src.h)};
 }
 
 PixelRect intersect(PixelRect a, PixelRect b) {
@@ -365,7 +369,8 @@ void Rasterizer::drawText(const DrawItem& item) {
     SDL_SetTextureColorMod(label->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyExF(renderer_, label->texture, nullptr, &dst, -item.rotation, &pivot, SDL_FLIP_NONE);
-    drawnLabels_.push_back({item.text, {dst.x, dst.y, dst.w, dst.h}, {f.center.x - f.w / 2, f.center.y - f.h / 2, f.w, f.h}});
+    drawnLabels_.push_back(
+        {item.text, {dst.x, dst.y, dst.w, dst.h}, {f.center.x - f.w / 2, f.center.y - f.h / 2, f.w, f.h}});
 }
 
 }  // namespace engine::sdl
