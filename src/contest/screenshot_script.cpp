@@ -118,7 +118,7 @@ void ScreenShot_Script::RandomRemarks_Fun() {
                              StoredKeys::Draws::RemarkNo);
     const auto& table = won() ? Remarks_Array : LostRemarks_Array;
     const auto index = static_cast<size_t>(Remark_No);
-    e.require("Remarks").component<Image>().sprite = index < table.size() ? table[index] : nullptr;
+    e.require("Remarks").component<Text>().text = index < table.size() ? table[index] : "";
 }
 
 void ScreenShot_Script::RebuildLook_fun() {

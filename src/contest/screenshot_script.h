@@ -39,8 +39,9 @@ public:
     int Remark_No = 0;
     // A remark table per outcome, indexed by remark number: praise after a
     // win, kind words after a loss, so the remark never contradicts the verdict.
-    std::vector<const engine::Sprite*> Remarks_Array;
-    std::vector<const engine::Sprite*> LostRemarks_Array;
+    // The remark's words after a win and after a loss, shown as a label.
+    std::vector<std::string> Remarks_Array;
+    std::vector<std::string> LostRemarks_Array;
     int CoinsWin = 0;
     int CoinsLose = 0;
     int DiamondWin = 0;

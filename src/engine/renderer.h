@@ -38,8 +38,8 @@ struct DrawItem {
     // toward this, never below it.
     float ownFontSize = 0;
     bool bold = false;
-    bool wrap = true;     // else one line, shrunk to the box
-    float minScale = 1;   // of ownFontSize: how far a label shrinks to fit its box
+    bool wrap = true;    // else one line, shrunk to the box
+    float minScale = 1;  // of ownFontSize: how far a label shrinks to fit its box
     TextAlign align{};
     Color outline{0, 0, 0, 0};
     float outlineWidth = 0.05f;  // in units of the drawn font size

@@ -31,7 +31,6 @@ constexpr std::size_t kKnobChild = 2;
 
 SceneObject& knobOf(SceneObject& panel, const SettingSwitch& s) { return panel.child(s.row).child(kKnobChild); }
 
-
 AudioSource* musicSource(Engine& engine, std::string_view name) {
     SceneObject* o = engine.find(name);
     return o ? o->getComponent<AudioSource>() : nullptr;

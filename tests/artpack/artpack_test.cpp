@@ -143,8 +143,6 @@ const FamilyNeed kNeeds[] = {
     {"casualBg/BGCasual_", 21, false},
     {"RandomChar/Opponent_", 23, false},
     {"Names_Char/Name", 11, false},
-    {"Remarks/Remark_", 3, false},
-    {"Remarks/LostRemark_", 3, false},
     {"SkinFolder/Skin_", 4, false},
     {"SSSKins/Skin_", 4, false},
 };

@@ -106,8 +106,11 @@ GreyPicture tagAsShown(const std::string& sprite) {
     const engine::Vec2 box{size[0].get<float>() * kZoom, size[1].get<float>() * kZoom};
     SDL_Surface* raw = IMG_Load((testing_support::buildArt() / (sprite + ".png")).c_str());
     if (!raw) return {};
-    engine::Sprite plate{.name = sprite, .path = sprite, .file = testing_support::buildArt() / (sprite + ".png"),
-                         .width = raw->w, .height = raw->h};
+    engine::Sprite plate{.name = sprite,
+                         .path = sprite,
+                         .file = testing_support::buildArt() / (sprite + ".png"),
+                         .width = raw->w,
+                         .height = raw->h};
     SDL_FreeSurface(raw);
     engine::DrawList list;
     list.clear = {0xf4 / 255.0f, 0xe8 / 255.0f, 0xfa / 255.0f, 1};
@@ -132,8 +135,8 @@ GreyPicture tagAsShown(const std::string& sprite) {
     renderer->draw(list);
     // The tag's rect on the 1080 x 1920 surface, centred, as an RGBA picture.
     const SDL_Rect rect{int(540 - box.x / 2), int(960 - box.y / 2), int(box.x), int(box.y)};
-    SDL_Surface* whole = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&renderer->surface()),
-                                                  SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* whole =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&renderer->surface()), SDL_PIXELFORMAT_RGBA32, 0);
     SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_BlitSurface(whole, &rect, part, nullptr);
     GreyPicture out = greyOf(part);

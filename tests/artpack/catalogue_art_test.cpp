@@ -47,8 +47,9 @@ GeneratorRun generate(const fs::path& assets, const fs::path& out, const std::st
     const fs::path err = out.parent_path() / (out.filename().string() + ".err");
     // Fontconfig and cairo keep caches until exit, which a sanitized build's
     // leak checker would count as the generator's leaks.
-    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + ARTGEN_EXE + "' --threads 2 --assets '" + assets.string() + "' --out '" +
-                            out.string() + "' --only '" + only + "' > /dev/null 2> '" + err.string() + "'";
+    const std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 '") + ARTGEN_EXE + "' --threads 2 --assets '" +
+                            assets.string() + "' --out '" + out.string() + "' --only '" + only + "' > /dev/null 2> '" +
+                            err.string() + "'";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(err)};
 }

@@ -30,19 +30,15 @@ std::optional<nlohmann::json> shippedController(const nlohmann::json& node) {
     return std::nullopt;
 }
 
-// A remark table's sprite names as the screen shows them (the last part of
-// each art path).
+// A remark table's words as the screen shows them.
 std::set<std::string> remarkTable(const char* field) {
     const auto scene = nlohmann::json::parse(
         testing_support::readFile(testing_support::sourceAssets() / "scenes/ScreenShotScene.json"));
     const auto controller = shippedController(scene);
-    std::set<std::string> names;
-    if (!controller) return names;
-    for (const auto& path : controller->value(field, nlohmann::json::array())) {
-        const std::string p = path.get<std::string>();
-        names.insert(p.substr(p.rfind('/') + 1));
-    }
-    return names;
+    std::set<std::string> words;
+    if (!controller) return words;
+    for (const auto& word : controller->value(field, nlohmann::json::array())) words.insert(word.get<std::string>());
+    return words;
 }
 
 TEST_F(Results, AWinAndALossPayTheirRangesAndTheLabelsShowExactlyWhatWasCredited) {
@@ -123,9 +119,14 @@ TEST_F(Results, TheRemarkNeverRepeatsFromOneVisitToTheNextAndIsNeverTheFirstAfte
     for (int visit = 0; visit < 30; ++visit) {
         open(7, 6);
         const int remark = e().prefs().getInt(StoredKeys::RemarkNo);
-        if (visit == 0) { EXPECT_NE(remark, 0); }
+        if (visit == 0) {
+            EXPECT_NE(remark, 0);
+        }
         EXPECT_NE(remark, previous);
-        EXPECT_EQ(spriteOf("Remarks"), "Remark_" + std::to_string(remark + 1));
+        const auto scene = nlohmann::json::parse(
+            testing_support::readFile(testing_support::sourceAssets() / "scenes/ScreenShotScene.json"));
+        const auto praise = shippedController(scene)->at("Remarks_Array");
+        EXPECT_EQ(text("Remarks"), praise.at(static_cast<size_t>(remark)).get<std::string>());
         previous = remark;
     }
 }
@@ -152,7 +153,7 @@ TEST_F(Results, TheRemarkAlwaysComesFromTheTableOfTheVerdict) {
         for (int visit = 0; visit < 50; ++visit) {
             const Finish& f = finishes[(visit * 3 + seed) % std::size(finishes)];
             open(f.mine, f.theirs);
-            const std::string shown = spriteOf("Remarks");
+            const std::string shown = text("Remarks");
             const bool won = f.mine > f.theirs;
             EXPECT_TRUE((won ? praise : kind).count(shown))
                 << "visit " << visit << " " << f.mine << ":" << f.theirs << " showed " << shown;

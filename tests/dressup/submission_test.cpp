@@ -172,7 +172,9 @@ TEST_F(Submission, TheCardsShowEachStagesScoresAndEachStarTakesTheNextSlot) {
             SCOPED_TRACE(std::string(who) + ", slot " + std::to_string(slot + 1));
             const bool filled = slot < static_cast<size_t>(won);
             EXPECT_EQ(row->child(3 + slot).component<SpriteRenderer>().enabled(), filled);
-            if (filled) { EXPECT_GT(row->child(3 + slot).localScale().x, 0.8f); }
+            if (filled) {
+                EXPECT_GT(row->child(3 + slot).localScale().x, 0.8f);
+            }
             EXPECT_EQ(row->child(slot).component<SpriteRenderer>().enabled(), !filled) << "the empty slot's outline";
         }
     };
@@ -238,9 +240,8 @@ TEST_F(Submission, ASecondTapWhileASubmissionOrTheStoreOpensStartsNothingAgain) 
         const char* name;
         What what;
     };
-    const Case cases[] = {{"dressed submit", What::DressedSubmit},
-                          {"undressed submit", What::UndressedSubmit},
-                          {"store", What::Store}};
+    const Case cases[] = {
+        {"dressed submit", What::DressedSubmit}, {"undressed submit", What::UndressedSubmit}, {"store", What::Store}};
     for (const Case& c : cases) {
         SetUp();
         // Offline, or no network fills: no interstitial covers the second.
@@ -300,7 +301,14 @@ TEST_F(Submission, ASecondTapWhileASubmissionOrTheStoreOpensStartsNothingAgain) 
             EXPECT_EQ(overlays, 2) << c.name << ": after the refusal a submission starts again";
             continue;
         }
-        ASSERT_GT(untilSinceTap([&] { watch(); return studio().NextBtn->activeSelf(); }, 60), 0) << c.name;
+        ASSERT_GT(untilSinceTap(
+                      [&] {
+                          watch();
+                          return studio().NextBtn->activeSelf();
+                      },
+                      60),
+                  0)
+            << c.name;
         EXPECT_EQ(overlays, 1) << c.name;
         EXPECT_EQ(digits, (std::vector<std::string>{"four", "three", "two", "one", "zero"})) << c.name;
         EXPECT_EQ(stars(studio().Char1_Star) + stars(studio().Char2_Star), 3) << c.name;

@@ -2,11 +2,11 @@
 // screens give back once it has gone.
 #include <gtest/gtest.h>
 
-#include "frontend/flash_deal_offer.h"
-#include "frontend_fixture.h"
 #include "engine/clock.h"
 #include "engine/graphics.h"
 #include "engine/widgets.h"
+#include "frontend/flash_deal_offer.h"
+#include "frontend_fixture.h"
 #include "state/stored_keys.h"
 #include "state/wallet.h"
 #include "uikit/wallet_bar.h"
@@ -77,7 +77,8 @@ TEST_F(FlashDeal, AThemeScreenClaimShowsTheNewTotalsAndLeavesTheListWhereItWas) 
     contestFinished();
     ASSERT_TRUE(shows("LevelSelection"));
     tap("FlashDeal");
-    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, "120K") << "the deal's 120,000 coins, cut to fit the bar";
+    EXPECT_EQ(require("CoinBar").child(1).component<Text>().text, "120K")
+        << "the deal's 120,000 coins, cut to fit the bar";
     EXPECT_EQ(require("DiamondBar").child(1).component<Text>().text, "180");
     run(0.45);
     EXPECT_FALSE(e().find("DimScreen"));
@@ -152,7 +153,9 @@ TEST_F(FlashDeal, APanelOpenBeforeTheDelayKeepsTheDealFromSlidingOverIt) {
         }
         tap(c.closeButton);
         run(1.5);
-        if (offer->showing()) { EXPECT_TRUE(e().find("DimScreen")) << "the deal shows without its dimmer"; }
+        if (offer->showing()) {
+            EXPECT_TRUE(e().find("DimScreen")) << "the deal shows without its dimmer";
+        }
     }
 }
 

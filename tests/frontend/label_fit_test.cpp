@@ -16,8 +16,8 @@
 #include "engine/graphics.h"
 #include "engine/layout_math.h"
 #include "engine/renderer.h"
-#include "engine/widgets.h"
 #include "engine/sdl/software_renderer.h"
+#include "engine/widgets.h"
 #include "frontend_fixture.h"
 #include "scenes/presentation_settings.h"
 #include "state/game_manager.h"
@@ -49,8 +49,7 @@ bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
 }
 
 bool sameRect(const SDL_FRect& a, const SDL_FRect& b) {
-    return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1 && std::fabs(a.w - b.w) < 1 &&
-           std::fabs(a.h - b.h) < 1;
+    return std::fabs(a.x - b.x) < 1 && std::fabs(a.y - b.y) < 1 && std::fabs(a.w - b.w) < 1 && std::fabs(a.h - b.h) < 1;
 }
 
 std::string describe(const SDL_FRect& r) {
@@ -111,8 +110,8 @@ struct LabelFit : FrontendFixture, ::testing::Test {
         std::vector<Placed> placed;
         for (const auto& label : drawn)
             EXPECT_TRUE(label.box.w < 1 || inside(label.drawn, label.box))
-                << where << ": \"" << label.text << "\" is drawn at " << describe(label.drawn)
-                << ", out of its box " << describe(label.box);
+                << where << ": \"" << label.text << "\" is drawn at " << describe(label.drawn) << ", out of its box "
+                << describe(label.box);
         for (Text* text : e().findAll<Text>()) {
             const SceneObject& o = text->object();
             if (!text->isActiveAndEnabled() || text->text.empty() || text->color().a <= 0 || !o.isUi()) continue;
@@ -243,10 +242,39 @@ TEST_F(LabelFit, AtTheLargestTextSizeEveryLabelStaysInItsBoxAndPanelAndClearOfTh
     check("not dressed yet");
 
     // The walk saw the labels that matter: headings, totals, prices, rows.
-    for (const char* text :
-         {"Your rival today", "Pick a theme", "2.1B", "Text size", "Reduced motion", "Largest", "Today only!",
-          "Loading...", "ACCEPT", "PLAY", "SETTINGS", "Vibration", "ON", "OFF", "STORE", "STEAL DEAL", "10000 + 400",
-          "FREE", "HOT", "UNLOCK ITEM", "BUY", "NEXT", "OOPS!", "Pick a dress before you submit your look!", "Limited time only!", "120000 coins + 180 gems", "STYLE SCORE", "REWARD", "You Earned", "Wedding", "Egypt", "COINS", "GEMS"})
+    for (const char* text : {"Your rival today",
+                             "Pick a theme",
+                             "2.1B",
+                             "Text size",
+                             "Reduced motion",
+                             "Largest",
+                             "Today only!",
+                             "Loading...",
+                             "ACCEPT",
+                             "PLAY",
+                             "SETTINGS",
+                             "Vibration",
+                             "ON",
+                             "OFF",
+                             "STORE",
+                             "STEAL DEAL",
+                             "10000 + 400",
+                             "FREE",
+                             "HOT",
+                             "UNLOCK ITEM",
+                             "BUY",
+                             "NEXT",
+                             "OOPS!",
+                             "Pick a dress before you submit your look!",
+                             "Limited time only!",
+                             "120000 coins + 180 gems",
+                             "STYLE SCORE",
+                             "REWARD",
+                             "You Earned",
+                             "Wedding",
+                             "Egypt",
+                             "COINS",
+                             "GEMS"})
         EXPECT_TRUE(checkedTexts.count(text)) << "\"" << text << "\" was never checked";
 }
 

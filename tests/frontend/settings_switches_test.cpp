@@ -3,11 +3,11 @@
 // across screens and restarts.
 #include <gtest/gtest.h>
 
-#include "frontend/main_menu_script.h"
-#include "frontend_fixture.h"
 #include "engine/audio.h"
 #include "engine/graphics.h"
 #include "engine/widgets.h"
+#include "frontend/main_menu_script.h"
+#include "frontend_fixture.h"
 #include "scenes/settings_panel.h"
 #include "scenes/splash_loading_script.h"
 #include "state/stored_keys.h"

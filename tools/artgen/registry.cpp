@@ -97,8 +97,6 @@ const std::map<std::string, FamilyDrawer, std::less<>>& families() {
         for (const CatalogueFamily& c : gameData().families) f[c.prefix] = catalogueDrawer(c);
         f["RandomChar/Opponent_"] = {Form::Sprite, drawOpponentPortrait};
         f["Names_Char/Name"] = {Form::Sprite, drawNameLabel};
-        f["Remarks/Remark_"] = {Form::Sprite, drawRemark};
-        f["Remarks/LostRemark_"] = {Form::Sprite, drawLostRemark};
         f["Particles/Streamer_"] = {Form::Sprite, drawStreamer};
         f["Bowl/Bowl_"] = {Form::Sprite, drawBowlFrame};
         return f;

@@ -90,9 +90,10 @@ inline const CatalogueSlot* slotOf(const CatalogueFamily& f) {
 
 // Numbered families that are no wardrobe's.
 inline const Family kOtherFamilies[] = {
-    {"RandomChar/Opponent_", 23, Form::Sprite, false}, {"Names_Char/Name", 11, Form::Sprite, false},
-    {"Remarks/Remark_", 3, Form::Sprite, false},       {"Remarks/LostRemark_", 3, Form::Sprite, false},
-    {"Particles/Streamer_", 4, Form::Sprite, false},   {"Bowl/Bowl_", 6, Form::Sprite, false},
+    {"RandomChar/Opponent_", 23, Form::Sprite, false},
+    {"Names_Char/Name", 11, Form::Sprite, false},
+    {"Particles/Streamer_", 4, Form::Sprite, false},
+    {"Bowl/Bowl_", 6, Form::Sprite, false},
 };
 
 // Every numbered family: the catalogue's in slot order, then the others.

@@ -1410,34 +1410,6 @@ Canvas drawNameLabel(int n) {
     return cv;
 }
 
-namespace {
-
-Canvas remarkCanvas(const char* words) {
-    Canvas cv(760, 240);
-    drawText(cv.cr(), words, 380, 120, 120, title(hex(0xfff6c0), hex(0xff70b0), hex(0x7a1a5a)), 700);
-    for (int i = 0; i < 4; ++i) {
-        sparklePath(cv.cr(), 40 + i * 226, 30 + (i % 2) * 170, 18);
-        setColour(cv.cr(), kGild);
-        cairo_fill(cv.cr());
-    }
-    return cv;
-}
-
-}  // namespace
-
-Canvas drawRemark(int n) {
-    const char* words[] = {"Fabulous!", "Gorgeous!", "Stunning!"};
-    return remarkCanvas(words[(n - 1) % 3]);
-}
-
-// Kind words for a lost contest: praise would read as mockery after a loss.
-Canvas drawLostRemark(int n) {
-    const char* words[] = {"So close!", "Nice try!", "Next time!"};
-    return remarkCanvas(words[(n - 1) % 3]);
-}
-
-// A curled paper ribbon: a band that swings side to side and twists, so it
-// narrows and shows its darker back where it turns.
 Canvas drawStreamer(int n) {
     const Rgb colours[] = {kPink, kGild, kTeal, kViolet};
     const Rgb face = colours[(n - 1) % 4];

@@ -14,8 +14,6 @@ std::optional<Canvas> drawUiSprite(std::string_view path);
 
 Canvas drawOpponentPortrait(int n);
 Canvas drawNameLabel(int n);
-Canvas drawRemark(int n);      // praise shown after a won contest
-Canvas drawLostRemark(int n);  // shown after a lost one
 Canvas drawStreamer(int n);
 Canvas drawBowlFrame(int n);
 
