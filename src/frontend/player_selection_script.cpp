@@ -119,16 +119,16 @@ void PlayerSelection_Script::RandomName_Fun() {
 
 Routine PlayerSelection_Script::StartOption() {
     Engine& e = engine();
-    co_await wait(0.12);
+    co_await wait(forShow(0.12));
     e.require("RandomCharName").component<SpriteRenderer>().setEnabled(true);
-    co_await wait(0.38);
+    co_await wait(forShow(0.38));
 
     StartBtn->setActive(true);
     SceneObject& start = e.require("Start");
     start.component<SpriteRenderer>().setEnabled(true);
     start.component<Button>().setEnabled(true);
     start.component<BoxCollider>().setEnabled(true);
-    co_await wait(0.03);
+    co_await wait(forShow(0.03));
     setTouch(start, true);
 }
 
