@@ -15,29 +15,11 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "../bare_screens.h"
 #include "../bare_sdl_frame.h"
-
-namespace {
-
-// The kB figure of one /proc/self/status field, or -1.
-long statusKb(const char* field) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    long kb = -1;
-    size_t n = std::strlen(field);
-    while (std::fgets(line, sizeof line, f))
-        if (std::strncmp(line, field, n) == 0 && line[n] == ':') kb = std::strtol(line + n + 1, nullptr, 10);
-    std::fclose(f);
-    return kb;
-}
-
-}  // namespace
+#include "bare_window.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -50,37 +32,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_sdl_screens: cannot read the screens in %s\n", argv[1]);
         return 1;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "bare_sdl_screens: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("bare SDL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (!renderer) {
-        std::fprintf(stderr, "bare_sdl_screens: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (!bare_window::open("bare_sdl_screens", window, renderer)) return 1;
     bool open = true;
     for (size_t s = 0; s < screens.size() && open; ++s) {
-        {
-            bare_sdl::Frame frame(renderer, std::move(screens[s].frames), screens[s].clear, bare_sdl::Images::Prepared);
-            for (size_t f = 0; f < frame.frames() && open; ++f) {
-                SDL_Event e;
-                while (SDL_PollEvent(&e))
-                    if (e.type == SDL_QUIT) open = false;
-                frame.draw(f);
-                SDL_RenderPresent(renderer);
-            }
-            std::printf("screen %s VmRSS %ld kB\n", screens[s].name.c_str(), statusKb("VmRSS"));
+        bare_sdl::Frame frame(renderer, std::move(screens[s].frames), screens[s].clear, bare_sdl::Images::Prepared);
+        for (size_t f = 0; f < frame.frames() && open; ++f) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                if (e.type == SDL_QUIT) open = false;
+            frame.draw(f);
+            SDL_RenderPresent(renderer);
         }
+        // Read with the screen's images still held, as the game's is when the next screen loads.
+        std::printf("screen %s VmRSS %ld kB\n", screens[s].name.c_str(), bare_window::statusKb("VmRSS"));
     }
-    std::printf("renderer %s VmRSS %ld kB VmHWM %ld kB\n", info.name ? info.name : "?", statusKb("VmRSS"),
-                statusKb("VmHWM"));
-    std::fflush(stdout);
+    bare_window::printClosingLine(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
