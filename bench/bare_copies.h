@@ -76,11 +76,13 @@ public:
             float rx = reach > 0 ? reach : w / 2, ry = reach > 0 ? reach : h / 2;
             if (w <= 0 || h <= 0 || cx + rx < 0 || cx - rx > width_ || cy + ry < 0 || cy - ry > height_) continue;
             c.dst = {cx - w / 2, cy - h / 2, w, h};
-            // An image at its own size is given its own size in whole pixels.
+            // An image at its own size is given its own size in whole pixels,
+            // its corner at the nearest one (a tie up and left), as the engine does.
             if (d.sprite && std::fabs(w - d.sprite->width) < 1.0f / 64 && std::fabs(h - d.sprite->height) < 1.0f / 64 &&
-                reach == 0)
-                c.dst = {std::floor(c.dst.x + 1.0f / 64), std::floor(c.dst.y + 1.0f / 64), float(d.sprite->width),
-                         float(d.sprite->height)};
+                reach == 0) {
+                auto nearest = [](float v) { return std::floor(v + 0.5f - 1.0f / 64); };
+                c.dst = {nearest(c.dst.x), nearest(c.dst.y), float(d.sprite->width), float(d.sprite->height)};
+            }
             c.angle = -d.rotation;
             c.flip = SDL_RendererFlip((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
             c.color = bytesOf(d.color);
