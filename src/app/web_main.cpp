@@ -11,8 +11,10 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "app/pointer_taps.h"
 #include "engine/browser_storage.h"
 #include "engine/engine.h"
+#include "engine/graphics.h"
 #include "engine/keyboard_focus.h"
 #include "engine/log.h"
 #include "engine/page_files.h"
@@ -91,6 +93,15 @@ EMSCRIPTEN_KEEPALIVE int styleduel_coins() {
     return run().session ? run().session->engine().prefs().getInt(StoredKeys::CoinsTotal) : -1;
 }
 
+// A stored whole number, read and set as a script's "set pref" does (the
+// page's test).
+EMSCRIPTEN_KEEPALIVE int styleduel_pref_int(const char* key) {
+    return run().session && key ? run().session->engine().prefs().getInt(key) : -1;
+}
+EMSCRIPTEN_KEEPALIVE void styleduel_set_pref_int(const char* key, int value) {
+    if (run().session && key) run().session->engine().prefs().setInt(key, value);
+}
+
 EMSCRIPTEN_KEEPALIVE double styleduel_game_time() { return run().session ? run().session->engine().clock().now : -1; }
 
 // The mean time of the game's frames since the last call, in milliseconds.
@@ -116,6 +127,25 @@ EMSCRIPTEN_KEEPALIVE const char* styleduel_focused() {
     const engine::SceneObject* held = run().session ? run().session->engine().keyboard().focused() : nullptr;
     name = held ? held->name() : "";
     return name.c_str();
+}
+
+// Why a finger on the object would not tap it (missing, shrunk to nothing,
+// covered, not tappable); empty when a tap would land.
+EMSCRIPTEN_KEEPALIVE const char* styleduel_tap_failure(const char* objectName) {
+    static std::string failure;
+    failure = !run().session ? "no game yet"
+              : !objectName  ? "no name"
+                             : planTap(run().session->engine(), objectName).failure;
+    return failure.c_str();
+}
+
+// The words a label on screen shows; empty when there is no such label.
+EMSCRIPTEN_KEEPALIVE const char* styleduel_text_of(const char* objectName) {
+    static std::string text;
+    engine::SceneObject* o = run().session && objectName ? run().session->engine().find(objectName) : nullptr;
+    const engine::Text* label = o ? o->getComponent<engine::Text>() : nullptr;
+    text = label ? label->text : "";
+    return text.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int styleduel_is_active(const char* objectName) {

@@ -73,7 +73,7 @@ void LookCodePanel::CodeClose_Btn() {
 void LookCodePanel::update(float) {
     if (!Panel || !Panel->activeInHierarchy()) return;
     Input& input = engine().input();
-    input.askForText();
+    input.askForText(Entry.get());
     const std::string typed = input.takeTyped();
     if (typed.empty()) return;
     for (char c : typed) {

@@ -107,9 +107,19 @@ void Input::typeText(std::string_view utf8) {
 
 std::string Input::takeTyped() { return std::exchange(typed_, {}); }
 
+void Input::askForText(SceneObject* field) {
+    textAsked_ = true;
+    if (field) textField_ = field->handle();
+}
+
+SceneObject* Input::textField() const {
+    return textField_ ? textField_.get() : textAskedLastFrame_ ? textFieldLastFrame_.get() : nullptr;
+}
+
 void Input::process(float dt) {
     // What was typed while no field asked for it reaches none.
     textAskedLastFrame_ = std::exchange(textAsked_, false);
+    textFieldLastFrame_ = std::exchange(textField_, {});
     if (!textAskedLastFrame_) typed_.clear();
     released_ = false;
     while (!queue_.empty()) {

@@ -72,9 +72,13 @@ public:
     // Typed text (UTF-8, Backspace as '\b') for a field that takes it: a
     // field asks each frame it takes text, and the window sends what is typed
     // (its text input, started while asked) only then. Kept to a line's worth.
+    // The field names where its text shows, so that a phone's page can put
+    // its own text entry over it for a finger to tap.
     void typeText(std::string_view utf8);
-    void askForText() { textAsked_ = true; }
+    void askForText(SceneObject* field = nullptr);
     bool textAsked() const { return textAsked_ || textAskedLastFrame_; }
+    // The field that asked this frame or the last, if it named one.
+    SceneObject* textField() const;
     std::string takeTyped();
 
 private:
@@ -110,6 +114,7 @@ private:
     std::string typed_;
     bool textAsked_ = false;
     bool textAskedLastFrame_ = false;
+    Handle<SceneObject> textField_, textFieldLastFrame_;
 };
 
 }  // namespace engine

@@ -53,6 +53,8 @@ bool pickFile(const std::string& accept, std::size_t largest) {
                     Module.ccall("styleduel_file_picked", null, ["string"], [file.name]);
                 });
             };
+            // A picker closed without a file leaves no input behind.
+            input.oncancel = function() { input.remove(); };
             document.body.appendChild(input);
             input.click();
         },

@@ -24,8 +24,12 @@ public:
 
 }  // namespace
 
-void showScreenNotice(Engine& engine, const std::string& text, double seconds) {
+void hideScreenNotice(Engine& engine) {
     if (SceneObject* old = engine.findAny("ScreenNotice")) engine.destroy(*old);
+}
+
+void showScreenNotice(Engine& engine, const std::string& text, double seconds) {
+    hideScreenNotice(engine);
     auto& root = engine.createObject("ScreenNotice");
     engine.markSurvivesLoads(root);
     root.addComponent<Canvas>().sortingOrder = 1000;  // over every screen

@@ -12,6 +12,8 @@ inline constexpr double kScreenNoticeSeconds = 3.0;
 // What a person sees when the next screen's file cannot be loaded.
 inline constexpr const char* kCannotOpenScreen = "This screen could not be opened";
 void showScreenNotice(Engine& engine, const std::string& text, double seconds = kScreenNoticeSeconds);
+// Takes the notice showing away at once (a panel that opens over it).
+void hideScreenNotice(Engine& engine);
 
 // While the stored preferences are not reaching the disk a small strip says
 // so over every screen, until saving works again: a player is never left to

@@ -161,6 +161,8 @@ void BackupPanel::offer(const fs::path& file, const std::string& shownName) {
 }
 
 void BackupPanel::showConfirm(bool shown) {
+    // A notice left from Back up would lie over the numbers to confirm.
+    if (shown) hideScreenNotice(engine());
     if (Confirm) Confirm->setActive(shown);
     if (Close) Close->setActive(!shown);
 }

@@ -131,4 +131,19 @@ TEST_F(LookCodes, AnotherThemesOrADamagedCodeSaysSoAndChangesNothing) {
     }
 }
 
+// A phone's page puts its own text entry over the field the game names, and
+// takes it (and the keyboard) away once no field asks.
+TEST_F(LookCodes, TheOpenPanelNamesItsEntryFieldUntilItCloses) {
+    openStudio("Prom");
+    tap("CodeBtn");
+    t->frames(1);
+    const engine::SceneObject* field = e().input().textField();
+    ASSERT_NE(field, nullptr) << "the open panel names no field";
+    EXPECT_EQ(field->name(), "LookCodeEntry");
+    tap("LookCodeClose");
+    t->frames(2);
+    EXPECT_EQ(e().input().textField(), nullptr);
+    EXPECT_FALSE(e().input().textAsked());
+}
+
 }  // namespace

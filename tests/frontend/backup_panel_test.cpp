@@ -73,6 +73,7 @@ TEST_F(BackupPanelTest, RestoreShowsWhatChangesAndOnlyItsConfirmationBringsTheBa
     e().prefs().setInt("DiamondsTotal", 3);
     tap("RestoreBtn");
     ASSERT_TRUE(confirmShown());
+    EXPECT_FALSE(e().find("ScreenNotice")) << "the backup's notice is left over the confirmation's numbers";
     EXPECT_EQ(text("BackupConfirm_From"), "From " + backups()[0].string());
     EXPECT_EQ(text("BackupConfirm_CoinsNow"), "12");
     EXPECT_EQ(text("BackupConfirm_CoinsAfter"), "2147483647");

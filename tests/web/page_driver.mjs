@@ -105,6 +105,33 @@ export async function phonePage(browser) {
   return phone;
 }
 
+// The browser's downloads, into a folder of their own under the names the
+// browser gives them: next() waits for the next one to complete and gives
+// the name the page offered and where it lies. One folder for the whole
+// browser, set once: a second setting for one page would send its files to
+// the folder of the first.
+export async function watchDownloads(browser) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'styleduel-downloads-'));
+  const session = await browser.target().createCDPSession();
+  const offered = new Map(), completed = [];
+  session.on('Browser.downloadWillBegin', (e) => offered.set(e.guid, e.suggestedFilename));
+  session.on('Browser.downloadProgress', (e) => {
+    if (e.state === 'completed') completed.push({ name: offered.get(e.guid) ?? '', file: path.join(folder, e.guid) });
+    if (e.state === 'canceled') completed.push({ name: offered.get(e.guid) ?? '', file: null });
+  });
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true });
+  let taken = 0;
+  return {
+    async next(what, seconds) {
+      await until(what, () => completed.length > taken, seconds);
+      const d = completed[taken++];
+      if (!d.file) throw new Error(`${what} was cancelled by the browser`);
+      return d;
+    },
+    close: () => fs.rmSync(folder, { recursive: true, force: true }),
+  };
+}
+
 // Network of a phone: 'fast4g', 'slow4g', 'offline' or null for none.
 export async function network(phone, kind) {
   const kinds = {
@@ -126,6 +153,10 @@ export const game = {
   audio: (phone) => phone.ask(() => window.Module?.SDL2?.audioContext?.state ?? 'none'),
   focused: (phone) => phone.ask(() => (window.Module?.calledRun ? Module.ccall('styleduel_focused', 'string', [], []) : '')),
   said: (phone) => phone.ask(() => document.getElementById('say')?.textContent ?? ''),
+  // Why a tap on the object would not land on it; '' when it would.
+  tapFailure: (phone, name) =>
+    phone.ask((n) => (window.Module?.calledRun ? Module.ccall('styleduel_tap_failure', 'string', ['string'], [n]) : 'no game'), name),
+  text: (phone, name) => phone.ask((n) => Module.ccall('styleduel_text_of', 'string', ['string'], [n]), name),
   filesComplete: (phone) => phone.ask(() => !!window.Module?.styleduelFiles?.complete()),
   point: (phone, name) =>
     phone.ask((n) => {
@@ -153,6 +184,15 @@ export async function tap(phone, name) {
   if (!p) return false;
   await phone.page.touchscreen.tap(p.x, p.y);
   return true;
+}
+
+// Waits until a tap on the object would land on it (it may be sliding in,
+// or under a panel still closing), then taps it.
+export async function tapWhenTappable(phone, name, seconds = 20) {
+  let why = '';
+  await until(`${name} to take a tap`, async () => (why = await game.tapFailure(phone, name)) === '', seconds)
+    .catch((e) => { throw new Error(`${e.message}: ${why}`); });
+  return tap(phone, name);
 }
 
 // Bytes the page fetched before the game started (the page, its code, the
@@ -195,7 +235,7 @@ async function closeAd(phone) {
 }
 
 // A free dress of a theme, from the shipped wardrobe: no price, no video.
-function freeDresses(theme) {
+export function freeDresses(theme) {
   const locked = new Set([...Object.keys(theme.locks?.coins ?? {}), ...Object.keys(theme.locks?.diamonds ?? {}),
                           ...(theme.video ?? []).map(String)]);
   const free = [];

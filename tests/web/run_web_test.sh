@@ -18,7 +18,7 @@ fi
 
 driver=$(dirname "$page")/web-test
 mkdir -p "$driver"
-cp "$here/package.json" "$here/page_driver.mjs" "$here/web_test.mjs" "$here/bench_web.mjs" "$here/bare_webgl.html" "$driver/"
+cp "$here/package.json" "$here"/*.mjs "$here/bare_webgl.html" "$driver/"
 if [ ! -d "$driver/node_modules/puppeteer-core" ]; then
   # The browser is Debian's: nothing else is downloaded.
   (cd "$driver" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --no-package-lock --loglevel=error)

@@ -1,15 +1,18 @@
 // The page in Debian's Chromium as a phone: the splash comes before the bulk
 // of the files, sound waits for the first tap, a whole contest plays by
 // touch with the network off after a first visit, a reload in the middle of
-// a contest keeps the wallet, and no screen asks for a file the page lacks.
-// Screenshots of splash, studio and results go to SHOT_DIR.
+// a contest keeps the wallet, a look code typed as on a phone dresses its
+// look, the save backs up as a download and restores through the file
+// picker, and no screen asks for a file the page lacks. Screenshots of
+// splash, studio, code panel, results, backup and restore go to SHOT_DIR.
 // Run by tests/web/run_web_test.sh:
 //
 //   node web_test.mjs PAGE_DIR WARDROBE_JSON [SHOT_DIR]
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { serve, launch, phonePage, network, game, until, tap, pause, playContest, initialBytes } from './page_driver.mjs';
+import { serve, launch, phonePage, network, game, until, tap, pause, playContest, initialBytes, watchDownloads } from './page_driver.mjs';
+import { checkBackupAndRestore } from './backup_check.mjs';
+import { checkLookCodeEntry } from './look_code_check.mjs';
 
 const pageDir = path.resolve(process.argv[2] ?? 'build-web/page');
 const wardrobe = JSON.parse(fs.readFileSync(process.argv[3], 'utf8'));
@@ -22,22 +25,14 @@ const shot = async (phone, name) => {
 // (a share sheet where it can share files, else a download), and what
 // arrives is a PNG of 1080 x 1350.
 async function checkCardDownload(phone) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'styleduel-card-'));
-  try {
-    await phone.cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder })
-      .catch(() => phone.cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder }));
-    await until('the Save card button', () => tap(phone, 'SaveCard_Btn'), 20);
-    const cards = () => fs.readdirSync(folder).filter((f) => /^StyleDuel-.*\.png$/.test(f));
-    await until('the card download', () => cards().length > 0, 30);
-    const png = fs.readFileSync(path.join(folder, cards()[0]));
-    const isPng = png.length > 24 && png.subarray(1, 4).toString('latin1') === 'PNG' &&
-                  png.subarray(12, 16).toString('latin1') === 'IHDR';
-    const width = isPng ? png.readUInt32BE(16) : 0, height = isPng ? png.readUInt32BE(20) : 0;
-    check(isPng && width === 1080 && height === 1350,
-          `Save card downloads the card as a PNG of 1080 x 1350 (${cards()[0]}: ${isPng ? `${width} x ${height}` : 'no PNG'})`);
-  } finally {
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
+  await until('the Save card button', () => tap(phone, 'SaveCard_Btn'), 20);
+  const { name, file } = await downloads.next('the card download', 30);
+  const png = fs.readFileSync(file);
+  const isPng = png.length > 24 && png.subarray(1, 4).toString('latin1') === 'PNG' &&
+                png.subarray(12, 16).toString('latin1') === 'IHDR';
+  const width = isPng ? png.readUInt32BE(16) : 0, height = isPng ? png.readUInt32BE(20) : 0;
+  check(/^StyleDuel-.*\.png$/.test(name) && isPng && width === 1080 && height === 1350,
+        `Save card downloads the card as a PNG of 1080 x 1350 (${name}: ${isPng ? `${width} x ${height}` : 'no PNG'})`);
 }
 
 // A first visit over a slow phone network, choosing a theme whose art is
@@ -169,6 +164,7 @@ async function keyboardIntoTheStudio(url) {
 const server = await serve(pageDir);
 const url = `http://127.0.0.1:${server.address().port}/styleduel.html`;
 const { browser, close } = await launch();
+const downloads = await watchDownloads(browser);
 const missing = [];
 const checks = [];
 const check = (ok, what) => {
@@ -212,7 +208,10 @@ try {
   check(!(await game.active(phone, 'PolicyPanel')), 'the policy acceptance was kept');
   const coinsBefore = await game.coins(phone);
   await playContest(phone, wardrobe, {
-    studio: (p) => shot(p, 'studio'),
+    studio: async (p) => {
+      await shot(p, 'studio');
+      await checkLookCodeEntry(p, wardrobe, check, shot);
+    },
     results: async (p) => {
       await pause(1500);
       await shot(p, 'results');
@@ -259,6 +258,7 @@ try {
     console.log('web test: this Chromium does not hide a tab brought behind another; the hidden-tab check is skipped');
     await other.close();
   }
+  await checkBackupAndRestore(phone, downloads, check, shot);
   check(server.refused === 0, `nothing was asked of the network once it was off (${server.refused} requests)`);
   check(missing.length === 0, `no screen asked for a missing file${missing.length ? ': ' + missing.slice(0, 3).join('; ') : ''}`);
   server.offline = false;
@@ -273,6 +273,7 @@ try {
 } finally {
   for (const c of checks) console.log(c);
   await close();
+  downloads.close();
   server.close();
 }
 process.exit(failed ? 1 : 0);

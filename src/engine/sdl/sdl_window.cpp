@@ -1,15 +1,41 @@
 #include "engine/sdl/sdl_window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/layout_math.h"
 #include "engine/log.h"
+#include "engine/page_text_entry.h"
 #include "engine/sdl/window_size_file.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// What the page's text entry takes (a phone's keyboard; Backspace as '\b')
+// joins SDL's queue as text input, so it comes in order with the keys'.
+extern "C" EMSCRIPTEN_KEEPALIVE void styleduel_page_typed(const char* text) {
+    std::string_view rest = text ? text : "";
+    while (!rest.empty()) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        // A piece fits the event, cut before a character's continuation byte.
+        std::size_t n = std::min(rest.size(), sizeof e.text.text - 1);
+        while (n < rest.size() && n > 0 && (static_cast<unsigned char>(rest[n]) & 0xC0) == 0x80) --n;
+        if (n == 0) break;
+        std::memcpy(e.text.text, rest.data(), n);
+        SDL_PushEvent(&e);
+        rest.remove_prefix(n);
+    }
+}
+#endif
 
 namespace engine::sdl {
 
@@ -126,6 +152,14 @@ Vec2 SdlWindow::windowPointOf(Vec2 viewportPixel) const {
     return viewportToPoint(viewportPixel, float(pw) / std::max(1, ww), float(ph) / std::max(1, wh), viewport());
 }
 
+std::optional<Rect> SdlWindow::textFieldInWindow(Engine& engine) const {
+    SceneObject* field = engine.input().textField();
+    const std::optional<Rect> r = field ? screenRect(engine, *field) : std::nullopt;
+    if (!r) return std::nullopt;
+    const Vec2 a = windowPointOf(r->center - r->size * 0.5f), b = windowPointOf(r->center + r->size * 0.5f);
+    return Rect{(a + b) * 0.5f, {std::fabs(b.x - a.x), std::fabs(b.y - a.y)}};
+}
+
 bool SdlWindow::pumpEvents(Engine& engine) {
     int surfaceW = 0, surfaceH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &surfaceW, &surfaceH);
@@ -143,6 +177,7 @@ bool SdlWindow::pumpEvents(Engine& engine) {
         if (engine.input().textAsked()) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
+    placePageTextEntry(textFieldInWindow(engine));
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, engine);
     bool wantCursor = engine.input().cursorVisible();

@@ -39,6 +39,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
 
 private:
+    // Where the field that takes text is, in the window's points.
+    std::optional<Rect> textFieldInWindow(Engine& engine) const;
     // Draws to the window every frame; screenshots go through the software
     // renderer from the same list, so they match headless ones exactly.
     class WindowRenderer final : public Renderer {
