@@ -104,19 +104,56 @@ def strings_in(value):
             yield from strings_in(v)
 
 
+def substituted(value, given):
+    """The value with each ${k} the given vars name written out (as the scene
+    loader does); ${n} and vars not given stay, matched as patterns later."""
+    if isinstance(value, str):
+        for k, v in given.items():
+            if k != "n" and isinstance(v, (str, int, float)) and not isinstance(v, bool):
+                value = value.replace("${%s}" % k, str(v))
+        return value
+    if isinstance(value, list):
+        return [substituted(v, given) for v in value]
+    if isinstance(value, dict):
+        return {k: substituted(v, given) for k, v in value.items()}
+    return value
+
+
+def given_vars(defaults, own):
+    merged = dict(defaults) if isinstance(defaults, dict) else {}
+    if isinstance(own, dict):
+        merged.update(own)
+    return merged
+
+
 def with_parts(doc, assets, seen=()):
     """The texts of a scene and of the shared parts it uses (assets/parts/),
-    and of the parts those use; a part is read once."""
+    and of the parts those use; a part is read once. A template's copies and
+    a part's uses are read again with the vars each is given ("vars",
+    "itemVars", "with", over the template's "defaults" and the part's
+    "params"), so a file named through one ("ThemeButtons/${theme}Theme") is
+    known to the screen."""
     yield from strings_in(doc)
+    templates = doc.get("templates") if isinstance(doc, dict) else None
+    templates = templates if isinstance(templates, dict) else {}
     stack = [doc]
     while stack:
         v = stack.pop()
         if isinstance(v, dict):
+            use = v.get("use")
+            if isinstance(use, str) and isinstance(templates.get(use), dict):
+                tmpl = templates[use]
+                base = given_vars(tmpl.get("defaults"), v.get("vars"))
+                yield from strings_in(substituted(tmpl, base))
+                items = v.get("itemVars")
+                for own in (items.values() if isinstance(items, dict) else items if isinstance(items, list) else []):
+                    yield from strings_in(substituted(tmpl, given_vars(base, own)))
             name = v.get("part")
             if isinstance(name, str) and re.fullmatch(r"[A-Za-z0-9_]+", name) and name not in seen:
-                seen = seen + (name,)
                 part = read_json(os.path.join(assets, "parts", name + ".json"))
-                yield from with_parts(part, assets, seen)
+                if isinstance(part, dict) and isinstance(v.get("with"), dict):
+                    yield from strings_in(substituted(part, given_vars(part.get("params"), v["with"])))
+                yield from with_parts(part, assets, seen + (name,))
             stack.extend(v.values())
         elif isinstance(v, list):
             stack.extend(v)
