@@ -14,6 +14,7 @@
 #include "engine/graphics.h"
 #include "engine/log.h"
 #include "state/game_manager.h"
+#include "state/rival_face.h"
 #include "state/wardrobe_catalogue.h"
 
 using namespace engine;
@@ -78,6 +79,8 @@ int Replay::run() {
     Lookbook::dress(look_, record);
     record.Char1_Score = record.Char2_Score = 0;
     record.Draws.play(*look_.tape);
+    // Player selection, where her face is drawn, is not played again.
+    RivalFace::fromTape(WardrobeCatalogue::of(e), *look_.tape, record);
     record.SceneChange = "VS_Scene";
     // The banner the menu puts up stays under every screen of a contest.
     AdRequests::showBanner(e, 0);

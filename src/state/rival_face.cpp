@@ -25,6 +25,13 @@ void draw(engine::Random& random, engine::Prefs& prefs, const WardrobeCatalogue&
         record.RivalFace[std::string(part.range.key)] = drawNoRepeat(random, prefs, part.range);
 }
 
+void fromTape(const WardrobeCatalogue& catalogue, const ContestTape::Tape& tape, GameManager& record) {
+    record.RivalFace.clear();
+    for (const Part& part : parts(catalogue))
+        if (const std::optional<int> value = ContestTape::valueOf(tape, part.range.key))
+            record.RivalFace[std::string(part.range.key)] = *value;
+}
+
 namespace {
 template <class ValueOf>
 std::vector<std::pair<std::string, std::string>> fieldsOf(const WardrobeCatalogue& catalogue, ValueOf valueOf) {

@@ -33,6 +33,11 @@ std::vector<Part> parts(const WardrobeCatalogue& catalogue);
 // Draws her face into record.RivalFace (each value stored under its key).
 void draw(engine::Random& random, engine::Prefs& prefs, const WardrobeCatalogue& catalogue, GameManager& record);
 
+// Her face as a kept contest's draws hold it, put back into record.RivalFace,
+// so a contest played again from its draws shows her with the face she had
+// (only the parts the tape holds; none for a tape kept without them).
+void fromTape(const WardrobeCatalogue& catalogue, const ContestTape::Tape& tape, GameManager& record);
+
 // The face as the fields of a look ("Hair_Save" = "Hair_7", "SkinTone" = "Skin_2").
 std::vector<std::pair<std::string, std::string>> asLookFields(const WardrobeCatalogue& catalogue,
                                                               const GameManager& record);
