@@ -42,7 +42,9 @@ constexpr std::string_view kRemarkBubble = "JudgeRemark";
 Vec3 uniform(float s) { return {s, s, 0}; }
 
 SpriteRenderer& renderer(SceneObject& o) { return o.component<SpriteRenderer>(); }
-SpriteRenderer& renderer(Engine& e, std::string_view name) { return renderer(e.require(name)); }
+
+// The score a judge's card says, a label on the card's third child.
+Text& scoreWord(SceneObject& card) { return card.child(2).component<Text>(); }
 
 // A stage's title banner goes with its word, which is a label on a child.
 void hideStageTitle(Engine& e, std::string_view name) { e.require(name).setActive(false); }
@@ -195,7 +197,7 @@ void Comparison_Script::cardReset() {
         engine().tweens().rotateLocal(card->child(0), {0, 0, 0}, shown(0), kLinear);
         engine().tweens().rotateLocal(card->child(1), {0, -90, 0}, shown(0), kLinear);
         engine().tweens().scale(*card, uniform(0.2f), shown(0));
-        renderer(card->child(2)).setEnabled(false);
+        scoreWord(*card).setEnabled(false);
     }
     engine().tweens().moveLocal(engine().require("StarMoveChar1"), kPlayerStarRest, shown(0));
     engine().tweens().moveLocal(engine().require("StarMoveChar2"), kOpponentStarRest, shown(0));
@@ -204,12 +206,15 @@ void Comparison_Script::cardReset() {
 void Comparison_Script::stageScore(const Stage& stage) {
     DressUp_Script& s = studio();
     const scoring::StageDraw draw = keptStageDraw(engine(), stage.keys);
-    renderer(engine(), "ScoreChar1").sprite = engine().resources().sprite(scoring::scoreSprite(draw.player));
     s.*(stage.playerScore) = scoring::stageScore(draw.player);
-    renderer(engine(), "ScoreChar2").sprite = engine().resources().sprite(scoring::scoreSprite(draw.opponent));
     s.*(stage.opponentScore) = scoring::stageScore(draw.opponent);
-    renderer(s.Card_Char1->child(2)).setEnabled(true);
-    renderer(s.Card_Char2->child(2)).setEnabled(true);
+    const std::pair<SceneObject*, int> cards[] = {{s.Card_Char1.get(), s.*(stage.playerScore)},
+                                                  {s.Card_Char2.get(), s.*(stage.opponentScore)}};
+    for (const auto& [card, score] : cards) {
+        if (!card) throw MissingObject("Card_Char1 / Card_Char2");
+        scoreWord(*card).text = std::to_string(score);
+        scoreWord(*card).setEnabled(true);
+    }
     // The judge speaks once the scores show, drawing her line after them.
     const std::size_t index = static_cast<std::size_t>(&stage - stages().data());
     const JudgesRemarks& remarks = JudgesRemarks::of(engine());

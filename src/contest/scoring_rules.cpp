@@ -25,12 +25,6 @@ StageDraw drawStage(engine::Random& random, engine::Prefs& prefs, const StageKey
 
 int stageScore(int draw) { return StoredKeys::stageScoreOfDraw(draw); }
 
-std::string_view scoreSprite(int draw) {
-    static constexpr std::array<std::string_view, 5> sprites{"Score/five", "Score/six", "Score/seven", "Score/eight",
-                                                             "Score/nine"};
-    return draw >= 1 && draw <= 5 ? sprites[static_cast<size_t>(draw - 1)] : std::string_view{};
-}
-
 FinalScores finalScores(int playerTotal, int opponentTotal, bool playerHoldsTwoStars) {
     int divide_ScoreChar1 = playerTotal * 10 / 30;
     int divide_ScoreChar2 = opponentTotal * 10 / 30;

@@ -30,9 +30,8 @@ struct StageDraw {
 };
 StageDraw drawStage(engine::Random& random, engine::Prefs& prefs, const StageKeys& keys);
 
-// Draw 1 to 5 is stage score 5 to 9, shown by "Score/five" to "Score/nine".
+// Draw 1 to 5 is stage score 5 to 9, which the judges' cards say.
 int stageScore(int draw);
-std::string_view scoreSprite(int draw);
 
 struct FinalScores {
     int player = 0;

@@ -90,13 +90,8 @@ TEST(ScoringRules, AStageDrawNeverTiesNorRepeatsEitherSidesLastDraw) {
     for (int v = 1; v <= 5; ++v) EXPECT_GT(seen[static_cast<size_t>(v)], 0) << "draw " << v << " never came";
 }
 
-TEST(ScoringRules, DrawsMapToScoresAndTheirImages) {
-    const char* sprites[] = {"Score/five", "Score/six", "Score/seven", "Score/eight", "Score/nine"};
-    for (int draw = 1; draw <= 5; ++draw) {
-        EXPECT_EQ(scoring::stageScore(draw), draw + 4);
-        EXPECT_EQ(scoring::scoreSprite(draw), sprites[draw - 1]);
-    }
-    EXPECT_EQ(scoring::scoreSprite(0), "");
+TEST(ScoringRules, DrawsMapToScores) {
+    for (int draw = 1; draw <= 5; ++draw) EXPECT_EQ(scoring::stageScore(draw), draw + 4);
 }
 
 }  // namespace

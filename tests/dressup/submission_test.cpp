@@ -162,10 +162,9 @@ TEST_F(Submission, TheCardsShowEachStagesScoresAndEachStarTakesTheNextSlot) {
     tap("WeddingDress_3");
     t->run(0.5);
     submit();
-    const char* const scoreSprites[] = {"Score/five", "Score/six", "Score/seven", "Score/eight", "Score/nine"};
-    const auto spritePathOf = [&](const char* name) {
-        const Sprite* sprite = renderer(name).sprite;
-        return sprite ? sprite->path : std::string("none");
+    const auto cardSays = [&](const char* name) {
+        const Text& word = object(name).component<Text>();
+        return word.enabled() ? word.text : std::string("nothing");
     };
     const auto expectStars = [&](const DressUp_Script::Object& row, int won, const char* who) {
         for (size_t slot = 0; slot < 3; ++slot) {
@@ -198,8 +197,8 @@ TEST_F(Submission, TheCardsShowEachStagesScoresAndEachStarTakesTheNextSlot) {
         if (stage == std::size(stages)) break;
         const int mine = studio().*(stages[stage].first), theirs = studio().*(stages[stage].second);
         ASSERT_TRUE(mine >= 5 && mine <= 9 && theirs >= 5 && theirs <= 9);
-        EXPECT_EQ(spritePathOf("ScoreChar1"), scoreSprites[mine - 5]);
-        EXPECT_EQ(spritePathOf("ScoreChar2"), scoreSprites[theirs - 5]);
+        EXPECT_EQ(cardSays("ScoreChar1"), std::to_string(mine));
+        EXPECT_EQ(cardSays("ScoreChar2"), std::to_string(theirs));
         ++(mine > theirs ? playerStars : opponentStars);
     }
     EXPECT_TRUE(playerStars >= 2 || opponentStars >= 2);

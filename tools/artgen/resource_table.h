@@ -158,17 +158,12 @@ inline constexpr Single kSingles[] = {
     {"ThemeButtons/HalloweenTheme", Form::Sprite},
     {"ThemeButtons/OfficeTheme", Form::Sprite},
     {"ThemeButtons/CasualTheme", Form::Sprite},
-    // Countdown, stage scores and final scores.
+    // The countdown and the final scores' plate (the scores themselves are labels).
     {"CountDown/four", Form::Sprite},
     {"CountDown/three", Form::Sprite},
     {"CountDown/two", Form::Sprite},
     {"CountDown/one", Form::Sprite},
     {"CountDown/zero", Form::Sprite},
-    {"Score/five", Form::Sprite},
-    {"Score/six", Form::Sprite},
-    {"Score/seven", Form::Sprite},
-    {"Score/eight", Form::Sprite},
-    {"Score/nine", Form::Sprite},
     {"UI/ScorePlate", Form::Sprite},
     // Highlight frames, currency, badges.
     {"UI/BoxIcon", Form::Sprite},

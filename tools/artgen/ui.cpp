@@ -624,13 +624,6 @@ const std::map<std::string, std::function<Canvas()>>& uiTable() {
                 const char digit[2] = {char('0' + i), 0};
                 return bigText(digit, 300, 300, title(kWhite, hex(0xffd0ec), hex(0xd02a7a)), 240);
             };
-        const char* scores[] = {"five", "six", "seven", "eight", "nine"};
-        for (int i = 0; i < 5; ++i) {
-            m[std::string("Score/") + scores[i]] = [i] {
-                const char digit[2] = {char('5' + i), 0};
-                return bigText(digit, 200, 200, title(hex(0xfff6c0), kGild, hex(0x8a3a00)), 160);
-            };
-        }
         // A final score's badge; "7/10" on it is the judging and results screens' label.
         m["UI/ScorePlate"] = [] {
             Canvas cv(320, 160);
