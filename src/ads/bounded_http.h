@@ -35,7 +35,9 @@ struct HttpLimits {
 };
 
 struct HttpOutcome {
-    enum class Kind { Ok, HttpError, Failed, TimedOut };
+    // NotAsked: this build has no way to ask (the page), so nothing was tried
+    // and nothing went wrong.
+    enum class Kind { Ok, HttpError, Failed, TimedOut, NotAsked };
     Kind kind = Kind::Failed;
     int status = 0;
     std::string body;

@@ -1,5 +1,6 @@
 // The web page has no HTTP client of its own here: the ad-id server fetch is
-// off there, and every request fails at once with one reason the caller logs.
+// off there, and every request comes back at once as not asked, with the
+// reason the caller says in its plain line.
 #ifdef __EMSCRIPTEN__
 #include "ads/bounded_http.h"
 
@@ -8,7 +9,7 @@ namespace VelmoraStudio {
 namespace {
 HttpOutcome offInThePage() {
     HttpOutcome outcome;
-    outcome.kind = HttpOutcome::Kind::Failed;
+    outcome.kind = HttpOutcome::Kind::NotAsked;
     outcome.error = "the ad-id server fetch is off in the web build";
     return outcome;
 }

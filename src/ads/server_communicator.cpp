@@ -36,6 +36,10 @@ std::string ServerCommunicator::GetNetworkIdsJson(const std::string& bundleId, c
     const auto outcome = boundedGet(
         *base, "api/fetch-app-data.php?b_id=" + urlEncode(bundleId) + "&platform=" + urlEncode(platform), kLimits);
     if (outcome.kind == HttpOutcome::Kind::TimedOut) engine::Log::write("========== TIME OUT FETCHING JSON ==========");
+    if (outcome.kind == HttpOutcome::Kind::NotAsked) {
+        engine::Log::write("ad ids: not asked of the server (" + outcome.error + "); the built-in ids stay");
+        return "";
+    }
     if (!outcome.ok()) {
         engine::Log::write("ERROR: Couldn't download the json. " + outcome.error);
         return "";
@@ -52,6 +56,7 @@ std::string ServerCommunicator::SyncAppWithServer(const std::string& appDataJson
     const auto base = serverBase();
     if (!base) return "";
     const auto outcome = boundedPostForm(*base, "api/push-app-data.php", {{"data", appDataJson}}, kLimits);
+    if (outcome.kind == HttpOutcome::Kind::NotAsked) return "";
     if (!outcome.ok()) {
         engine::Log::write("ERROR: Couldn't push the app data. " + outcome.error);
         return "";

@@ -166,6 +166,7 @@ const url = `http://127.0.0.1:${server.address().port}/styleduel.html`;
 const { browser, close } = await launch();
 const downloads = await watchDownloads(browser);
 const missing = [];
+const alarms = [];
 const checks = [];
 const check = (ok, what) => {
   checks.push(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -178,6 +179,7 @@ try {
   page.on('console', (m) => {
     const text = m.text();
     if (/resources: no (sprite|sound)/.test(text)) missing.push(text);
+    if (/ERROR: Couldn't (download|push)/.test(text)) alarms.push(text);
     if (/^(files|offline cache|web test)/.test(text)) console.log('page: ' + text);
   });
 
@@ -261,6 +263,8 @@ try {
   await checkBackupAndRestore(phone, downloads, check, shot);
   check(server.refused === 0, `nothing was asked of the network once it was off (${server.refused} requests)`);
   check(missing.length === 0, `no screen asked for a missing file${missing.length ? ': ' + missing.slice(0, 3).join('; ') : ''}`);
+  // The page never asks the ad-id server; saying so is no error.
+  check(alarms.length === 0, `the ad-id server left unasked is no error${alarms.length ? ': ' + alarms.slice(0, 3).join('; ') : ''}`);
   server.offline = false;
   await chosenThemeArtComesFirst(url);
   await keyboardIntoTheStudio(url);
