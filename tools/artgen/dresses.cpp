@@ -915,13 +915,17 @@ void cape(cairo_t* cr, Rgb c) {
     cairo_stroke(cr);
 }
 
+// A net overskirt a little longer than the skirt: tinted with the dress's
+// own colour, so the skirt under it stays its colour instead of washing out
+// to a pale haze, and its longer hem shows it is a layer of its own.
 void tulleLayer(cairo_t* cr, const Spec& s, Rng& rng) {
     Spec t = s;
-    t.hemY = s.hemY + 6;
+    t.hemY = s.hemY + 16;
     skirtPath(cr, t, rng);
-    setColour(cr, kWhite, 0.28);
+    const Rgb net = lighten(s.fabric.main, 0.55);
+    setColour(cr, net, 0.2);
     cairo_fill_preserve(cr);
-    setColour(cr, kWhite, 0.5);
+    setColour(cr, net, 0.7);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     for (int i = 0; i < 60; ++i) {
