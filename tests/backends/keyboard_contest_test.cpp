@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ struct KeyboardContest : ::testing::Test {
     std::unique_ptr<GameSession> session;
     std::string xdotool = xdotoolPath();
     std::string xWindow;
+    SDL_Window* window = nullptr;
     int xConnection = -1;
     int keysSent = 0;
 
@@ -76,7 +78,6 @@ struct KeyboardContest : ::testing::Test {
         std::string error;
         session = GameSession::create(options, error);
         if (!session) return false;
-        SDL_Window* window = nullptr;
         for (Uint32 id = 1; id < 256; ++id)
             if (SDL_Window* w = SDL_GetWindowFromID(id)) window = w;
         SDL_SysWMinfo info;
@@ -119,8 +120,18 @@ struct KeyboardContest : ::testing::Test {
         waitpid(pid, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
+    // Gives the window the keyboard again when X moved it elsewhere: with no
+    // window manager on the test display nothing else would, and the key
+    // would go to no window.
+    bool keepFocus() {
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) return true;
+        std::cerr << "the window had lost the keyboard's focus; giving it back\n";
+        const int gains = seen[1];
+        return run({"windowfocus", "--sync", xWindow}) && queued(1, gains + 1);
+    }
     // One key as the keyboard sends it; once SDL has it, the game meets it in the next frame.
     void key(const std::string& name) {
+        ASSERT_TRUE(keepFocus()) << "the window cannot have the keyboard's focus";
         ASSERT_TRUE(run({"key", "--clearmodifiers", name})) << "xdotool key " << name;
         ++keysSent;
         ASSERT_TRUE(queued(0, keysSent)) << "X never delivered the key " << name;
