@@ -361,7 +361,7 @@ void Rasterizer::drawText(const DrawItem& item) {
         SDL_FPoint p{pivot.x - dx, pivot.y - dy};
         SDL_RenderCopyExF(renderer_, label->texture, nullptr, &r, -item.rotation, &p, SDL_FLIP_NONE);
     };
-    if (item.shadow.a > 0) stamp(item.shadow, 0, ring + std::max(1.0f, std::round(pixelSize * 0.08f)));
+    if (item.shadow.a > 0) stamp(item.shadow, 0, ring + std::max(1.0f, std::round(pixelSize * 0.035f)));
     if (ring > 0) {
         static constexpr int dirs[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
         for (auto& d : dirs) stamp(item.outline, d[0] * ring, d[1] * ring);
