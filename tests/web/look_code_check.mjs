@@ -52,7 +52,10 @@ export async function checkLookCodeEntry(phone, wardrobe, check, shot) {
 
   await tapWhenTappable(phone, 'LookCodeWear');
   await until('the code panel to close on Wear', async () => !(await game.active(phone, 'LookCode')), 20);
-  check((await focused(phone)) !== 'styleduel-text-entry', 'the text entry (and a phone\'s keyboard) goes with the panel');
+  // The page lets go of its entry at the game's next frame, which a slow machine draws a while later.
+  const released = await until('the page\'s text entry to let go', async () => (await focused(phone)) !== 'styleduel-text-entry', 10)
+    .then(() => true, () => false);
+  check(released, 'the text entry (and a phone\'s keyboard) goes with the panel');
   await pause(1500);
   const worn = await shownCode(phone);
   check(worn === code, `the code typed on the page dresses its look (${worn})`);
