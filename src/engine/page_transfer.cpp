@@ -22,14 +22,18 @@ bool pageTransfers() { return true; }
 bool offerDownload(const std::string& name, std::string_view bytes) {
     EM_ASM(
         {
-            var blob = new Blob([HEAPU8.slice($1, $1 + $2)], {type : "application/json"});
+            var blob = new Blob([HEAPU8.slice($1, $1 + $2)], {
+                type:
+                    "application/json"
+            });
             var link = document.createElement("a");
             link.href = URL.createObjectURL(blob);
             link.download = UTF8ToString($0);
             document.body.appendChild(link);
             link.click();
             link.remove();
-            setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
+            setTimeout(
+                function() { URL.revokeObjectURL(link.href); }, 60000);
         },
         name.c_str(), bytes.data(), bytes.size());
     return true;
@@ -48,7 +52,9 @@ bool pickFile(const std::string& accept, std::size_t largest) {
                 input.remove();
                 if (!file) return;
                 file.slice(0, most + 1).arrayBuffer().then(function(bytes) {
-                    try { FS.mkdir("/picked"); } catch (e) {}
+                    try {
+                        FS.mkdir("/picked");
+                    } catch (e) {}
                     FS.writeFile(UTF8ToString($2), new Uint8Array(bytes));
                     Module.ccall("styleduel_file_picked", null, ["string"], [file.name]);
                 });

@@ -43,9 +43,9 @@ struct LookCodes : Studio {
 
 TEST_F(LookCodes, ALooksCodeDressesTheSameLookInAnotherStudio) {
     e().prefs().setInt(StoredKeys::buyKey("Shoes_1"), 1);  // bought: worn and recorded like a free item
-    record().WearAgain_Look = {{"Dress_Save", "Prom_Dress_8"}, {"Shoes_Save", "Shoes_1"}, {"Bag_Save", "Bag_8"},
-                               {"Necklace_Save", "Necklace_9"}, {"Hair_Save", "Hair_11"},
-                               {"Lipstick_Save", "Lip_5"},     {"Eyebrow_Save", "EyeBrow_4"}};
+    record().WearAgain_Look = {{"Dress_Save", "Prom_Dress_8"},  {"Shoes_Save", "Shoes_1"}, {"Bag_Save", "Bag_8"},
+                               {"Necklace_Save", "Necklace_9"}, {"Hair_Save", "Hair_11"},  {"Lipstick_Save", "Lip_5"},
+                               {"Eyebrow_Save", "EyeBrow_4"}};
     openThroughIntro("Prom");
     t->run(3);
     const Fields look = worn();
@@ -115,10 +115,8 @@ TEST_F(LookCodes, AnotherThemesOrADamagedCodeSaysSoAndChangesNothing) {
         std::string typed;
         const char* says;
     } cases[] = {
-        {beach, "This code is a look for the Beach theme"},
-        {changed, "This look code is mistyped or damaged"},
-        {beach.substr(1), "characters; this one has"},
-        {"", "Type a look code first"},
+        {beach, "This code is a look for the Beach theme"},  {changed, "This look code is mistyped or damaged"},
+        {beach.substr(1), "characters; this one has"},       {"", "Type a look code first"},
         {std::string(200, '7'), "characters; this one has"},
     };
     for (const auto& c : cases) {

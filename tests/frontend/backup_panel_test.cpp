@@ -65,8 +65,7 @@ TEST_F(BackupPanelTest, RestoreShowsWhatChangesAndOnlyItsConfirmationBringsTheBa
     openSettings();
     tap("BackupBtn");
     ASSERT_EQ(backups().size(), 1u);
-    EXPECT_NE(text("ScreenNoticeText").find("Backup saved in Documents:\n" + backups()[0].string()),
-              std::string::npos)
+    EXPECT_NE(text("ScreenNoticeText").find("Backup saved in Documents:\n" + backups()[0].string()), std::string::npos)
         << text("ScreenNoticeText");
 
     e().prefs().setInt("CoinsTotal", 12);
@@ -122,8 +121,7 @@ TEST_F(BackupPanelTest, ARefusedOrMissingBackupSaysSoInOneLineAndChangesNothing)
     tap("RestoreBtn");
     EXPECT_FALSE(confirmShown());
     const std::string shown = text("ScreenNoticeText");
-    EXPECT_NE(shown.find("not a backup that can be restored: the checksum does not match"), std::string::npos)
-        << shown;
+    EXPECT_NE(shown.find("not a backup that can be restored: the checksum does not match"), std::string::npos) << shown;
     EXPECT_EQ(shown.find('\n'), std::string::npos) << shown;
     EXPECT_TRUE(log.has("backup: " + shown));
     EXPECT_EQ(e().prefs().getInt("CoinsTotal"), 77);

@@ -942,9 +942,7 @@ void ruffleHem(cairo_t* cr, const Spec& s, Rgb c) {
     for (int i = 0; i < n; ++i) {
         double u0 = double(i) / n, u1 = double(i + 1) / n;
         double x0 = AX - hw + 2 * hw * u0, x1 = AX - hw + 2 * hw * u1;
-        auto hy = [&](double x) {
-            return hemAt(s, (x - AX) / hw);
-        };
+        auto hy = [&](double x) { return hemAt(s, (x - AX) / hw); };
         cairo_move_to(cr, x0, hy(x0) - 18);
         cairo_curve_to(cr, x0, hy(x0) + 10, x1, hy(x1) + 10, x1, hy(x1) - 18);
         cairo_close_path(cr);
@@ -1128,9 +1126,13 @@ void drawDress(cairo_t* cr, Theme theme, int n) {
 }
 
 void drawDefaultDress(cairo_t* cr) {
-    Spec s{Neck::Square,   Sleeve::None, Skirt::ALine, kKnee - 40,
-           Pattern::Solid, Trim::None,   Trim::None,   {hex(0xf2eef6), hex(0xc8b8e0)},
-           hex(0xf2eef6),  false,        false,        false,        false,        0};
+    Spec s{Neck::Square,   Sleeve::None,
+           Skirt::ALine,   kKnee - 40,
+           Pattern::Solid, Trim::None,
+           Trim::None,     {hex(0xf2eef6), hex(0xc8b8e0)},
+           hex(0xf2eef6),  false,
+           false,          false,
+           false,          0};
     Rng rng("DressDefault");
     skirtPath(cr, s, rng);
     paintFabric(cr, s, s.fabric.main, WAIST_Y, s.hemY + 20, rng);
